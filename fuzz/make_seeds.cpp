@@ -1,0 +1,87 @@
+// Writes the seed corpus of the fuzz targets from the demo install: make-fuzz-seeds fuzz/corpus
+#include "InstallRecords.h"
+#include "demo/DemoInstall.h"
+#include "install/Globals.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using ae::Bytes;
+using ae::TagKind;
+using ae::fuzz::appendRecord;
+using ae::fuzz::RecordType;
+
+namespace {
+
+void writeSeed(const fs::path& folder, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The first `blocks` header blocks of every table of the demo, as table records.
+Bytes demoTables(const ae::demo::InstallModel& model, std::size_t blocks) {
+    Bytes input;
+    for (TagKind kind : ae::kAllTagKinds) {
+        Bytes payload{static_cast<std::uint8_t>(ae::kindIndex(kind))};
+        for (std::size_t i = 0; i < blocks && i < model.tags(kind).size(); ++i) {
+            const Bytes block = ae::demo::archiveHeaderBlock(model, kind, i);
+            payload.insert(payload.end(), block.begin(), block.end());
+        }
+        appendRecord(input, RecordType::Table, payload);
+    }
+    return input;
+}
+
+Bytes looseRecords(const ae::demo::InstallModel& model) {
+    Bytes input;
+    for (const ae::demo::LooseFile& file : model.looseFiles) {
+        const fs::path path(file.relativePath);
+        const std::string folder = path.parent_path().filename().string();
+        const std::string name = path.filename().string();
+        std::uint8_t kind = 0;
+        for (TagKind candidate : ae::kAllTagKinds) {
+            if (folder == ae::kindFolderName(candidate)) {
+                kind = static_cast<std::uint8_t>(ae::kindIndex(candidate));
+            }
+        }
+        Bytes payload{kind, static_cast<std::uint8_t>(name.size())};
+        payload.insert(payload.end(), name.begin(), name.end());
+        payload.insert(payload.end(), file.contents.begin(), file.contents.end());
+        appendRecord(input, RecordType::Loose, payload);
+    }
+    return input;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-fuzz-seeds CORPUS_FOLDER\n");
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+    const ae::demo::InstallModel model = ae::demo::demoModel();
+
+    const fs::path catalogue = corpus / "fuzz_catalogue";
+    const Bytes tables = demoTables(model, 3);
+    const Bytes loose = looseRecords(model);
+    writeSeed(catalogue, "demo-tables", tables);
+    Bytes both = tables;
+    both.insert(both.end(), loose.begin(), loose.end());
+    writeSeed(catalogue, "demo-tables-and-loose-files", both);
+    Bytes cut = both;
+    appendRecord(cut, RecordType::ArchiveSize, Bytes{0, 0, 0, 0x30, 0xF0}); // inside the artifact table
+    writeSeed(catalogue, "small-install-cut-short", cut);
+    Bytes nested = both;
+    appendRecord(nested, RecordType::Layout, Bytes{0, 0x02}); // no "collections"
+    writeSeed(catalogue, "no-collections-folder", nested);
+    Bytes odd = loose;
+    appendRecord(odd, RecordType::Layout, Bytes{2 | 16, 0});
+    writeSeed(catalogue, "folders-that-are-files", odd);
+    return 0;
+}

@@ -1,0 +1,9 @@
+#include "cli/ArtifactTool.h"
+#include "install/Log.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    ae::Log::setProgramName("artifact-tool");
+    return ae::runArtifactTool(argc, argv, std::cout, std::cerr);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ae {
+
+// Tag names and TagIds are 8-bit texts, one character a byte, in ISO 8859-1. These helpers turn them, and
+// file names, into what a person or a JSON document can read.
+
+// The text up to its first NUL byte: how a name is shown.
+std::string_view untilFirstNul(std::string_view text);
+
+// Each byte as the ISO 8859-1 character of the same number, encoded in UTF-8.
+std::string latin1ToUtf8(std::string_view text);
+
+// The text when it is valid UTF-8; otherwise each byte that is not part of a valid sequence becomes U+FFFD.
+std::string utf8WithReplacement(std::string_view bytes);
+
+// Bytes below 0x20 and 0x7F written as \xNN, so that a terminal shows them instead of obeying them.
+std::string escapeControls(std::string_view text);
+
+} // namespace ae

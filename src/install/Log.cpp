@@ -1,0 +1,56 @@
+#include "Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace ae {
+
+namespace {
+
+std::string& programName() {
+    static std::string name = "artifact-editor";
+    return name;
+}
+
+Log::Sink& sink() {
+    static Log::Sink current;
+    return current;
+}
+
+std::string timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(millis));
+    return text;
+}
+
+} // namespace
+
+void Log::write(std::string_view message) {
+    if (sink()) {
+        sink()(message);
+        return;
+    }
+    const std::string line = timestamp() + " " + programName() + "[" + std::to_string(getpid()) + "] " +
+                             std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+void Log::setProgramName(std::string name) {
+    programName() = std::move(name);
+}
+
+void Log::setSink(Sink newSink) {
+    sink() = std::move(newSink);
+}
+
+} // namespace ae

@@ -1,0 +1,91 @@
+#include "support/DemoFixture.h"
+#include "support/RunProgram.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace ae {
+namespace {
+
+using test::runTool;
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
+    const test::TempDir dir;
+    const std::string root = (dir / "game").string();
+    const test::ProgramRun made = runTool({"make-demo", root});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+
+    const test::ProgramRun listed = runTool({"--root", root, "list"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::vector<std::string> rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows[0], "   0  aaaa  archive  Ember Lantern");
+    EXPECT_EQ(rows[3],
+              "   3  aaad  local    Mossbound Tome (revised)  local/artifacts/Mossbound Tome (revised)");
+    EXPECT_EQ(rows[31],
+              "  31  anew  local    Lantern of Small Hours  local/artifacts/Lantern of Small Hours");
+
+    const test::ProgramRun json = runTool({"--root", root, "list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto array = nlohmann::ordered_json::parse(json.out);
+    ASSERT_EQ(array.size(), 32u);
+    EXPECT_EQ(array[0].dump(),
+              R"({"row":0,"tagId":"aaaa","name":"Ember Lantern","source":"archive","path":null})");
+    EXPECT_EQ(array[3]["source"], "local");
+    EXPECT_EQ(array[3]["path"], "local/artifacts/Mossbound Tome (revised)");
+}
+
+TEST(ToolList, OddNamesAreShownSafely) {
+    demo::InstallModel model = test::archivesOnlyModel();
+    model.tags(TagKind::Arti)[1].name = std::string("Tab\there caf\xE9");
+    model.tags(TagKind::Arti)[2].id = TagId{{0, 0, 0, 1}};
+    model.folders.push_back("local/artifacts");
+    model.looseFiles.push_back({"local/artifacts/bad\xFF"
+                                "name",
+                                test::looseFile(TagKind::Arti, "Loose", TagId::fromText("lose"))});
+    const test::InstallFixture install(model);
+
+    const test::ProgramRun text = runTool({"--root", install.root(), "list"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::vector<std::string> rows = lines(text.out);
+    EXPECT_EQ(rows[1], "   1  aaab  archive  Tab\\x09here caf\xC3\xA9");
+    EXPECT_EQ(rows[2], "   2  \\x00\\x00\\x00\\x01  archive  Tidecaller Horn");
+    EXPECT_EQ(rows[31], "  31  lose  local    Loose  local/artifacts/bad\xEF\xBF\xBDname");
+
+    const test::ProgramRun json = runTool({"--root", install.root(), "list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto array = nlohmann::json::parse(json.out);
+    EXPECT_EQ(array[1]["name"], "Tab\there caf\xC3\xA9");
+    EXPECT_EQ(array[2]["tagId"], std::string("\0\0\0\1", 4));
+    EXPECT_EQ(array[31]["path"], "local/artifacts/bad\xEF\xBF\xBDname");
+}
+
+TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
+    const test::TempDir dir;
+    test::writeFile(dir / "something", Bytes{1});
+    const test::ProgramRun refused = runTool({"make-demo", dir.str()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.lastErrorLine().rfind("artifact-tool: ", 0), 0u) << refused.err;
+    EXPECT_NE(refused.lastErrorLine().find(dir.str()), std::string::npos);
+
+    EXPECT_EQ(runTool({"no-such-command"}).exitCode, 2);
+    EXPECT_EQ(runTool({}).exitCode, 2);
+    EXPECT_EQ(runTool({"list", "--bogus"}).exitCode, 2);
+    const test::ProgramRun help = runTool({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("make-demo"), std::string::npos);
+}
+
+} // namespace
+} // namespace ae

@@ -1,0 +1,85 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace ae::test {
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "ae-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    // A test may have taken permissions away; give them back so that everything can go.
+    for (auto it =
+             fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        }
+    }
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(path_, error);
+}
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "cannot read " << path;
+        return {};
+    }
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        ADD_FAILURE() << "cannot write " << path;
+    }
+}
+
+TreeSnapshot snapshotTree(const fs::path& root) {
+    TreeSnapshot snapshot;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        snapshot.paths.push_back(file.string());
+        snapshot.contents.push_back(readFile(file));
+        snapshot.times.push_back(fs::last_write_time(file));
+    }
+    return snapshot;
+}
+
+LogCapture::LogCapture() {
+    Log::setSink([this](std::string_view message) { messages_.emplace_back(message); });
+}
+
+LogCapture::~LogCapture() {
+    Log::setSink({});
+}
+
+bool LogCapture::contains(const std::string& part) const {
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [&](const std::string& message) { return message.find(part) != std::string::npos; });
+}
+
+} // namespace ae::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "codec/Bytes.h"
+#include "install/Log.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ae::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const Bytes& bytes);
+
+// Every byte and the modification time of every file below a folder, to show that nothing changed.
+struct TreeSnapshot {
+    std::vector<std::string> paths;
+    std::vector<Bytes> contents;
+    std::vector<std::filesystem::file_time_type> times;
+    friend bool operator==(const TreeSnapshot&, const TreeSnapshot&) = default;
+};
+TreeSnapshot snapshotTree(const std::filesystem::path& root);
+
+// Collects the log's messages for as long as it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& messages() const { return messages_; }
+    bool contains(const std::string& part) const;
+
+private:
+    std::vector<std::string> messages_;
+};
+
+} // namespace ae::test
