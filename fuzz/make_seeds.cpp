@@ -83,5 +83,26 @@ int main(int argc, char** argv) {
     Bytes odd = loose;
     appendRecord(odd, RecordType::Layout, Bytes{2 | 16, 0});
     writeSeed(catalogue, "folders-that-are-files", odd);
+
+    const fs::path definitions = corpus / "fuzz_definition";
+    std::size_t looseIndex = 0;
+    for (const ae::demo::LooseFile& file : model.looseFiles) {
+        if (file.relativePath.starts_with("local/artifacts/")) {
+            writeSeed(definitions, "loose-artifact-" + std::to_string(looseIndex++), file.contents);
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        writeSeed(definitions, "archive-artifact-" + std::to_string(i),
+                  ae::demo::looseTagFile(ae::demo::archiveHeaderBlock(model, TagKind::Arti, i),
+                                         model.tags(TagKind::Arti)[i].data));
+    }
+
+    const fs::path modifiers = corpus / "fuzz_modifier_text";
+    const char* texts[] = {"0",    "0.003921569", "1.541177", "255.9961", "256", "1.5", ".5",
+                           "-1.5", "300.25",      "abc.def",  " 12 ",     "5.",  ".5e1"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::string text = texts[i];
+        writeSeed(modifiers, "text-" + std::to_string(i), Bytes(text.begin(), text.end()));
+    }
     return 0;
 }

@@ -31,4 +31,12 @@ struct TagEntry {
     std::uint32_t length() const { return std::get<std::uint32_t>(lengthOrPath); }
 };
 
+// What the list hands the editor when it opens an artifact: a copy of the catalogue entry and its row, which
+// is also the entry's index among the catalogue's artifacts (and, for an archive entry, its block in the
+// table).
+struct HeaderArray {
+    TagEntry entry;
+    std::int32_t row = 0;
+};
+
 } // namespace ae

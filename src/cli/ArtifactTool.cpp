@@ -1,8 +1,6 @@
 #include "ArtifactTool.h"
 
-#include "catalogue/Tags.h"
-#include "cli/EntryText.h"
-#include "demo/DemoInstall.h"
+#include "cli/ToolCommands.h"
 #include "install/InstallLocation.h"
 
 #include <CLI/CLI.hpp>
@@ -10,57 +8,42 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace ae {
 
-namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
-
-int fail(std::ostream& err, const std::string& message) {
-    err << "artifact-tool: " << message << "\n";
-    return kFailure;
-}
-
-Tags readCatalogue(const std::optional<std::string>& root) {
-    Tags tags(locateInstall(root));
-    tags.ReadTagHeaders();
-    return tags;
-}
-
-int listArtifacts(const std::optional<std::string>& root, bool json, std::ostream& out) {
-    const Tags tags = readCatalogue(root);
-    const std::vector<TagEntry>& artifacts = tags.entries(TagKind::Arti);
-    if (json) {
-        OrderedJson array = OrderedJson::array();
-        for (std::size_t row = 0; row < artifacts.size(); ++row) {
-            array.push_back(entryJson(artifacts[row], row, tags.globals()));
-        }
-        out << array.dump(2) << "\n";
-        return kSuccess;
-    }
-    for (std::size_t row = 0; row < artifacts.size(); ++row) {
-        out << entryLine(artifacts[row], row, tags.globals()) << "\n";
-    }
-    return kSuccess;
-}
-
-} // namespace
-
 int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const ToolStreams streams{out, err};
     CLI::App app{"Lists, shows and edits the artifacts of an install, and makes the demo install.",
                  "artifact-tool"};
     app.require_subcommand(1);
     std::optional<std::string> root;
-    app.add_option("--root", root,
-                   "The install to work on (the folder that holds \"tags\" and \"local\"); "
-                   "without it, the parent of the folder that holds this program");
+    app.add_option(
+        "--root", root,
+        "The install to work on (the folder that holds \"tags\" and \"local\"); without it, the parent "
+        "of the folder that holds this program");
 
     CLI::App* list = app.add_subcommand("list", "List the artifacts, one row each, as the editor lists them");
     bool listJson = false;
-    list->add_flag("--json", listJson, "Write a JSON array instead of lines");
+    list->add_flag("--json", listJson, "Write a JSON array of the rows");
+
+    CLI::App* show = app.add_subcommand("show", "Show one artifact's fields as the editor window shows them");
+    std::string showArtifact;
+    bool showJson = false;
+    show->add_option("ARTIFACT", showArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
+    show->add_flag("--json", showJson, "Write a JSON object");
+
+    CLI::App* set = app.add_subcommand(
+        "set",
+        "Change fields of one artifact and save it as the editor window would; prints the file written");
+    std::string setArtifact;
+    std::vector<std::string> edits;
+    set->add_option("ARTIFACT", setArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
+    set->add_option(
+           "FIELD=VALUE", edits,
+           "Fields by their names in show --json: flags true/false, references \"No Tag\", a TagId or a "
+           "name, the counts and the nine modifiers as typed in the window")
+        ->required();
 
     CLI::App* makeDemo = app.add_subcommand("make-demo", "Write the demo install into a new or empty folder");
     std::string demoDir;
@@ -70,24 +53,26 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        return kSuccess;
+        return kExitSuccess;
     } catch (const CLI::ParseError& error) {
-        err << "artifact-tool: " << error.what() << "\n"
-            << "Run with --help for more information.\n";
-        return kUsageError;
+        err << "Run with --help for more information.\n";
+        return failWith(streams, error.what(), kExitUsage);
     }
 
-    if (list->parsed()) {
-        return listArtifacts(root, listJson, out);
-    }
     if (makeDemo->parsed()) {
-        if (Status made = demo::makeDemoInstall(demoDir); !made) {
-            return fail(err, made.error().message);
-        }
-        out << "Wrote the demo install to " << demoDir << "\n";
-        return kSuccess;
+        return runMakeDemo(demoDir, streams);
     }
-    return kUsageError;
+    const Globals globals = locateInstall(root);
+    if (list->parsed()) {
+        return runList(globals, listJson, streams);
+    }
+    if (show->parsed()) {
+        return runShow(globals, showArtifact, showJson, streams);
+    }
+    if (set->parsed()) {
+        return runSet(globals, setArtifact, edits, streams);
+    }
+    return kExitUsage;
 }
 
 } // namespace ae

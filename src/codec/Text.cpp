@@ -72,6 +72,26 @@ std::string latin1ToUtf8(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> utf8ToLatin1(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t length = validSequenceLength(text, pos);
+        const auto lead = static_cast<std::uint8_t>(text[pos]);
+        if (length == 1) {
+            out.push_back(text[pos]);
+        } else if (length == 2 && lead <= 0xC3) {
+            const auto next = static_cast<std::uint8_t>(text[pos + 1]);
+            out.push_back(static_cast<char>(((lead & 0x1F) << 6) | (next & 0x3F)));
+        } else {
+            return std::nullopt;
+        }
+        pos += length;
+    }
+    return out;
+}
+
 std::string utf8WithReplacement(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

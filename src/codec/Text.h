@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ std::string_view untilFirstNul(std::string_view text);
 
 // Each byte as the ISO 8859-1 character of the same number, encoded in UTF-8.
 std::string latin1ToUtf8(std::string_view text);
+
+// A UTF-8 text as ISO 8859-1, one byte a character; nothing when it is not valid UTF-8 or holds a character
+// past U+00FF.
+std::optional<std::string> utf8ToLatin1(std::string_view text);
 
 // The text when it is valid UTF-8; otherwise each byte that is not part of a valid sequence becomes U+FFFD.
 std::string utf8WithReplacement(std::string_view bytes);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "artifact/ArtifactForm.h"
+#include "artifact/FieldError.h"
+#include "artifact/ModifierPanelForm.h"
+#include "codec/Result.h"
+#include "install/Globals.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ae {
+
+// Edits of one artifact by field name, made on the controls of its form and its modifier panel just as a user
+// would make them in the window, then checked and saved as the window's Save does. The command line edits
+// through this class.
+class ArtifactEdit {
+public:
+    enum class Failure { UnknownField, NotEditable, BadValue };
+    struct EditError {
+        Failure failure;
+        std::string message;
+    };
+
+    explicit ArtifactEdit(ArtifactForm form);
+
+    const ArtifactForm& form() const { return form_; }
+    const ModifierPanelForm& panel() const { return panel_; }
+
+    // Sets a field, by the name the JSON form gives it, from a text (ISO 8859-1). Flags take true/false, 1/0,
+    // on/off or yes/no in any case. A reference takes "No Tag", the TagId of an entry of its kind, or the
+    // exact name of one entry of its kind; a TagId the catalogue lacks only when it is the reference's
+    // present value. The numbers and the nine modifiers take their texts as typed; they are checked when
+    // saving.
+    std::optional<EditError> set(std::string_view field, std::string_view value);
+
+    // Everything that saving would refuse: the panel's texts and the form's controls.
+    std::vector<FieldError> validate() const;
+
+    // Hands the panel's block to the record, then saves as the window does; gives the path written.
+    Result<std::string> save(const Globals& globals);
+
+    // The names `set` refuses as not editable.
+    static bool isReadOnlyField(std::string_view field);
+
+private:
+    std::optional<EditError> setReference(const ReferenceField& field, std::string_view value);
+
+    ArtifactForm form_;
+    ModifierPanelForm panel_;
+};
+
+} // namespace ae

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "artifact/Arti.h"
+#include "artifact/DefinitionLayout.h"
+#include "artifact/FieldError.h"
+#include "artifact/ReferenceBox.h"
+#include "catalogue/TagEntry.h"
+#include "catalogue/Tags.h"
+#include "codec/Bytes.h"
+#include "codec/Result.h"
+#include "install/Globals.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ae {
+
+enum class CheckState { Off, On, Mixed };
+
+// The editor window of one artifact without its widgets: the bytes as read, the decoded record, and the state
+// of every control. The editor window and artifact-tool both load, edit and save through this class, so the
+// same edit writes the same bytes.
+class ArtifactForm {
+public:
+    // Reads the artifact's header and definition (from its loose file or the "small install" archive),
+    // decodes them and sets every control as the window shows them. The reference boxes list the entries of
+    // `editorCatalogue`. Fails, saying what and where, when the data cannot be read whole.
+    static Result<ArtifactForm> load(const HeaderArray& headerArray,
+                                     std::shared_ptr<const Tags> editorCatalogue, const Globals& globals);
+
+    const HeaderArray& headerArray() const { return headerArray_; }
+    // The header block and the definition as they were read.
+    const Bytes& ArtiHeadData() const { return ArtiHeadData_; }
+    const Bytes& ArtiMainData() const { return ArtiMainData_; }
+    // The file they were read from.
+    const std::string& sourcePath() const { return sourcePath_; }
+
+    // The decoded record; the modifier panel replaces its modifier block.
+    const Arti& artifact() const { return artifact_; }
+    Arti& artifact() { return artifact_; }
+
+    // "name (TagId)", the name ending at its first NUL; ISO 8859-1 text.
+    std::string windowTitle() const;
+
+    ReferenceBox& referenceBox(Reference reference) { return boxes_[static_cast<std::size_t>(reference)]; }
+    const ReferenceBox& referenceBox(Reference reference) const {
+        return boxes_[static_cast<std::size_t>(reference)];
+    }
+    // The box that holds "No Tag" alone; a save never reads it.
+    const ReferenceBox& inventorySequence() const { return inventorySequence_; }
+
+    // The check box of flag `bit` (0 to 14). Only On sets the bit on save; Mixed counts as off.
+    CheckState check(std::size_t bit) const { return checks_[bit]; }
+    void setCheck(std::size_t bit, CheckState state) { checks_[bit] = state; }
+
+    // The three number fields: initialCharges, initialCharges_To (the last charge of the initial range) and
+    // vanishesAfterTimePeriod_Seconds.
+    const std::string& text(Number field) const { return texts_[textIndex(field)]; }
+    void setText(Number field, std::string text) { texts_[textIndex(field)] = std::move(text); }
+    static bool isShownNumber(Number field);
+
+    // Everything a save would refuse, each naming its control.
+    std::vector<FieldError> validate() const;
+
+    // The 232 bytes a save writes: the header as read, then the definition built from the controls, the
+    // record's modifier block and the bytes no control shows, carried over as read. Fails as validate() does.
+    Result<Bytes> assembleFile() const;
+
+    // Writes the artifact as a loose file under "local/artifacts" and gives the path it wrote. Logs
+    // "Successfuly wrote to file" or "Could not Write to file". On failure nothing of the user's has changed.
+    Result<std::string> saveChanges(const Globals& globals) const;
+
+private:
+    ArtifactForm(HeaderArray headerArray, Arti artifact)
+        : headerArray_(std::move(headerArray)), artifact_(std::move(artifact)) {}
+
+    static std::size_t textIndex(Number field);
+
+    HeaderArray headerArray_;
+    Bytes ArtiHeadData_;
+    Bytes ArtiMainData_;
+    std::string sourcePath_;
+    Arti artifact_;
+    std::array<ReferenceBox, kReferenceFields.size()> boxes_;
+    ReferenceBox inventorySequence_;
+    std::array<CheckState, kFlagCount> checks_{};
+    std::array<std::string, 3> texts_;
+};
+
+} // namespace ae

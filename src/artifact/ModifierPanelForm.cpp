@@ -1,0 +1,62 @@
+#include "ModifierPanelForm.h"
+
+#include "artifact/EffectModifierValue.h"
+#include "artifact/FieldText.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace ae {
+
+ModifierPanelForm::ModifierPanelForm(ByteView block) : original_(block.begin(), block.end()) {
+    assert(block.size() == kModifierBlockSize);
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        shown_[i] = EM_dataToString(block.subspan(2 * i, 2));
+        texts_[i] = shown_[i];
+    }
+}
+
+std::optional<std::size_t> ModifierPanelForm::fieldIndex(std::string_view fieldName) {
+    const auto found = std::find(kModifierNames.begin(), kModifierNames.end(), fieldName);
+    if (found == kModifierNames.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - kModifierNames.begin());
+}
+
+std::vector<FieldError> ModifierPanelForm::validate() const {
+    std::vector<FieldError> errors;
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        if (trimBlanks(texts_[i]) != shown_[i] && !parseModifierText(texts_[i])) {
+            errors.push_back(
+                {std::string(kModifierNames[i]),
+                 "must be a number from 0 to 256, written with digits and at most one point, not \"" +
+                     texts_[i] + "\""});
+        }
+    }
+    return errors;
+}
+
+Result<Bytes> ModifierPanelForm::toBlock() const {
+    if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
+        return combinedError(errors);
+    }
+    Bytes block;
+    block.reserve(kModifierBlockSize);
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        const std::string_view text = trimBlanks(texts_[i]);
+        Bytes pair;
+        if (text == shown_[i]) {
+            pair.assign(original_.begin() + static_cast<std::ptrdiff_t>(2 * i),
+                        original_.begin() + static_cast<std::ptrdiff_t>(2 * i + 2));
+        } else if (isExactly256(text)) {
+            pair = {0xFF, 0xFF};
+        } else {
+            pair = EM_stringToData(text);
+        }
+        block.insert(block.end(), pair.begin(), pair.end());
+    }
+    return block;
+}
+
+} // namespace ae

@@ -1,0 +1,73 @@
+#include "ReferenceBox.h"
+
+#include "codec/Text.h"
+
+namespace ae {
+
+ReferenceBox::ReferenceBox(TagKind kind, std::shared_ptr<const Tags> catalogue)
+    : kind_(kind), catalogue_(std::move(catalogue)) {}
+
+int ReferenceBox::itemCount() const {
+    const int entries = kind_ ? catalogue_->headerLength(*kind_) : 0;
+    return 1 + entries + (unknownTagId_ ? 1 : 0);
+}
+
+std::string ReferenceBox::itemText(int index) const {
+    if (index == 0) {
+        return "No Tag";
+    }
+    if (index == unknownItemIndex()) {
+        return unknownItemText(*unknownTagId_);
+    }
+    const TagEntry& entry = catalogue_->entry(*kind_, static_cast<std::size_t>(index - 1));
+    return std::string(untilFirstNul(Tags::NoTagCheck(entry.name)));
+}
+
+TagId ReferenceBox::itemTagId(int index) const {
+    if (index == 0 || !kind_) {
+        return TagId::noTag();
+    }
+    if (index == unknownItemIndex()) {
+        return *unknownTagId_;
+    }
+    return catalogue_->entry(*kind_, static_cast<std::size_t>(index - 1)).tagId;
+}
+
+std::string ReferenceBox::selectedTagText() const {
+    return Tags::NoTagCheck(selectedTagId().bytes);
+}
+
+int ReferenceBox::findItemByTagText(std::string_view text) const {
+    if (text == "No Tag") {
+        return 0;
+    }
+    if (kind_) {
+        if (const std::int32_t index = catalogue_->stringForTag(*kind_, text); index > 0) {
+            return index;
+        }
+    }
+    if (unknownTagId_ && Tags::NoTagCheck(unknownTagId_->bytes) == text) {
+        return unknownItemIndex();
+    }
+    return kNoSelection;
+}
+
+std::vector<int> ReferenceBox::findItemsByName(std::string_view name) const {
+    std::vector<int> items;
+    if (!kind_) {
+        return items;
+    }
+    const std::vector<TagEntry>& entries = catalogue_->entries(*kind_);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (untilFirstNul(Tags::NoTagCheck(entries[i].name)) == name) {
+            items.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    return items;
+}
+
+std::string ReferenceBox::unknownItemText(const TagId& id) {
+    return Tags::NoTagCheck(id.bytes) + " (not in the catalogue)";
+}
+
+} // namespace ae

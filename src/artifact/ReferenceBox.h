@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/TagId.h"
+#include "catalogue/Tags.h"
+#include "install/TagKind.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ae {
+
+// One reference box of the editor without its widget. Item 0 is "No Tag"; item k + 1 is entry k of the
+// editor's catalogue for the box's kind, shown by name; when the artifact refers to a TagId that the
+// catalogue lacks, one more item, after the catalogue's, stands for that TagId, so that saving without a
+// change keeps it. The box that holds "No Tag" alone (inventorySequence) has no kind.
+class ReferenceBox {
+public:
+    static constexpr int kNoSelection = -1;
+
+    ReferenceBox() = default; // "No Tag" only
+    ReferenceBox(TagKind kind, std::shared_ptr<const Tags> catalogue);
+
+    std::optional<TagKind> kind() const { return kind_; }
+    int itemCount() const;
+    // An item's text, in ISO 8859-1 like every name: "No Tag", an entry's name, or the unknown TagId's item.
+    std::string itemText(int index) const;
+
+    int selectedIndex() const { return selected_; }
+    // kNoSelection when the box shows a text that names none of its items.
+    void select(int index) { selected_ = index; }
+    bool hasValidSelection() const { return selected_ >= 0 && selected_ < itemCount(); }
+
+    // The item for a TagId that the catalogue lacks; index itemCount() - 1 when present.
+    const std::optional<TagId>& unknownTagId() const { return unknownTagId_; }
+    void setUnknownTagId(const TagId& id) { unknownTagId_ = id; }
+    int unknownItemIndex() const { return unknownTagId_ ? itemCount() - 1 : kNoSelection; }
+
+    // The TagId that a save writes for an item: FF FF FF FF for "No Tag".
+    TagId itemTagId(int index) const;
+    // The same for the selected item; needs a valid selection.
+    TagId selectedTagId() const { return itemTagId(selected_); }
+    // The selected item's TagId as text ("No Tag" for item 0), as the JSON form gives a reference.
+    std::string selectedTagText() const;
+
+    static std::string unknownItemText(const TagId& id);
+
+    // The item whose TagId text (as NoTagCheck gives it) is `text`: "No Tag" is item 0, otherwise the first
+    // catalogue entry with that TagId, or the unknown TagId's item; kNoSelection when none has it.
+    int findItemByTagText(std::string_view text) const;
+    // Every item of a catalogue entry whose name, as shown, is `name`.
+    std::vector<int> findItemsByName(std::string_view name) const;
+
+private:
+    std::optional<TagKind> kind_;
+    std::shared_ptr<const Tags> catalogue_;
+    std::optional<TagId> unknownTagId_;
+    int selected_ = 0;
+};
+
+} // namespace ae

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "install/Globals.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ae {
+
+// Exit statuses of artifact-tool.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1; // the last line on standard error says what failed and where
+inline constexpr int kExitUsage = 2;
+
+struct ToolStreams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Writes "artifact-tool: " and the message (its lines joined) as the last line on standard error.
+int failWith(const ToolStreams& streams, const std::string& message, int status = kExitFailure);
+
+int runList(const Globals& globals, bool json, const ToolStreams& streams);
+int runShow(const Globals& globals, const std::string& artifact, bool json, const ToolStreams& streams);
+int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
+           const ToolStreams& streams);
+int runMakeDemo(const std::string& dir, const ToolStreams& streams);
+
+} // namespace ae

@@ -1,0 +1,104 @@
+#include "artifact/EffectModifierValue.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace ae {
+namespace {
+
+struct WorkedValue {
+    std::uint8_t whole;
+    std::uint8_t fraction;
+    const char* text;
+    std::uint8_t readBackFraction; // the fraction byte that reading the text back gives
+};
+
+// Each pair, its text, and what reading the text back gives.
+const WorkedValue kWorkedValues[] = {
+    {0x00, 0x00, "0", 0x00},           {0x01, 0x00, "1", 0x00},          {0x00, 0x01, "0.003921569", 0x01},
+    {0x00, 0x02, "0.007843138", 0x02}, {0x00, 0x05, "0.01960784", 0x04}, {0x00, 0x07, "0.02745098", 0x07},
+    {0x00, 0x80, "0.5019608", 0x80},   {0x01, 0x33, "1.2", 0x33},        {0x01, 0x80, "1.501961", 0x80},
+    {0x01, 0x8A, "1.541177", 0x8A},    {0x0A, 0x01, "10.00392", 0x00},   {0x02, 0xFF, "3", 0x00},
+    {0xFF, 0xFE, "255.9961", 0xFE},    {0xFF, 0xFF, "256", 0x00},
+};
+
+TEST(EffectModifierValue, WorkedValuesToTextAndBack) {
+    for (const WorkedValue& v : kWorkedValues) {
+        EXPECT_EQ(EM_dataToString(Bytes{v.whole, v.fraction}), v.text);
+        const Bytes back = EM_stringToData(v.text);
+        ASSERT_EQ(back.size(), 2u);
+        EXPECT_EQ(back[1], v.readBackFraction) << v.text;
+    }
+}
+
+TEST(EffectModifierValue, TypedTexts) {
+    struct Typed {
+        const char* text;
+        std::uint8_t whole;
+        std::uint8_t fraction;
+    };
+    const Typed cases[] = {
+        {"1.5", 0x01, 0x7F},
+        {"1.0", 0x01, 0x00},
+        {".5", 0x00, 0x7F},
+        {"-1.5", 0xFF, 0x7F},
+        {"300.25", 0x2C, 0x3F},
+        {"12.34", 0x0C, 0x56},
+        {"0.999", 0x00, 0xFE},
+        {"1.99999999", 0x01, 0xFF},
+        {"abc.def", 0x00, 0x00},
+        {"7", 0x07, 0x00},
+        {"  12", 0x0C, 0x00},
+        {"300", 0x2C, 0x00},
+        {"", 0x00, 0x00},
+        {".", 0x00, 0x00},
+        {"5.", 0x05, 0x00},
+        {"2.5xyz", 0x02, 0x7F},
+        {"99999999999.5", 0xFF, 0x7F},
+        {".5e1", 0x00, 0xFB},
+        {".1e40", 0x00, 0xFF},
+        {".1e-60", 0x00, 0x00},
+    };
+    for (const Typed& c : cases) {
+        EXPECT_EQ(EM_stringToData(c.text), (Bytes{c.whole, c.fraction})) << '"' << c.text << '"';
+    }
+}
+
+TEST(EffectModifierValue, EveryPairReadsBackAsItselfOrOneFractionStepLower) {
+    int same = 0;
+    int withPoint = 0;
+    for (unsigned whole = 0; whole < 256; ++whole) {
+        for (unsigned fraction = 0; fraction < 256; ++fraction) {
+            const Bytes pair{static_cast<std::uint8_t>(whole), static_cast<std::uint8_t>(fraction)};
+            const std::string text = EM_dataToString(pair);
+            if (text.find('.') == std::string::npos) {
+                EXPECT_TRUE(fraction == 0 || fraction == 255) << text;
+                continue;
+            }
+            ++withPoint;
+            const Bytes back = EM_stringToData(text);
+            ASSERT_EQ(back[0], pair[0]) << text;
+            ASSERT_TRUE(back[1] == pair[1] || back[1] + 1 == pair[1]) << text;
+            same += back == pair ? 1 : 0;
+        }
+    }
+    // A little over half of the texts with a point come back unchanged.
+    EXPECT_GT(same * 2, withPoint);
+    EXPECT_LT(same * 3, withPoint * 2);
+}
+
+TEST(EffectModifierValue, ThePointIsAlwaysAFullStop) {
+    const char* const locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"};
+    for (const char* name : locales) {
+        if (std::setlocale(LC_ALL, name) == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(EM_dataToString(Bytes{0x01, 0x80}), "1.501961") << name;
+        EXPECT_EQ(EM_stringToData("1.5"), (Bytes{0x01, 0x7F})) << name;
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+} // namespace
+} // namespace ae

@@ -1,0 +1,92 @@
+#include "artifact/ModifierPanelForm.h"
+
+#include <gtest/gtest.h>
+
+namespace ae {
+namespace {
+
+Bytes blockOf(std::uint8_t whole, std::uint8_t fraction) {
+    Bytes block(18, 0);
+    for (std::size_t i = 0; i < 9; ++i) {
+        block[2 * i] = whole;
+        block[2 * i + 1] = fraction;
+    }
+    return block;
+}
+
+TEST(ModifierPanelForm, ShowsTheNineValuesInBlockOrder) {
+    Bytes block(18);
+    for (std::size_t i = 0; i < 9; ++i) {
+        block[2 * i] = static_cast<std::uint8_t>(i);
+    }
+    const ModifierPanelForm panel(block);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(panel.text(i), std::to_string(i));
+    }
+    EXPECT_EQ(ModifierPanelForm::fieldIndex("slashingDamage"), 0u);
+    EXPECT_EQ(ModifierPanelForm::fieldIndex("stone"), 6u);
+    EXPECT_EQ(ModifierPanelForm::fieldIndex("confusion"), 8u);
+    EXPECT_FALSE(ModifierPanelForm::fieldIndex("Stone"));
+}
+
+TEST(ModifierPanelForm, OkWithoutAnEditGivesBackTheSameBlock) {
+    // 00 05 shows 0.01960784, which read back by itself would give 00 04.
+    for (const Bytes& block : {blockOf(0, 5), blockOf(10, 1), blockOf(2, 255), blockOf(255, 255)}) {
+        const ModifierPanelForm panel(block);
+        const Result<Bytes> back = panel.toBlock();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, block);
+    }
+    ModifierPanelForm padded(blockOf(0, 5));
+    padded.setText(0, "  " + padded.text(0) + " ");
+    EXPECT_EQ(padded.toBlock()->at(1), 5); // blanks around the shown text are still the shown text
+}
+
+TEST(ModifierPanelForm, TypedTextsConvertOrAreRefused) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        std::uint8_t whole;
+        std::uint8_t fraction;
+    };
+    const Case cases[] = {
+        {"1.5", true, 0x01, 0x7F},
+        {" 1.5 ", true, 0x01, 0x7F},
+        {".5", true, 0x00, 0x7F},
+        {"5.", true, 0x05, 0x00},
+        {"0", true, 0x00, 0x00},
+        {"007.25", true, 0x07, 0x3F},
+        {"256", true, 0xFF, 0xFF},
+        {"256.000", true, 0xFF, 0xFF},
+        {"255.9999", true, 0xFF, 0xFE},
+        {"0.01960784", true, 0x00, 0x04},
+        {"256.01", false, 0, 0},
+        {"257", false, 0, 0},
+        {"-1", false, 0, 0},
+        {"+1", false, 0, 0},
+        {"1e2", false, 0, 0},
+        {"1.2.3", false, 0, 0},
+        {".", false, 0, 0},
+        {"", false, 0, 0},
+        {"abc", false, 0, 0},
+        {"1,5", false, 0, 0},
+        {"99999999999999999999", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ModifierPanelForm panel(blockOf(3, 3));
+        panel.setText(6, c.text);
+        const Result<Bytes> block = panel.toBlock();
+        ASSERT_EQ(block.ok(), c.accepted) << '"' << c.text << '"';
+        if (c.accepted) {
+            EXPECT_EQ(block->size(), 18u);
+            EXPECT_EQ((*block)[12], c.whole) << c.text;
+            EXPECT_EQ((*block)[13], c.fraction) << c.text;
+            EXPECT_EQ((*block)[0], 3); // the others unchanged
+        } else {
+            EXPECT_NE(block.error().message.find("stone"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
+} // namespace ae
