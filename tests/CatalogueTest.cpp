@@ -146,6 +146,11 @@ TEST(Catalogue, LooseFileReplacesTheArchiveEntryInPlace) {
     EXPECT_EQ(entry.signedPosition(), -1);
     EXPECT_EQ(entry.path(), install.globals().LOCAL() + "/artifacts/my copy");
     EXPECT_EQ(tags.artiStringForTag(fifth.chars()), 6);
+    const TagEntry* archived = tags.replacedArchiveEntry(TagKind::Arti, 5);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_FALSE(archived->isLocal());
+    EXPECT_EQ(nameOf(*archived), demo::demoTagName(TagKind::Arti, 5));
+    EXPECT_EQ(tags.replacedArchiveEntry(TagKind::Arti, 4), nullptr);
 }
 
 TEST(Catalogue, LastOfTwoLooseFilesWithOneTagIdWinsInSortedOrder) {
@@ -163,8 +168,10 @@ TEST(Catalogue, LastOfTwoLooseFilesWithOneTagIdWinsInSortedOrder) {
     const TagEntry& added = tags.entry(TagKind::Arti, 31);
     EXPECT_EQ(nameOf(added), "B");
     EXPECT_EQ(added.path(), install.globals().LOCAL() + "/artifacts/b second");
-    EXPECT_EQ(tags.shadowedLooseFiles(),
-              std::vector<std::string>{install.globals().LOCAL() + "/artifacts/a first"});
+    ASSERT_EQ(tags.shadowedLooseFiles().size(), 1u);
+    EXPECT_EQ(tags.shadowedLooseFiles()[0].path, install.globals().LOCAL() + "/artifacts/a first");
+    EXPECT_EQ(tags.shadowedLooseFiles()[0].index, 31u);
+    EXPECT_EQ(tags.replacedArchiveEntry(TagKind::Arti, 31), nullptr);
     EXPECT_EQ(tags.artiStringForTag("hide"), 0);
 }
 

@@ -110,6 +110,12 @@ std::vector<FieldError> ArtifactEdit::validate() const {
     return errors;
 }
 
+ShownArtifact ArtifactEdit::shownAfterEdits() const {
+    ArtifactForm edited = form_;
+    edited.artifact().setModifierData(*panel_.toBlock());
+    return ShownArtifact::of(edited);
+}
+
 Result<std::string> ArtifactEdit::save(const Globals& globals) {
     if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
         return combinedError(errors);

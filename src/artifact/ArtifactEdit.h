@@ -3,6 +3,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/FieldError.h"
 #include "artifact/ModifierPanelForm.h"
+#include "artifact/ShownArtifact.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
 
@@ -38,6 +39,9 @@ public:
 
     // Everything that saving would refuse: the panel's texts and the form's controls.
     std::vector<FieldError> validate() const;
+
+    // The fields as the window would show them after a save of these edits; needs edits that validate.
+    ShownArtifact shownAfterEdits() const;
 
     // Hands the panel's block to the record, then saves as the window does; gives the path written.
     Result<std::string> save(const Globals& globals);

@@ -35,36 +35,37 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
     return shown;
 }
 
-std::vector<std::string> ShownArtifact::differingFields(const ShownArtifact& other) const {
-    std::vector<std::string> fields;
+std::vector<ShownArtifact::FieldText> ShownArtifact::fieldTexts() const {
+    std::vector<FieldText> fields;
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        if (flags[bit] != other.flags[bit]) {
-            fields.emplace_back(kFlagNames[bit]);
-        }
+        fields.push_back({std::string(kFlagNames[bit]), flags[bit] ? "on" : "off"});
     }
     for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        if (references[i] != other.references[i]) {
-            fields.emplace_back(kReferenceFields[i].name);
-        }
+        const bool noTag = references[i] == "No Tag";
+        fields.push_back({std::string(kReferenceFields[i].name),
+                          noTag ? references[i] : references[i] + "  " + referenceItems[i]});
     }
-    const std::pair<const char*, std::int64_t ShownArtifact::*> numbers[] = {
-        {"initialCharges", &ShownArtifact::initialCharges},
-        {"initialCharges_To", &ShownArtifact::initialCharges_To},
-        {"vanishesAfterTimePeriod_Seconds", &ShownArtifact::vanishesAfterTimePeriod_Seconds},
-        {"specializationRestriction", &ShownArtifact::specializationRestriction},
-        {"inventory", &ShownArtifact::inventory},
-    };
-    for (const auto& [name, member] : numbers) {
-        if (this->*member != other.*member) {
-            fields.emplace_back(name);
-        }
-    }
+    fields.push_back({"initialCharges", std::to_string(initialCharges)});
+    fields.push_back({"initialCharges_To", std::to_string(initialCharges_To)});
+    fields.push_back({"vanishesAfterTimePeriod_Seconds", std::to_string(vanishesAfterTimePeriod_Seconds)});
+    fields.push_back({"specializationRestriction", std::to_string(specializationRestriction)});
+    fields.push_back({"inventory", std::to_string(inventory)});
     for (std::size_t i = 0; i < kModifierCount; ++i) {
-        if (effectModifiers[i] != other.effectModifiers[i]) {
-            fields.emplace_back(kModifierNames[i]);
-        }
+        fields.push_back({std::string(kModifierNames[i]), effectModifiers[i]});
     }
     return fields;
+}
+
+std::vector<FieldDifference> differences(const ShownArtifact& before, const ShownArtifact& after) {
+    const std::vector<ShownArtifact::FieldText> first = before.fieldTexts();
+    const std::vector<ShownArtifact::FieldText> second = after.fieldTexts();
+    std::vector<FieldDifference> differing;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i].value != second[i].value) {
+            differing.push_back({first[i].field, first[i].value, second[i].value});
+        }
+    }
+    return differing;
 }
 
 } // namespace ae

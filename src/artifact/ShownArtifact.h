@@ -11,7 +11,7 @@
 namespace ae {
 
 // The values of an artifact's fields as the editor window shows them: what `show` prints, what export writes,
-// and what import and diff compare. Texts are ISO 8859-1.
+// and what import and the comparison with the archive copy compare. Texts are ISO 8859-1.
 struct ShownArtifact {
     std::array<bool, kFlagCount> flags{};                            // by bit
     std::array<std::string, kReferenceFields.size()> references;     // TagId texts or "No Tag"
@@ -26,8 +26,22 @@ struct ShownArtifact {
     // The values of a form as its controls hold them; the numbers must be whole numbers.
     static ShownArtifact of(const ArtifactForm& form);
 
-    // The names of the fields whose values differ, in the order of the JSON form.
-    std::vector<std::string> differingFields(const ShownArtifact& other) const;
+    // One field's name and its value as a person reads it ("on", "caaf Amber Fen", "7", "1.5"), every field
+    // in the order of the JSON form.
+    struct FieldText {
+        std::string field;
+        std::string value;
+    };
+    std::vector<FieldText> fieldTexts() const;
 };
+
+// A field whose value differs between two artifacts.
+struct FieldDifference {
+    std::string field;
+    std::string before;
+    std::string after;
+};
+
+std::vector<FieldDifference> differences(const ShownArtifact& before, const ShownArtifact& after);
 
 } // namespace ae

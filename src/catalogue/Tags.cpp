@@ -61,6 +61,12 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     return found == kindEntries.firstIndexOf.end() ? 0 : static_cast<std::int32_t>(found->second) + 1;
 }
 
+const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) const {
+    const auto& replaced = kinds_[kindIndex(kind)].replacedArchiveEntries;
+    const auto found = replaced.find(static_cast<std::uint32_t>(index));
+    return found == replaced.end() ? nullptr : &found->second;
+}
+
 std::string Tags::NoTagCheck(ByteView bytes) {
     const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (bytes.size() >= 4) {
@@ -205,7 +211,9 @@ void Tags::overlayKindFolder(TagKind kind) {
         // The loose file takes the place of the entry with its TagId: same index, same TagId.
         TagEntry& replaced = kindEntries.entries[found->second];
         if (replaced.isLocal()) {
-            shadowedLooseFiles_.push_back(replaced.path());
+            shadowedLooseFiles_.push_back({kind, found->second, replaced.path()});
+        } else {
+            kindEntries.replacedArchiveEntries.try_emplace(found->second, replaced);
         }
         replaced.name = entry.name;
         replaced.position = entry.position;

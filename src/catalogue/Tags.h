@@ -23,6 +23,14 @@ struct CatalogueProblem {
     std::string describe() const { return path + ": " + reason; }
 };
 
+// A loose file that was read but that a later loose file of the same kind and TagId replaced, so that no
+// entry shows it.
+struct ShadowedLooseFile {
+    TagKind kind;
+    std::size_t index; // the entry that shows the later file
+    std::string path;
+};
+
 // The catalogue of the tags that the editor can name: for each kind, every tag's name, TagId and where its
 // data lies. ReadTagHeaders fills it from the archives' header tables, then lays the loose files of "local"
 // over them: a loose file takes the place of the entry with the same TagId, or adds an entry at the end.
@@ -69,9 +77,10 @@ public:
 
     // What the last ReadTagHeaders skipped or found damaged, in the order met.
     const std::vector<CatalogueProblem>& problems() const { return problems_; }
-    // Loose files that the last ReadTagHeaders read but that a later loose file of the same kind and TagId
-    // replaced, so that no entry shows them.
-    const std::vector<std::string>& shadowedLooseFiles() const { return shadowedLooseFiles_; }
+    // Loose files that later loose files of the same kind and TagId replaced, in the order read.
+    const std::vector<ShadowedLooseFile>& shadowedLooseFiles() const { return shadowedLooseFiles_; }
+    // The archive entry that a loose file replaced at `index`, if one did.
+    const TagEntry* replacedArchiveEntry(TagKind kind, std::size_t index) const;
 
     const Globals& globals() const { return globals_; }
 
@@ -80,6 +89,8 @@ private:
         std::vector<TagEntry> entries;
         std::unordered_map<TagId, std::uint32_t, TagIdHash> firstIndexOf; // TagId -> its first entry
         std::int32_t firstNoTagIndex = -1;                                // first entry whose TagId is no tag
+        std::unordered_map<std::uint32_t, TagEntry>
+            replacedArchiveEntries; // index -> the archive entry it held
     };
 
     void clear();
@@ -92,7 +103,7 @@ private:
     Globals globals_;
     std::array<KindEntries, kAllTagKinds.size()> kinds_;
     std::vector<CatalogueProblem> problems_;
-    std::vector<std::string> shadowedLooseFiles_;
+    std::vector<ShadowedLooseFile> shadowedLooseFiles_;
 };
 
 } // namespace ae

@@ -1,13 +1,17 @@
 #include "ArtifactTool.h"
 
+#include "cli/ExchangeCommands.h"
+#include "cli/InspectCommands.h"
 #include "cli/ToolCommands.h"
 #include "install/InstallLocation.h"
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ae {
@@ -45,6 +49,33 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
            "name, the counts and the nine modifiers as typed in the window")
         ->required();
 
+    CLI::App* exportCommand = app.add_subcommand("export", "Write every artifact as JSON, in row order");
+    std::optional<std::string> exportOutput;
+    exportCommand->add_option("--output", exportOutput,
+                              "The file to write (safely) instead of standard output");
+
+    CLI::App* importCommand =
+        app.add_subcommand("import", "Set artifacts from JSON objects in the form that export writes");
+    std::string importFile;
+    bool importDryRun = false;
+    importCommand->add_option("FILE", importFile, "A JSON object or an array of them")->required();
+    importCommand->add_flag("--dry-run", importDryRun, "Only say what would change");
+
+    CLI::App* diff =
+        app.add_subcommand("diff", "Show how a loose artifact differs from the archive copy it overrides");
+    std::string diffArtifact;
+    diff->add_option("ARTIFACT", diffArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
+
+    CLI::App* revert =
+        app.add_subcommand("revert", "Remove a loose artifact's file, so that the archive copy shows again");
+    std::string revertArtifact;
+    bool revertYes = false;
+    revert->add_option("ARTIFACT", revertArtifact, "#ROW (rows count from 0), a TagId, or a name")
+        ->required();
+    revert->add_flag("--yes", revertYes, "Remove without asking");
+
+    CLI::App* check = app.add_subcommand("check", "Report what would trouble the game or the editor");
+
     CLI::App* makeDemo = app.add_subcommand("make-demo", "Write the demo install into a new or empty folder");
     std::string demoDir;
     makeDemo->add_option("DIR", demoDir, "The folder to write; it must be missing or empty")->required();
@@ -71,6 +102,21 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
     }
     if (set->parsed()) {
         return runSet(globals, setArtifact, edits, streams);
+    }
+    if (exportCommand->parsed()) {
+        return runExport(globals, exportOutput, streams);
+    }
+    if (importCommand->parsed()) {
+        return runImport(globals, importFile, importDryRun, streams);
+    }
+    if (diff->parsed()) {
+        return runDiff(globals, diffArtifact, streams);
+    }
+    if (revert->parsed()) {
+        return runRevert(globals, revertArtifact, revertYes, isatty(STDIN_FILENO) != 0, std::cin, streams);
+    }
+    if (check->parsed()) {
+        return runCheck(globals, streams);
     }
     return kExitUsage;
 }

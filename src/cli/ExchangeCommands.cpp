@@ -1,0 +1,309 @@
+#include "ExchangeCommands.h"
+
+#include "artifact/ArtifactEdit.h"
+#include "artifact/SafeFileWriter.h"
+#include "artifact/ShownArtifact.h"
+#include "catalogue/ReadOnlyFile.h"
+#include "cli/ArtifactText.h"
+#include "cli/EntryText.h"
+#include "codec/Text.h"
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+
+namespace ae {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
+    auto tags = std::make_shared<Tags>(globals);
+    tags->ReadTagHeaders();
+    return tags;
+}
+
+std::string describeRow(const Tags& tags, std::size_t row) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
+    return "#" + std::to_string(row) + " " + escapeControls(tagIdText(entry)) + " " +
+           escapeControls(shownName(entry));
+}
+
+// One object of an import file, checked and applied to its artifact's form.
+struct ImportedArtifact {
+    std::size_t row = 0;
+    std::string label; // how errors and reports name it
+    std::unique_ptr<ArtifactEdit> edit;
+    std::vector<FieldDifference> changes;
+};
+
+class ImportError {
+public:
+    explicit ImportError(std::string message) : message_(std::move(message)) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+std::string typeName(const Json& value) {
+    return value.type_name();
+}
+
+// Turns an import file's object into edits on its artifact, or throws an ImportError naming the key and
+// reason.
+class ObjectImporter {
+public:
+    ObjectImporter(const std::shared_ptr<Tags>& tags, const Globals& globals)
+        : tags_(tags), globals_(globals) {}
+
+    ImportedArtifact import(const Json& object, const std::string& label) {
+        label_ = label;
+        if (!object.is_object()) {
+            fail("", "is a JSON " + typeName(object) + ", not an object");
+        }
+        ImportedArtifact imported;
+        imported.row = rowOf(object);
+        imported.label = label + " (" + describeRow(*tags_, imported.row) + ")";
+        label_ = imported.label;
+        const auto row = static_cast<std::int32_t>(imported.row);
+        Result<ArtifactForm> form = ArtifactForm::load({tags_->artiDataAtIndex(row), row}, tags_, globals_);
+        if (!form) {
+            fail("", "cannot be loaded: " + form.error().message);
+        }
+        const HeaderArray headerArray = form->headerArray();
+        const ShownArtifact before = ShownArtifact::of(*form);
+        present_ = artifactJson(headerArray, before, globals_);
+        imported.edit = std::make_unique<ArtifactEdit>(std::move(*form));
+        edit_ = imported.edit.get();
+        for (const auto& [key, value] : object.items()) {
+            applyKey(key, value);
+        }
+        if (const std::vector<FieldError> errors = edit_->validate(); !errors.empty()) {
+            fail(errors.front().field, errors.front().problem);
+        }
+        imported.changes = differences(before, edit_->shownAfterEdits());
+        return imported;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
+        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + key + "\"") + ": " + reason);
+    }
+
+    std::size_t rowOf(const Json& object) const {
+        const auto tagId = object.find("tagId");
+        if (tagId == object.end() || !tagId->is_string()) {
+            fail("tagId", "needs the artifact's TagId as a string");
+        }
+        const std::optional<std::string> text = utf8ToLatin1(tagId->get<std::string>());
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; text && row < tags_->entries(TagKind::Arti).size(); ++row) {
+            if (Tags::NoTagCheck(tags_->entry(TagKind::Arti, row).tagId.bytes) == *text) {
+                rows.push_back(row);
+            }
+        }
+        if (rows.empty()) {
+            fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
+        }
+        if (rows.size() > 1) {
+            std::string listed;
+            for (std::size_t row : rows) {
+                listed += (listed.empty() ? "" : ", ") + describeRow(*tags_, row);
+            }
+            fail("tagId", "several artifacts have this TagId (" + listed + ")");
+        }
+        return rows.front();
+    }
+
+    void applyKey(const std::string& key, const Json& value) {
+        static const std::set<std::string> kIgnored = {"row", "source", "path"};
+        static const std::set<std::string> kFixed = {"tagId", "name", "specializationRestriction",
+                                                     "inventory"};
+        static const std::set<std::string> kNumbers = {"initialCharges", "initialCharges_To",
+                                                       "vanishesAfterTimePeriod_Seconds"};
+        if (kIgnored.count(key) != 0) {
+            return;
+        }
+        if (kFixed.count(key) != 0) {
+            if (value != present_[key]) {
+                fail(key, "not editable; it must stay " + present_[key].dump());
+            }
+            return;
+        }
+        if (kNumbers.count(key) != 0) {
+            if (!value.is_number_integer()) {
+                fail(key, "must be a whole number, not a JSON " + typeName(value));
+            }
+            set(key, value.dump());
+            return;
+        }
+        if (key == "flags") {
+            applyGroup(key, value, [&](const std::string& flag, const Json& on) {
+                if (!on.is_boolean()) {
+                    fail(key + "." + flag, "must be true or false, not a JSON " + typeName(on));
+                }
+                set(flag, on.get<bool>() ? "true" : "false");
+            });
+            return;
+        }
+        if (key == "references" || key == "effectModifiers") {
+            applyGroup(key, value, [&](const std::string& field, const Json& text) {
+                if (!text.is_string()) {
+                    fail(key + "." + field, "must be a string, not a JSON " + typeName(text));
+                }
+                const std::optional<std::string> latin1 = utf8ToLatin1(text.get<std::string>());
+                if (!latin1) {
+                    fail(key + "." + field, "has characters that a tag cannot hold");
+                }
+                set(field, *latin1);
+            });
+            return;
+        }
+        fail(key, "no such key");
+    }
+
+    template <class Apply>
+    void applyGroup(const std::string& key, const Json& value, Apply apply) {
+        if (!value.is_object()) {
+            fail(key, "must be an object, not a JSON " + typeName(value));
+        }
+        for (const auto& [field, fieldValue] : value.items()) {
+            if (!present_[key].contains(field)) {
+                fail(key + "." + field, "no such key");
+            }
+            apply(field, fieldValue);
+        }
+    }
+
+    void set(const std::string& field, const std::string& value) {
+        if (const auto error = edit_->set(field, value)) {
+            fail(field, error->message);
+        }
+    }
+
+    std::shared_ptr<Tags> tags_;
+    const Globals& globals_;
+    std::string label_;
+    OrderedJson present_;
+    ArtifactEdit* edit_ = nullptr;
+};
+
+Result<Json> readJsonFile(const std::string& path) {
+    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
+    if (!file) {
+        return Error{path + ": " + file.error().message};
+    }
+    Result<Bytes> bytes = file->readAt(0, file->size());
+    if (!bytes) {
+        return Error{path + ": " + bytes.error().message};
+    }
+    Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (json.is_discarded()) {
+        return Error{path + ": not valid JSON"};
+    }
+    return json;
+}
+
+} // namespace
+
+int runExport(const Globals& globals, const std::optional<std::string>& output, const ToolStreams& streams) {
+    const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    OrderedJson array = OrderedJson::array();
+    for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
+        const Result<ArtifactForm> form =
+            ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, globals);
+        if (!form) {
+            return failWith(streams, describeRow(*tags, static_cast<std::size_t>(row)) +
+                                         " cannot be exported: " + form.error().message);
+        }
+        array.push_back(artifactJson(form->headerArray(), ShownArtifact::of(*form), globals));
+    }
+    const std::string text = array.dump(2) + "\n";
+    if (!output) {
+        streams.out << text;
+        return kExitSuccess;
+    }
+    if (Status written = writeFileAtomically(
+            *output, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        !written) {
+        return failWith(streams, written.error().message);
+    }
+    return kExitSuccess;
+}
+
+int runImport(const Globals& globals, const std::string& file, bool dryRun, const ToolStreams& streams) {
+    const Result<Json> json = readJsonFile(file);
+    if (!json) {
+        return failWith(streams, json.error().message);
+    }
+    if (!json->is_object() && !json->is_array()) {
+        return failWith(streams,
+                        file + ": holds a JSON " + json->type_name() + ", not an object or an array");
+    }
+    const std::vector<Json> objects =
+        json->is_array() ? json->get<std::vector<Json>>() : std::vector<Json>{*json};
+    const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    ObjectImporter importer(tags, globals);
+    std::vector<ImportedArtifact> imported;
+    std::map<std::size_t, std::string> rowsSeen;
+    try {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::string label = json->is_array() ? "object " + std::to_string(i) : "the object";
+            ImportedArtifact artifact = importer.import(objects[i], label);
+            if (const auto seen = rowsSeen.find(artifact.row); seen != rowsSeen.end()) {
+                throw ImportError(artifact.label + ": its tagId is also the tagId of " + seen->second);
+            }
+            rowsSeen.emplace(artifact.row, label);
+            imported.push_back(std::move(artifact));
+        }
+    } catch (const ImportError& error) {
+        return failWith(streams, file + ": " + error.message() + "; nothing was imported");
+    }
+
+    std::vector<const ImportedArtifact*> changed;
+    for (const ImportedArtifact& artifact : imported) {
+        if (!artifact.changes.empty()) {
+            changed.push_back(&artifact);
+        }
+    }
+    for (const ImportedArtifact* artifact : changed) {
+        streams.out << (dryRun ? "Would change " : "Changing ") << describeRow(*tags, artifact->row) << ":\n";
+        for (const FieldDifference& change : artifact->changes) {
+            streams.out << "  " << change.field << ": " << escapeControls(latin1ToUtf8(change.before))
+                        << " -> " << escapeControls(latin1ToUtf8(change.after)) << "\n";
+        }
+    }
+    if (changed.empty()) {
+        streams.out << "Nothing to change: every artifact already has these values.\n";
+        return kExitSuccess;
+    }
+    if (dryRun) {
+        return kExitSuccess;
+    }
+    std::vector<std::string> saved;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const Result<std::string> written = changed[i]->edit->save(globals);
+        if (!written) {
+            std::string notSaved;
+            for (std::size_t j = i; j < changed.size(); ++j) {
+                notSaved += (notSaved.empty() ? "" : ", ") + describeRow(*tags, changed[j]->row);
+            }
+            std::string savedList;
+            for (const std::string& path : saved) {
+                savedList +=
+                    (savedList.empty() ? "" : ", ") + utf8WithReplacement(globals.relativeToRoot(path));
+            }
+            return failWith(streams, "import stopped: " + written.error().message +
+                                         "; saved: " + (savedList.empty() ? "none" : savedList) +
+                                         "; not saved: " + notSaved);
+        }
+        saved.push_back(*written);
+        streams.out << "Saved " << utf8WithReplacement(globals.relativeToRoot(*written)) << "\n";
+    }
+    return kExitSuccess;
+}
+
+} // namespace ae

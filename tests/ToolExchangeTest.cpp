@@ -1,0 +1,235 @@
+#include "demo/DemoNames.h"
+#include "support/DemoFixture.h"
+#include "support/RunProgram.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace ae {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using test::runTool;
+
+Json exported(const test::InstallFixture& install) {
+    const test::ProgramRun run = runTool({"--root", install.root(), "export"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return Json::parse(run.out);
+}
+
+test::ProgramRun importJson(const test::InstallFixture& install, const Json& json,
+                            std::vector<std::string> extra = {}) {
+    const fs::path file = install / "import.json";
+    const std::string text = json.dump();
+    test::writeFile(file, Bytes(text.begin(), text.end()));
+    std::vector<std::string> arguments = {"--root", install.root(), "import", file.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return runTool(arguments);
+}
+
+TEST(ToolExport, ExportThenImportWritesNothing) {
+    const test::InstallFixture install;
+    const Json all = exported(install);
+    ASSERT_EQ(all.size(), 32u);
+    EXPECT_EQ(all[3]["name"], "Mossbound Tome (revised)");
+    const test::TreeSnapshot before = test::snapshotTree(install / "local");
+    const test::ProgramRun run = importJson(install, all);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Nothing to change"), std::string::npos);
+    EXPECT_EQ(test::snapshotTree(install / "local"), before);
+
+    const fs::path output = install / "out/all.json";
+    fs::create_directories(output.parent_path());
+    ASSERT_EQ(runTool({"--root", install.root(), "export", "--output", output.string()}).exitCode, 0);
+    EXPECT_EQ(Json::parse(test::readFile(output)), all);
+}
+
+TEST(ToolExport, AnArtifactThatCannotBeLoadedFailsTheExport) {
+    const test::InstallFixture install;
+    fs::resize_file(install / "local/artifacts/Lantern of Small Hours", 100);
+    const fs::path output = install / "all.json";
+    const test::ProgramRun run = runTool({"--root", install.root(), "export", "--output", output.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.lastErrorLine().find("#31 anew Lantern of Small Hours"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST(ToolImport, ChangesAreSavedAsSetSavesThem) {
+    const test::InstallFixture byImport;
+    const test::InstallFixture bySet;
+    Json object = exported(byImport)[1];
+    object["flags"]["cannotBeHolstered"] = false;
+    object["effectModifiers"]["stone"] = "1.5";
+    object["references"]["projectile"] = "Lamplit Moth"; // not a projectile: refused below
+    object["references"].erase("projectile");
+    object["initialCharges"] = 3;
+    object["initialCharges_To"] = 8;
+    const test::ProgramRun dry = importJson(byImport, object, {"--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_NE(dry.out.find("Would change #1 aaab Glass Compass"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("stone: "), std::string::npos);
+    EXPECT_FALSE(fs::exists(byImport / "local/artifacts/Glass Compass"));
+
+    const test::ProgramRun run = importJson(byImport, object);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(runTool({"--root", bySet.root(), "set", "#1", "cannotBeHolstered=false", "stone=1.5",
+                       "initialCharges=3", "initialCharges_To=8"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(test::readFile(byImport / "local/artifacts/Glass Compass"),
+              test::readFile(bySet / "local/artifacts/Glass Compass"));
+}
+
+TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
+    const test::InstallFixture install;
+    const Json all = exported(install);
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> spoil;
+        std::vector<std::string> inMessage;
+    };
+    const Case cases[] = {
+        {"an unknown key",
+         [](Json& a) { a[2]["colour"] = "red"; },
+         {"object 2", "\"colour\"", "no such key"}},
+        {"a flag that is not a boolean",
+         [](Json& a) { a[2]["flags"]["cannotBeHolstered"] = "yes"; },
+         {"object 2", "flags.cannotBeHolstered", "true or false"}},
+        {"an unknown flag", [](Json& a) { a[2]["flags"]["canFly"] = true; }, {"flags.canFly", "no such key"}},
+        {"a new name", [](Json& a) { a[2]["name"] = "Renamed"; }, {"\"name\"", "not editable"}},
+        {"a new inventory", [](Json& a) { a[2]["inventory"] = 1; }, {"\"inventory\"", "not editable"}},
+        {"an unknown tagId",
+         [](Json& a) { a[2]["tagId"] = "zzzz"; },
+         {"object 2", "no artifact has the TagId"}},
+        {"no tagId", [](Json& a) { a[2].erase("tagId"); }, {"object 2", "tagId"}},
+        {"two objects for one artifact", [](Json& a) { a[4] = a[2]; }, {"object 4", "object 2"}},
+        {"a modifier out of range",
+         [](Json& a) { a[2]["effectModifiers"]["stone"] = "300"; },
+         {"stone", "0 to 256"}},
+        {"a count as text",
+         [](Json& a) { a[2]["initialCharges"] = "3"; },
+         {"initialCharges", "whole number"}},
+        {"a negative count", [](Json& a) { a[2]["initialCharges"] = -3; }, {"initialCharges", "0 to 65535"}},
+        {"an unknown reference", [](Json& a) { a[2]["references"]["collection"] = "zzzz"; }, {"collection"}},
+        {"not an object", [](Json& a) { a[2] = 7; }, {"object 2", "not an object"}},
+    };
+    for (const Case& c : cases) {
+        Json spoiled = all;
+        spoiled[0]["flags"]["cannotBeHolstered"] =
+            !spoiled[0]["flags"]["cannotBeHolstered"].get<bool>(); // a good change
+        c.spoil(spoiled);
+        const test::TreeSnapshot before = test::snapshotTree(install / "local");
+        const test::ProgramRun run = importJson(install, spoiled);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        for (const std::string& part : c.inMessage) {
+            EXPECT_NE(run.lastErrorLine().find(part), std::string::npos) << c.what << ": " << run.err;
+        }
+        EXPECT_EQ(test::snapshotTree(install / "local"), before) << c.what;
+    }
+    const fs::path notJson = install / "bad.json";
+    test::writeFile(notJson, Bytes{'{', 'x'});
+    const test::ProgramRun garbled = runTool({"--root", install.root(), "import", notJson.string()});
+    EXPECT_EQ(garbled.exitCode, 1);
+    EXPECT_NE(garbled.lastErrorLine().find("not valid JSON"), std::string::npos);
+}
+
+TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
+    const test::InstallFixture install;
+    Json all = exported(install);
+    Json changes = Json::array({all[1], all[31]});
+    changes[0]["effectModifiers"]["stone"] = "2";
+    changes[1]["effectModifiers"]["stone"] = "2";
+    // The second save must write the loose file's 232 bytes and its 2000 bytes past them, which the size
+    // limit of the shell below does not allow.
+    const fs::path loose = install / "local/artifacts/Lantern of Small Hours";
+    Bytes longer = test::readFile(loose);
+    longer.resize(longer.size() + 2000, 0x42);
+    test::writeFile(loose, longer);
+    const fs::path file = install / "import.json";
+    const std::string text = changes.dump();
+    test::writeFile(file, Bytes(text.begin(), text.end()));
+    const test::ProgramRun run =
+        test::runProgram("/bin/bash", {"-c", "ulimit -f 1 && exec \"$0\" --root \"$1\" import \"$2\"",
+                                       AE_ARTIFACT_TOOL_PATH, install.root(), file.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.lastErrorLine().find("saved: local/artifacts/Glass Compass"), std::string::npos) << run.err;
+    EXPECT_NE(run.lastErrorLine().find("not saved: #31"), std::string::npos) << run.err;
+    EXPECT_EQ(test::readFile(loose), longer);
+}
+
+TEST(ToolDiff, ListsWhatTheLooseFileChanged) {
+    const test::InstallFixture install;
+    const test::ProgramRun run = runTool({"--root", install.root(), "diff", "aaad"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("name: Mossbound Tome -> Mossbound Tome (revised)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("initialCharges: 9 -> 4"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("stone:"), std::string::npos);
+
+    EXPECT_EQ(runTool({"--root", install.root(), "diff", "#0"}).exitCode, 1);  // an archive artifact
+    EXPECT_EQ(runTool({"--root", install.root(), "diff", "#31"}).exitCode, 1); // loose, but no archive copy
+}
+
+TEST(ToolRevert, RemovesTheLooseFileOnlyWhenConfirmed) {
+    const test::InstallFixture install;
+    const fs::path loose = install / "local/artifacts/Mossbound Tome (revised)";
+    const test::ProgramRun unconfirmed = runTool({"--root", install.root(), "revert", "#3"});
+    EXPECT_EQ(unconfirmed.exitCode, 2);
+    EXPECT_NE(unconfirmed.out.find("the archive copy of the artifact shows again"), std::string::npos);
+    EXPECT_TRUE(fs::exists(loose));
+
+    const test::ProgramRun confirmed = runTool({"--root", install.root(), "revert", "#3", "--yes"});
+    EXPECT_EQ(confirmed.exitCode, 0) << confirmed.err;
+    EXPECT_FALSE(fs::exists(loose));
+    EXPECT_NE(runTool({"--root", install.root(), "list"}).out.find("   3  aaad  archive  Mossbound Tome\n"),
+              std::string::npos);
+    EXPECT_EQ(runTool({"--root", install.root(), "revert", "#3", "--yes"}).exitCode,
+              1); // now an archive artifact
+
+    const test::ProgramRun added = runTool({"--root", install.root(), "revert", "anew"});
+    EXPECT_NE(added.out.find("leaves the list"), std::string::npos);
+
+    test::writeFile(install / "local/artifacts/A Older Lantern",
+                    test::looseFile(TagKind::Arti, "Older", TagId::fromText("anew")));
+    const test::ProgramRun shadowing = runTool({"--root", install.root(), "revert", "anew"});
+    EXPECT_NE(
+        shadowing.out.find("local/artifacts/A Older Lantern, which has the same TagId, takes its place"),
+        std::string::npos)
+        << shadowing.out;
+}
+
+TEST(ToolCheck, TheDemoPassesAndADamagedInstallIsReported) {
+    const test::InstallFixture clean;
+    const test::ProgramRun passed = runTool({"--root", clean.root(), "check"});
+    EXPECT_EQ(passed.exitCode, 0) << passed.out;
+    EXPECT_NE(passed.out.find("No problems found."), std::string::npos);
+
+    demo::InstallModel model = demo::demoModel();
+    model.tags(TagKind::Arti)[9].id = demo::demoTagId(TagKind::Arti, 8);
+    demo::ArtifactValues values;
+    values.projectile = TagId::fromText("gone");
+    model.tags(TagKind::Arti)[2].data = demo::artifactDefinition(values);
+    model.folders.push_back("local/artifacts/a folder");
+    model.looseFiles.push_back({"local/artifacts/short", Bytes(20, 1)});
+    model.looseFiles.push_back({"local/artifacts/A Older Lantern",
+                                test::looseFile(TagKind::Arti, "Older", TagId::fromText("anew"))});
+    const test::InstallFixture damaged(model);
+    fs::resize_file(damaged / "local/artifacts/Lantern of Small Hours", 200);
+    const test::ProgramRun run = runTool({"--root", damaged.root(), "check"});
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* part :
+         {"local/artifacts/a folder: skipped (a folder, not a file)",
+          "local/artifacts/short: skipped (shorter than the 44 bytes",
+          "local/artifacts/A Older Lantern: never used", "#31 anew Lantern of Small Hours: cannot be loaded",
+          "#2 aaac Tidecaller Horn: projectile refers to gone",
+          "2 artifacts with the TagId aaai: #8 aaai Frostpetal Charm, #9 aaai Hollow Crown",
+          "6 problems found."}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+}
+
+} // namespace
+} // namespace ae
