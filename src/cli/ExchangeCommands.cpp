@@ -17,7 +17,7 @@ namespace ae {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = OrderedJson;
 
 std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
     auto tags = std::make_shared<Tags>(globals);
