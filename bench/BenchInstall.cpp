@@ -3,12 +3,18 @@
 #include "artifact/DefinitionLayout.h"
 #include "demo/DemoInstall.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -58,8 +64,14 @@ BenchInstall::BenchInstall(std::size_t extraArtifacts)
     demo::InstallModel model = demo::demoModel();
     artifactEntries_ = demoArtifactEntries(model) + extraArtifacts;
     const Bytes definition = demo::artifactDefinition({});
+    // Written in a shuffled (but fixed) order, as files saved over time would be: the order of creation
+    // decides where the file system keeps each file, and files made in name order would favour a reader that
+    // opens them in name order.
+    std::vector<std::size_t> order(extraArtifacts);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::shuffle(order.begin(), order.end(), std::mt19937_64(20261230));
     model.looseFiles.reserve(model.looseFiles.size() + extraArtifacts);
-    for (std::size_t i = 0; i < extraArtifacts; ++i) {
+    for (std::size_t i : order) {
         const std::string name = extraArtifactName(i);
         const Bytes header =
             demo::tagHeaderBlock(name, extraArtifactTagId(i), 0, static_cast<std::uint32_t>(kDefinitionSize));
@@ -70,6 +82,11 @@ BenchInstall::BenchInstall(std::size_t extraArtifacts)
         std::error_code ignored;
         fs::remove_all(root_, ignored);
         throw std::runtime_error(written.error().message);
+    }
+    // Written back to the disk now, so that the write-back does not run during the measurements.
+    if (const int folder = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::syncfs(folder);
+        ::close(folder);
     }
 }
 
