@@ -1,6 +1,8 @@
 #include "FolderListing.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
 #include <filesystem>
 #include <system_error>
 
@@ -8,34 +10,56 @@ namespace fs = std::filesystem;
 
 namespace ae {
 
+namespace {
+
+// Why `path` could not be opened as a folder (`error` being the reason the system gave), in the same words
+// whatever the cause: empty when nothing is there, so that a missing folder lists as empty.
+std::string whyNotListed(const std::string& path, int error) {
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (status.type() == fs::file_type::not_found) {
+        return {};
+    }
+    if (statusError) {
+        return "cannot be examined: " + statusError.message();
+    }
+    if (status.type() != fs::file_type::directory) {
+        return "a file, not a folder";
+    }
+    return "cannot be listed: " + std::error_code(error, std::generic_category()).message();
+}
+
+} // namespace
+
 bool FolderListing::contains(const std::string& name) const {
     return std::binary_search(names.begin(), names.end(), name);
 }
 
 FolderListing listFolder(const std::string& path) {
     FolderListing listing;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
+    // The folder is read with the system's own calls: a catalogue lists folders of up to many thousands of
+    // loose files, and std::filesystem builds and parses a path object for every name.
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr) {
+        listing.problem = whyNotListed(path, errno);
         return listing;
     }
-    if (error) {
-        listing.problem = "cannot be examined: " + error.message();
-        return listing;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(folder);
+        if (item == nullptr) {
+            break;
+        }
+        const std::string_view name = item->d_name;
+        if (name != "." && name != "..") {
+            listing.names.emplace_back(name);
+        }
     }
-    if (status.type() != fs::file_type::directory) {
-        listing.problem = "a file, not a folder";
-        return listing;
-    }
-    fs::directory_iterator it(path, error);
-    const fs::directory_iterator end;
-    while (!error && it != end) {
-        listing.names.push_back(it->path().filename().string());
-        it.increment(error);
-    }
-    if (error) {
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0) {
         listing.names.clear();
-        listing.problem = "cannot be listed: " + error.message();
+        listing.problem = "cannot be listed: " + std::error_code(error, std::generic_category()).message();
         return listing;
     }
     std::sort(listing.names.begin(), listing.names.end()); // char_traits<char> compares bytes as unsigned

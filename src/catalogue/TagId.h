@@ -35,15 +35,19 @@ struct TagId {
         return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
-    friend bool operator==(const TagId&, const TagId&) = default;
+    // The four bytes as one word in the machine's byte order: for comparing and hashing, not for showing.
+    std::uint32_t word() const {
+        std::uint32_t value;
+        std::memcpy(&value, bytes.data(), sizeof value);
+        return value;
+    }
+
+    // One word compare: the catalogue's TagId index compares ids on every lookup.
+    friend bool operator==(const TagId& a, const TagId& b) { return a.word() == b.word(); }
 };
 
 struct TagIdHash {
-    std::size_t operator()(const TagId& id) const noexcept {
-        std::uint32_t word;
-        std::memcpy(&word, id.bytes.data(), sizeof word);
-        return std::hash<std::uint32_t>{}(word);
-    }
+    std::size_t operator()(const TagId& id) const noexcept { return std::hash<std::uint32_t>{}(id.word()); }
 };
 
 } // namespace ae

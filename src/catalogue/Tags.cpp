@@ -157,6 +157,7 @@ void Tags::readHeaderTable(TagKind kind) {
     }
     KindEntries& kindEntries = kinds_[kindIndex(kind)];
     kindEntries.entries.reserve(wholeBlocks);
+    kindEntries.firstIndexOf.reserve(wholeBlocks);
     for (std::size_t i = 0; i < wholeBlocks; ++i) {
         const ByteView block =
             ByteView(*table).subspan(i * Globals::kHeaderBlockSize, Globals::kHeaderBlockSize);
@@ -178,6 +179,10 @@ void Tags::overlayKindFolder(TagKind kind) {
         return;
     }
     KindEntries& kindEntries = kinds_[kindIndex(kind)];
+    // Room for every file to add an entry, so that neither the entries nor the index grow step by step.
+    const std::size_t mostEntries = kindEntries.entries.size() + listing.names.size();
+    kindEntries.entries.reserve(mostEntries);
+    kindEntries.firstIndexOf.reserve(mostEntries);
     for (const std::string& name : listing.names) {
         if (name.starts_with('.')) {
             continue; // hidden files, our own temporary files among them

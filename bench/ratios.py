@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Prints the table of benchmark ratios from the JSON reports of one run of every benchmark program.
+
+Each row divides one measured time by another from the same run, so that the machine's speed cancels out.
+Times are real (wall-clock) times per iteration; with repetitions, the median of them. To add a row, add a
+Row to ROWS: its numerator and denominator are functions of `t`, which gives the time of a benchmark by its
+name (as the console report shows it).
+"""
+
+import json
+import sys
+from dataclasses import dataclass
+from typing import Callable, Optional
+
+Time = Callable[[str], float]
+
+
+@dataclass
+class Row:
+    label: str
+    numerator: Callable[[Time], float]
+    denominator: Callable[[Time], float]
+    aim: Optional[float]  # the ratio is to be at most this; None for a row shown only to explain another
+
+
+def catalogue_over_raw(extra: int, label: str) -> Row:
+    return Row(f"catalogue read / raw read of the same bytes, {label}",
+               lambda t: t(f"BM_ReadTagHeaders/extra:{extra}/real_time"),
+               lambda t: t(f"BM_RawRead/extra:{extra}/real_time"),
+               1.5)
+
+
+def per_extra_file(reader: str, extra: int) -> Callable[[Time], float]:
+    """The time per extra loose file: the demo install's own time taken off, so that only the files count."""
+    return lambda t: (t(f"{reader}/extra:{extra}/real_time") - t(f"{reader}/extra:0/real_time")) / extra
+
+
+ROWS = [
+    catalogue_over_raw(0, "demo install"),
+    catalogue_over_raw(1_000, "demo + 1,000 loose files"),
+    catalogue_over_raw(10_000, "demo + 10,000 loose files"),
+    catalogue_over_raw(100_000, "demo + 100,000 loose files"),
+    Row("catalogue: per-file cost at 100,000 loose files / at 1,000",
+        per_extra_file("BM_ReadTagHeaders", 100_000), per_extra_file("BM_ReadTagHeaders", 1_000), 1.2),
+    Row("raw read: per-file cost at 100,000 loose files / at 1,000 (the file system's own growth)",
+        per_extra_file("BM_RawRead", 100_000), per_extra_file("BM_RawRead", 1_000), None),
+]
+
+
+def load_times(paths: list[str]) -> dict[str, float]:
+    """Real time in nanoseconds by benchmark name: the median when there are repetitions."""
+    scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+    single: dict[str, float] = {}
+    median: dict[str, float] = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as report:
+            for run in json.load(report)["benchmarks"]:
+                if run.get("error_occurred"):
+                    continue
+                if run["run_type"] == "iteration" and run.get("repetitions", 1) <= 1:
+                    single[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
+                elif run["run_type"] == "aggregate" and run.get("aggregate_name") == "median":
+                    median[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
+    return {**single, **median}
+
+
+def main() -> int:
+    times = load_times(sys.argv[1:])
+    width = max(len(row.label) for row in ROWS)
+    print(f"{'ratio':<{width}}  {'measured':>8}  {'aim':>6}")
+    for row in ROWS:
+        aim = "" if row.aim is None else f"<= {row.aim}"
+        try:
+            ratio = row.numerator(times.__getitem__) / row.denominator(times.__getitem__)
+        except KeyError as missing:
+            print(f"{row.label:<{width}}  {'no run':>8}  {aim:>6}  (no result for {missing})")
+            continue
+        verdict = "" if row.aim is None or ratio <= row.aim else "missed"
+        print(f"{row.label:<{width}}  {ratio:8.2f}  {aim:>6}  {verdict}".rstrip())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
