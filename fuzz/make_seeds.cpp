@@ -49,9 +49,12 @@ Bytes looseRecords(const ae::demo::InstallModel& model) {
                 kind = static_cast<std::uint8_t>(ae::kindIndex(candidate));
             }
         }
-        Bytes payload{kind, static_cast<std::uint8_t>(name.size())};
-        payload.insert(payload.end(), name.begin(), name.end());
-        payload.insert(payload.end(), file.contents.begin(), file.contents.end());
+        Bytes payload(2 + name.size() + file.contents.size());
+        payload[0] = kind;
+        payload[1] = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), payload.begin() + 2);
+        std::copy(file.contents.begin(), file.contents.end(),
+                  payload.begin() + 2 + static_cast<std::ptrdiff_t>(name.size()));
         appendRecord(input, RecordType::Loose, payload);
     }
     return input;

@@ -103,9 +103,10 @@ std::string demoTagName(TagKind kind, std::size_t index) {
     const WordPairs& words = wordsFor(kind);
     const std::size_t first = index % words.firstCount;
     const std::size_t second = (index / words.firstCount) % words.secondCount;
-    std::string name = std::string(words.first[first]) + " " + std::string(words.second[second]);
+    std::string name(words.first[first]);
+    name.append(" ").append(words.second[second]);
     if (const std::size_t round = index / (words.firstCount * words.secondCount); round > 0) {
-        name += " " + std::to_string(round + 1); // past the pairs, a number keeps names unique
+        name.append(" ").append(std::to_string(round + 1)); // past the pairs, a number keeps names unique
     }
     return name;
 }
