@@ -1,3 +1,4 @@
+#include "catalogue/TagIdIndex.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "demo/DemoNames.h"
@@ -321,6 +322,33 @@ TEST(Catalogue, FoldersThatAreFilesPassThePresenceTestAndListEmpty) {
         ASSERT_FALSE(tags.problems().empty()) << c.asFile;
         EXPECT_NE(tags.problems().front().reason.find("a file, not a folder"), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(TagIdIndex, KeepsTheFirstIndexOfEachIdThroughGrowth) {
+    TagIdIndex index;
+    EXPECT_FALSE(index.find(TagId{}));
+    index.reserve(4);
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        TagId id;
+        writeBig32(id.bytes, 0, i * 7919);
+        index.insertFirst(id, i);
+        index.insertFirst(id, i + 100000); // a later entry with the same id does not replace the first
+    }
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        TagId id;
+        writeBig32(id.bytes, 0, i * 7919);
+        ASSERT_EQ(index.find(id), i);
+    }
+    EXPECT_EQ(index.find(TagId{}), 0u); // the all-zero id is a key like any other
+    EXPECT_FALSE(index.find(TagId::noTag()));
+    index.clear();
+    EXPECT_FALSE(index.find(TagId{}));
 }
 
 } // namespace

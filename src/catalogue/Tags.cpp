@@ -57,8 +57,8 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     if (id.isNoTag()) {
         return 0; // such a TagId reads as "No Tag", never as these four characters
     }
-    const auto found = kindEntries.firstIndexOf.find(id);
-    return found == kindEntries.firstIndexOf.end() ? 0 : static_cast<std::int32_t>(found->second) + 1;
+    const std::optional<std::uint32_t> found = kindEntries.firstIndexOf.find(id);
+    return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
 const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) const {
@@ -208,17 +208,17 @@ void Tags::overlayKindFolder(TagKind kind) {
         copyNameAndTagId(*header, entry);
         entry.position = TagEntry::kLocalPosition;
         entry.lengthOrPath = std::move(path);
-        const auto found = kindEntries.firstIndexOf.find(entry.tagId);
-        if (found == kindEntries.firstIndexOf.end()) {
+        const std::optional<std::uint32_t> found = kindEntries.firstIndexOf.find(entry.tagId);
+        if (!found) {
             append(kindEntries, std::move(entry));
             continue;
         }
         // The loose file takes the place of the entry with its TagId: same index, same TagId.
-        TagEntry& replaced = kindEntries.entries[found->second];
+        TagEntry& replaced = kindEntries.entries[*found];
         if (replaced.isLocal()) {
-            shadowedLooseFiles_.push_back({kind, found->second, replaced.path()});
+            shadowedLooseFiles_.push_back({kind, *found, replaced.path()});
         } else {
-            kindEntries.replacedArchiveEntries.try_emplace(found->second, replaced);
+            kindEntries.replacedArchiveEntries.try_emplace(*found, replaced);
         }
         replaced.name = entry.name;
         replaced.position = entry.position;
@@ -228,7 +228,7 @@ void Tags::overlayKindFolder(TagKind kind) {
 
 void Tags::append(KindEntries& kindEntries, TagEntry entry) {
     const auto index = static_cast<std::uint32_t>(kindEntries.entries.size());
-    kindEntries.firstIndexOf.try_emplace(entry.tagId, index);
+    kindEntries.firstIndexOf.insertFirst(entry.tagId, index);
     if (kindEntries.firstNoTagIndex < 0 && entry.tagId.isNoTag()) {
         kindEntries.firstNoTagIndex = static_cast<std::int32_t>(index);
     }

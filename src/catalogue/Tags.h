@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TagEntry.h"
+#include "catalogue/TagIdIndex.h"
 #include "codec/Bytes.h"
 #include "install/Globals.h"
 #include "install/TagKind.h"
@@ -87,8 +88,8 @@ public:
 private:
     struct KindEntries {
         std::vector<TagEntry> entries;
-        std::unordered_map<TagId, std::uint32_t, TagIdHash> firstIndexOf; // TagId -> its first entry
-        std::int32_t firstNoTagIndex = -1;                                // first entry whose TagId is no tag
+        TagIdIndex firstIndexOf;           // TagId -> its first entry
+        std::int32_t firstNoTagIndex = -1; // first entry whose TagId is no tag
         std::unordered_map<std::uint32_t, TagEntry>
             replacedArchiveEntries; // index -> the archive entry it held
     };
