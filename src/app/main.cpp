@@ -22,7 +22,7 @@ namespace {
 
 [[noreturn]] void exitWithError(const QString& message) {
     std::fprintf(stderr, "artifact-editor: %s\n", qPrintable(message));
-    std::exit(2);
+    std::exit(EXIT_FAILURE);
 }
 
 std::string fileName(const QString& path) {

@@ -33,6 +33,7 @@ AppController::AppController(Globals globals, NotificationCenter& center)
     tagHeaders_.ReadTagHeaders();
 
     filter_.setSourceModel(&listModel_);
+    outlets_.add(listWindow, QStringLiteral("listWindow"));
     outlets_.add(tableView, QStringLiteral("tableView"));
     outlets_.add(filterField, QStringLiteral("filterField"));
     outlets_.add(placeholderLabel, QStringLiteral("placeholderLabel"));
@@ -40,9 +41,13 @@ AppController::AppController(Globals globals, NotificationCenter& center)
     outlets_.add(actionRefresh, QStringLiteral("actionRefresh"));
     outlets_.add(actionQuit, QStringLiteral("actionQuit"));
     outlets_.add(actionFilter, QStringLiteral("actionFilter"));
-    std::unique_ptr<QWidget> window = NibRegistry::shared().build(QStringLiteral("ArtifactList"));
-    outlets_.connect(*window, QStringLiteral("ArtifactList"));
-    window_.reset(static_cast<QMainWindow*>(window.release()));
+    try {
+        window_ = NibRegistry::shared().build(QStringLiteral("ArtifactList"));
+        outlets_.connect(*window_, QStringLiteral("ArtifactList"));
+    } catch (...) {
+        center_.removeObserver(this); // no destructor runs for a controller that was never made
+        throw;
+    }
     awakeFromNib();
 }
 
@@ -71,9 +76,9 @@ void AppController::awakeFromNib() {
     connect(actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    catalogueStatus_ = new QLabel(window_->statusBar());
+    catalogueStatus_ = new QLabel(listWindow->statusBar());
     catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
-    window_->statusBar()->addWidget(catalogueStatus_, 1);
+    listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
 }
 

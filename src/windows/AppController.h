@@ -35,7 +35,7 @@ public:
     ~AppController() override;
 
     void showWindow();
-    QMainWindow* window() const { return window_.get(); }
+    QMainWindow* window() const { return listWindow; }
 
     // The table's double-click action: opens the selected row's artifact in the editor window. Without a
     // selected row it does nothing.
@@ -68,9 +68,10 @@ private:
     Tags tagHeaders_;
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
-    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<QWidget> window_; // the nib's top-level widget, listWindow
 
     Outlets outlets_;
+    QMainWindow* listWindow = nullptr;
     QTableView* tableView = nullptr;
     QLineEdit* filterField = nullptr;
     QLabel* placeholderLabel = nullptr;

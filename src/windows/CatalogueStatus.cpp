@@ -57,14 +57,17 @@ QString installFolderText(const Globals& globals) {
 }
 
 QString emptyListText(const Globals& globals) {
+    const QString folder = installFolderText(globals).toHtmlEscaped();
     if (holdsInstall(globals)) {
-        return QStringLiteral("The install in %1 lists no artifacts.").arg(installFolderText(globals));
+        return QStringLiteral("<p>The install in %1 lists no artifacts.</p>").arg(folder);
     }
     return QStringLiteral(
-               "There is no install in %1: an install holds a \"tags\" or a \"local\" folder.\n\n"
-               "Open one with File > Open Install Folder... (Ctrl+O), or start the editor with its folder: "
-               "artifact-editor DIR. artifact-editor --demo opens a demo install.")
-        .arg(installFolderText(globals));
+               "<p><b>There is no install in %1</b></p>"
+               "<p>An install folder holds the folders \"tags\" and \"local\".</p>"
+               "<p>Open one with <b>File &gt; Open Install Folder...</b> (Ctrl+O), or start the editor with "
+               "it:</p>"
+               "<p><tt>artifact-editor DIR</tt><br><tt>artifact-editor --demo</tt> (a demo install)</p>")
+        .arg(folder);
 }
 
 } // namespace ae

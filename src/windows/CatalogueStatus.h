@@ -21,8 +21,8 @@ bool holdsInstall(const Globals& globals);
 // The InstallRoot as a clean absolute path, for the window title and messages.
 QString installFolderText(const Globals& globals);
 
-// What the empty list says: that no install was found and how to open one, or that the install lists no
-// artifacts.
+// What the empty list says, as rich text: that no install was found and how to open one, or that the
+// install lists no artifacts.
 QString emptyListText(const Globals& globals);
 
 } // namespace ae
