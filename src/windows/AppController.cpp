@@ -83,9 +83,9 @@ void AppController::awakeFromNib() {
 }
 
 void AppController::showWindow() {
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    listWindow->show();
+    listWindow->raise();
+    listWindow->activateWindow();
 }
 
 std::optional<std::int32_t> AppController::selectedRow() const {
@@ -110,7 +110,7 @@ void AppController::OpenTag() {
         _ArtiController->showWindow();
     } catch (const NibError& error) {
         Log::write(error.what());
-        QMessageBox::critical(window_.get(), QStringLiteral("The editor window cannot open"),
+        QMessageBox::critical(listWindow, QStringLiteral("The editor window cannot open"),
                               QString::fromStdString(error.what()));
         return;
     }
@@ -155,7 +155,7 @@ void AppController::rereadCatalogue(Change&& change) {
 
 void AppController::showCatalogueState() {
     const Globals& globals = tagHeaders_.globals();
-    window_->setWindowTitle(installFolderText(globals));
+    listWindow->setWindowTitle(installFolderText(globals));
     const CatalogueStatus status = CatalogueStatus::of(tagHeaders_);
     catalogueStatus_->setText(status.summary);
     catalogueStatus_->setToolTip(status.details);
@@ -166,7 +166,7 @@ void AppController::showCatalogueState() {
 
 void AppController::chooseInstallFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        window_.get(), QStringLiteral("Open Install Folder"), installFolderText(tagHeaders_.globals()));
+        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders_.globals()));
     if (!folder.isEmpty()) {
         openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
     }
