@@ -1,7 +1,7 @@
 #include "support/DemoFixture.h"
 #include "support/TestSupport.h"
 #include "windows/AppController.h"
-#include "windows/HeaderArray.h"
+#include "windows/WindowNotifications.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "windows/NotificationCenter.h"
 
 #include "codec/Bytes.h"
-#include "windows/HeaderArray.h"
+#include "windows/WindowNotifications.h"
 
 #include <QWidget>
 

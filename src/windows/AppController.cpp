@@ -1,7 +1,6 @@
 #include "AppController.h"
 
 #include "CatalogueStatus.h"
-#include "HeaderArray.h"
 #include "NibRegistry.h"
 #include "WindowNotifications.h"
 #include "install/Log.h"

@@ -1,7 +1,6 @@
 #include "ArtiController.h"
 
 #include "EntryDisplay.h"
-#include "HeaderArray.h"
 #include "WindowNotifications.h"
 #include "install/Log.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "catalogue/TagEntry.h"
+
+#include <QMetaType>
+
 namespace ae {
 
 // The four notifications that carry data between the windows, and the keys of their user information. Each
@@ -19,3 +23,6 @@ inline constexpr char kModifierDataKey[] = "modifierData";
 inline constexpr char kArtiWindowKey[] = "artiWindow";
 
 } // namespace ae
+
+// The catalogue's HeaderArray, as a value that "KAVWindowOpened" can carry.
+Q_DECLARE_METATYPE(ae::HeaderArray)
