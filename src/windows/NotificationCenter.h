@@ -32,7 +32,7 @@ public:
         if (found == userInfo_.cend() || found->metaType() != QMetaType::fromType<T>()) {
             throwMissing(key, QMetaType::fromType<T>());
         }
-        return found->template value<T>();
+        return found->value<T>();
     }
 
 private:
