@@ -1,0 +1,179 @@
+#include "AppController.h"
+
+#include "CatalogueStatus.h"
+#include "NibRegistry.h"
+#include "WindowNotifications.h"
+#include "install/Log.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace ae {
+
+namespace {
+
+// Room above and below a row's text.
+constexpr int kRowPadding = 6;
+
+} // namespace
+
+AppController::AppController(Globals globals, NotificationCenter& center)
+    : center_(center), tagHeaders_(std::move(globals)), listModel_(tagHeaders_) {
+    center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
+    tagHeaders_.ReadTagHeaders();
+
+    filter_.setSourceModel(&listModel_);
+    outlets_.add(listWindow, QStringLiteral("listWindow"));
+    outlets_.add(tableView, QStringLiteral("tableView"));
+    outlets_.add(filterField, QStringLiteral("filterField"));
+    outlets_.add(placeholderLabel, QStringLiteral("placeholderLabel"));
+    outlets_.add(actionOpenInstallFolder, QStringLiteral("actionOpenInstallFolder"));
+    outlets_.add(actionRefresh, QStringLiteral("actionRefresh"));
+    outlets_.add(actionQuit, QStringLiteral("actionQuit"));
+    outlets_.add(actionFilter, QStringLiteral("actionFilter"));
+    try {
+        window_ = NibRegistry::shared().build(QStringLiteral("ArtifactList"));
+        outlets_.connect(*window_, QStringLiteral("ArtifactList"));
+    } catch (...) {
+        center_.removeObserver(this); // no destructor runs for a controller that was never made
+        throw;
+    }
+    awakeFromNib();
+}
+
+AppController::~AppController() {
+    Log::write("Deallocating Stuff");
+    center_.removeObserver(this);
+}
+
+void AppController::awakeFromNib() {
+    tableView->setModel(&filter_);
+    // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
+    QHeaderView* rows = tableView->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
+    connect(tableView, &QTableView::doubleClicked, this, &AppController::OpenTag);
+
+    connect(filterField, &QLineEdit::textChanged, &filter_, &ArtifactFilter::setFilterText);
+    actionFilter->setShortcuts(QKeySequence::Find);
+    connect(actionFilter, &QAction::triggered, this, &AppController::focusFilter);
+    actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
+    connect(actionOpenInstallFolder, &QAction::triggered, this, &AppController::chooseInstallFolder);
+    actionRefresh->setShortcut(Qt::Key_F5);
+    connect(actionRefresh, &QAction::triggered, this, &AppController::readCatalogueAgain);
+    actionQuit->setShortcuts(QKeySequence::Quit);
+    // Every window is asked to close, as its close button would; the last one closed ends the program.
+    connect(actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    catalogueStatus_ = new QLabel(listWindow->statusBar());
+    catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
+    listWindow->statusBar()->addWidget(catalogueStatus_, 1);
+    showCatalogueState();
+}
+
+void AppController::showWindow() {
+    listWindow->show();
+    listWindow->raise();
+    listWindow->activateWindow();
+}
+
+std::optional<std::int32_t> AppController::selectedRow() const {
+    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return filter_.mapToSource(selected.first()).row();
+}
+
+void AppController::OpenTag() {
+    const std::optional<std::int32_t> row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const HeaderArray headerArray{tagHeaders_.artiDataAtIndex(*row), *row};
+    if (!_ArtiController) {
+        _ArtiController =
+            std::make_unique<ArtiController>(QStringLiteral("Artifacts"), tagHeaders_.globals(), center_);
+    }
+    try {
+        _ArtiController->showWindow();
+    } catch (const NibError& error) {
+        Log::write(error.what());
+        QMessageBox::critical(listWindow, QStringLiteral("The editor window cannot open"),
+                              QString::fromStdString(error.what()));
+        return;
+    }
+    center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
+}
+
+void AppController::RefreshData(const Notification& /*notification*/) {
+    readCatalogueAgain();
+}
+
+void AppController::readCatalogueAgain() {
+    rereadCatalogue([this] { tagHeaders_.ReadTagHeaders(); });
+}
+
+void AppController::openInstall(Globals globals) {
+    _ArtiController.reset();
+    rereadCatalogue([&] {
+        tagHeaders_ = Tags(std::move(globals));
+        tagHeaders_.ReadTagHeaders();
+    });
+}
+
+template <class Change>
+void AppController::rereadCatalogue(Change&& change) {
+    // An artifact keeps its row when a loose file takes its place, so its TagId finds it again.
+    std::optional<std::string> selectedTagId;
+    if (const std::optional<std::int32_t> row = selectedRow()) {
+        selectedTagId =
+            Tags::NoTagCheck(tagHeaders_.entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId.bytes);
+    }
+    listModel_.rebuild(std::forward<Change>(change));
+    if (selectedTagId) {
+        const std::int32_t catalogueRow = tagHeaders_.artiStringForTag(*selectedTagId) - 1;
+        const QModelIndex shown =
+            catalogueRow < 0 ? QModelIndex() : filter_.mapFromSource(listModel_.index(catalogueRow, 0));
+        if (shown.isValid()) {
+            tableView->selectRow(shown.row());
+        }
+    }
+    showCatalogueState();
+}
+
+void AppController::showCatalogueState() {
+    const Globals& globals = tagHeaders_.globals();
+    listWindow->setWindowTitle(installFolderText(globals));
+    const CatalogueStatus status = CatalogueStatus::of(tagHeaders_);
+    catalogueStatus_->setText(status.summary);
+    catalogueStatus_->setToolTip(status.details);
+    const bool empty = listModel_.rowCount() == 0;
+    placeholderLabel->setText(empty ? emptyListText(globals) : QString());
+    placeholderLabel->setVisible(empty);
+}
+
+void AppController::chooseInstallFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders_.globals()));
+    if (!folder.isEmpty()) {
+        openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
+    }
+}
+
+void AppController::focusFilter() {
+    filterField->setFocus(Qt::ShortcutFocusReason);
+    filterField->selectAll();
+}
+
+} // namespace ae

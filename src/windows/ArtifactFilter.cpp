@@ -1,0 +1,25 @@
+#include "ArtifactFilter.h"
+
+#include "ArtifactListModel.h"
+
+namespace ae {
+
+void ArtifactFilter::setFilterText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == text_) {
+        return;
+    }
+    text_ = trimmed;
+    invalidateFilter();
+}
+
+bool ArtifactFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (text_.isEmpty()) {
+        return true;
+    }
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    return row.data(Qt::DisplayRole).toString().contains(text_, Qt::CaseInsensitive) ||
+           row.data(ArtifactListModel::TagIdRole).toString().contains(text_, Qt::CaseInsensitive);
+}
+
+} // namespace ae

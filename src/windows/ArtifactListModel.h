@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catalogue/Tags.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+namespace ae {
+
+// The artifact list as a table of one column: row r is artifact entry r of the catalogue, asked for at the
+// moment the view asks, so that the table keeps no copy. Archive entries are bold, loose ones regular, both
+// in one family at 11 points.
+class ArtifactListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The entry's TagId text, for the filter.
+    static constexpr int TagIdRole = Qt::UserRole + 1;
+
+    explicit ArtifactListModel(const Tags& tags);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Runs `change`, which rebuilds the catalogue, with the views told that every row is to be asked anew.
+    template <class Change>
+    void rebuild(Change&& change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+    const QFont& archiveFace() const { return archiveFace_; }
+    const QFont& localFace() const { return localFace_; }
+
+private:
+    const Tags& tags_;
+    QFont archiveFace_;
+    QFont localFace_;
+};
+
+} // namespace ae

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalogue/Tags.h"
+#include "install/Globals.h"
+
+#include <QString>
+
+namespace ae {
+
+// What the list window says about the catalogue that it shows.
+struct CatalogueStatus {
+    QString summary; // one line for the status bar: the artifact count and the first problems
+    QString details; // every problem, one a line; empty when there are none
+
+    static CatalogueStatus of(const Tags& tags);
+};
+
+// Whether the InstallRoot holds a "tags" or a "local" folder, which is what makes it an install.
+bool holdsInstall(const Globals& globals);
+
+// The InstallRoot as a clean absolute path, for the window title and messages.
+QString installFolderText(const Globals& globals);
+
+// What the empty list says, as rich text: that no install was found and how to open one, or that the
+// install lists no artifacts.
+QString emptyListText(const Globals& globals);
+
+} // namespace ae

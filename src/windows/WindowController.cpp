@@ -1,0 +1,47 @@
+#include "WindowController.h"
+
+#include "NibRegistry.h"
+
+#include <QCloseEvent>
+
+namespace ae {
+
+WindowController::WindowController(QString nibName, NotificationCenter& center)
+    : nibName_(std::move(nibName)), center_(center) {}
+
+WindowController::~WindowController() = default;
+
+void WindowController::showWindow() {
+    if (!window_) {
+        loadWindow();
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void WindowController::loadWindow() {
+    std::unique_ptr<QWidget> window = NibRegistry::shared().build(nibName_);
+    outlets_.connect(*window, nibName_);
+    // The program ends when its main window closes, whatever other windows are open.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->installEventFilter(this);
+    window_ = std::move(window);
+    awakeFromNib();
+}
+
+void WindowController::performClose() {
+    if (window_) {
+        window_->close();
+    }
+}
+
+bool WindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::Close && !windowShouldClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ae
