@@ -128,7 +128,7 @@ private:
             return;
         }
         if (kFixed.count(key) != 0) {
-            if (value != Json(present_[key])) { // one JSON type on both sides, or clang finds != ambiguous
+            if (value != present_[key]) {
                 fail(key, "not editable; it must stay " + present_[key].dump());
             }
             return;
