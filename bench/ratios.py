@@ -44,6 +44,8 @@ ROWS = [
         per_extra_file("BM_ReadTagHeaders", 100_000), per_extra_file("BM_ReadTagHeaders", 1_000), 1.2),
     Row("raw read: per-file cost at 100,000 loose files / at 1,000 (the file system's own growth)",
         per_extra_file("BM_RawRead", 100_000), per_extra_file("BM_RawRead", 1_000), None),
+    Row("save / bare write of the 232 bytes with the same flushes",
+        lambda t: t("BM_SaveChanges/real_time"), lambda t: t("BM_BareSafeWrite/real_time"), 1.5),
 ]
 
 
