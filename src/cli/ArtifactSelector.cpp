@@ -26,9 +26,7 @@ Result<std::int32_t> byRow(const Tags& tags, std::string_view digits, std::strin
 std::string describeRows(const Tags& tags, const std::vector<std::int32_t>& rows) {
     std::string text;
     for (std::int32_t row : rows) {
-        const TagEntry& entry = tags.entry(TagKind::Arti, static_cast<std::size_t>(row));
-        text += (text.empty() ? "" : ", ") + std::string("#") + std::to_string(row) + " " +
-                escapeControls(tagIdText(entry)) + " " + escapeControls(shownName(entry));
+        text += (text.empty() ? "" : ", ") + describeRow(tags, static_cast<std::size_t>(row));
     }
     return text;
 }

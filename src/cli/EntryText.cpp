@@ -28,6 +28,12 @@ std::string entryLine(const TagEntry& entry, std::size_t row, const Globals& glo
     return line;
 }
 
+std::string describeRow(const Tags& tags, std::size_t row) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
+    return "#" + std::to_string(row) + " " + escapeControls(tagIdText(entry)) + " " +
+           escapeControls(shownName(entry));
+}
+
 OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals) {
     OrderedJson object;
     object["row"] = row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/TagEntry.h"
+#include "catalogue/Tags.h"
 #include "install/Globals.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,9 @@ std::string shownPath(const TagEntry& entry, const Globals& globals);
 // One line of `list`: row, TagId, "archive" or "local", name and, for a loose file, its path. Control
 // characters are written as \xNN.
 std::string entryLine(const TagEntry& entry, std::size_t row, const Globals& globals);
+
+// "#ROW TagId name", how messages name an artifact.
+std::string describeRow(const Tags& tags, std::size_t row);
 
 // The JSON object of `list --json`: "row", "tagId", "name", "source", "path".
 OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals);

@@ -19,18 +19,6 @@ namespace {
 
 using Json = OrderedJson;
 
-std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
-    auto tags = std::make_shared<Tags>(globals);
-    tags->ReadTagHeaders();
-    return tags;
-}
-
-std::string describeRow(const Tags& tags, std::size_t row) {
-    const TagEntry& entry = tags.entry(TagKind::Arti, row);
-    return "#" + std::to_string(row) + " " + escapeControls(tagIdText(entry)) + " " +
-           escapeControls(shownName(entry));
-}
-
 // One object of an import file, checked and applied to its artifact's form.
 struct ImportedArtifact {
     std::size_t row = 0;

@@ -16,18 +16,6 @@ namespace ae {
 
 namespace {
 
-std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
-    auto tags = std::make_shared<Tags>(globals);
-    tags->ReadTagHeaders();
-    return tags;
-}
-
-std::string describeRow(const Tags& tags, std::size_t row) {
-    const TagEntry& entry = tags.entry(TagKind::Arti, row);
-    return "#" + std::to_string(row) + " " + escapeControls(tagIdText(entry)) + " " +
-           escapeControls(shownName(entry));
-}
-
 std::string shown(const std::string& latin1) {
     return escapeControls(latin1ToUtf8(latin1));
 }

@@ -17,12 +17,6 @@ namespace ae {
 
 namespace {
 
-std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
-    auto tags = std::make_shared<Tags>(globals);
-    tags->ReadTagHeaders();
-    return tags;
-}
-
 // The artifact an argument names, loaded as the editor window loads it.
 Result<ArtifactForm> loadSelected(const std::shared_ptr<Tags>& tags, const std::string& argument) {
     const Result<std::int32_t> row = selectArtifact(*tags, argument);
@@ -42,6 +36,12 @@ std::string oneLine(const std::string& message) {
 }
 
 } // namespace
+
+std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
+    auto tags = std::make_shared<Tags>(globals);
+    tags->ReadTagHeaders();
+    return tags;
+}
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
     streams.err << "artifact-tool: " << oneLine(message) << "\n";

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalogue/Tags.h"
 #include "install/Globals.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct ToolStreams {
     std::ostream& out;
     std::ostream& err;
 };
+
+// The catalogue of an install, read now; shared, since forms loaded from it keep it for their boxes.
+std::shared_ptr<Tags> readCatalogue(const Globals& globals);
 
 // Writes "artifact-tool: " and the message (its lines joined) as the last line on standard error.
 int failWith(const ToolStreams& streams, const std::string& message, int status = kExitFailure);
