@@ -1,5 +1,8 @@
 #include "Globals.h"
 
+#include <array>
+#include <string_view>
+
 namespace ae {
 
 Globals::Globals(const std::string& rootPrefix)
@@ -20,64 +23,46 @@ Globals Globals::fromInstallRoot(std::string installRoot) {
     return Globals(installRoot);
 }
 
+namespace {
+
+// Where each kind's header table sits: its archive and, inside it, the table's offset and length in bytes.
+struct HeaderTable {
+    const char* archive;
+    std::uint32_t start;
+    std::uint32_t length;
+};
+
+constexpr std::array<HeaderTable, kAllTagKinds.size()> kHeaderTables = {{
+    {"small install", 12496, 1984},                // Arti
+    {"large install", 128, 27136},                 // Coll
+    {"small install", 97232, 9472},                // Mons
+    {"small install", 143504, 38208},              // Proj
+    {"international small install", 62400, 19840}, // Stli
+}};
+
+} // namespace
+
 std::uint32_t Globals::headerStart(TagKind kind) const {
-    switch (kind) {
-    case TagKind::Arti:
-        return ARTI_HEADER_START();
-    case TagKind::Coll:
-        return COLL_HEADER_START();
-    case TagKind::Mons:
-        return MONS_HEADER_START();
-    case TagKind::Proj:
-        return PROJ_HEADER_START();
-    case TagKind::Stli:
-        return STLI_HEADER_START();
-    }
-    return 0;
+    return kHeaderTables[kindIndex(kind)].start;
 }
 
 std::uint32_t Globals::headerLength(TagKind kind) const {
-    switch (kind) {
-    case TagKind::Arti:
-        return ARTI_HEADER_LENGTH();
-    case TagKind::Coll:
-        return COLL_HEADER_LENGTH();
-    case TagKind::Mons:
-        return MONS_HEADER_LENGTH();
-    case TagKind::Proj:
-        return PROJ_HEADER_LENGTH();
-    case TagKind::Stli:
-        return STLI_HEADER_LENGTH();
-    }
-    return 0;
-}
-
-const std::string& Globals::archivePath(TagKind kind) const {
-    switch (kind) {
-    case TagKind::Coll:
-        return LARGE_INSTALL_PATH();
-    case TagKind::Stli:
-        return INTERNATIONAL_SMALL_INSTALL_PATH();
-    case TagKind::Arti:
-    case TagKind::Mons:
-    case TagKind::Proj:
-        break;
-    }
-    return SMALL_INSTALL_PATH();
+    return kHeaderTables[kindIndex(kind)].length;
 }
 
 const char* Globals::archiveName(TagKind kind) {
-    switch (kind) {
-    case TagKind::Coll:
-        return "large install";
-    case TagKind::Stli:
-        return "international small install";
-    case TagKind::Arti:
-    case TagKind::Mons:
-    case TagKind::Proj:
-        break;
+    return kHeaderTables[kindIndex(kind)].archive;
+}
+
+const std::string& Globals::archivePath(TagKind kind) const {
+    const std::string_view archive = archiveName(kind);
+    if (archive == "large install") {
+        return LARGE_INSTALL_PATH();
     }
-    return "small install";
+    if (archive == "international small install") {
+        return INTERNATIONAL_SMALL_INSTALL_PATH();
+    }
+    return SMALL_INSTALL_PATH();
 }
 
 std::string Globals::kindFolderPath(TagKind kind) const {

@@ -21,16 +21,16 @@ public:
 
     static constexpr std::uint32_t kHeaderBlockSize = 64;
 
-    std::uint32_t ARTI_HEADER_START() const { return 12496; }
-    std::uint32_t ARTI_HEADER_LENGTH() const { return 1984; }
-    std::uint32_t MONS_HEADER_START() const { return 97232; }
-    std::uint32_t MONS_HEADER_LENGTH() const { return 9472; }
-    std::uint32_t PROJ_HEADER_START() const { return 143504; }
-    std::uint32_t PROJ_HEADER_LENGTH() const { return 38208; }
-    std::uint32_t COLL_HEADER_START() const { return 128; }
-    std::uint32_t COLL_HEADER_LENGTH() const { return 27136; }
-    std::uint32_t STLI_HEADER_START() const { return 62400; }
-    std::uint32_t STLI_HEADER_LENGTH() const { return 19840; }
+    std::uint32_t ARTI_HEADER_START() const { return headerStart(TagKind::Arti); }
+    std::uint32_t ARTI_HEADER_LENGTH() const { return headerLength(TagKind::Arti); }
+    std::uint32_t MONS_HEADER_START() const { return headerStart(TagKind::Mons); }
+    std::uint32_t MONS_HEADER_LENGTH() const { return headerLength(TagKind::Mons); }
+    std::uint32_t PROJ_HEADER_START() const { return headerStart(TagKind::Proj); }
+    std::uint32_t PROJ_HEADER_LENGTH() const { return headerLength(TagKind::Proj); }
+    std::uint32_t COLL_HEADER_START() const { return headerStart(TagKind::Coll); }
+    std::uint32_t COLL_HEADER_LENGTH() const { return headerLength(TagKind::Coll); }
+    std::uint32_t STLI_HEADER_START() const { return headerStart(TagKind::Stli); }
+    std::uint32_t STLI_HEADER_LENGTH() const { return headerLength(TagKind::Stli); }
 
     const std::string& SMALL_INSTALL_PATH() const { return smallInstallPath_; }
     const std::string& LARGE_INSTALL_PATH() const { return largeInstallPath_; }

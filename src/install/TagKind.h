@@ -17,38 +17,25 @@ constexpr std::size_t kindIndex(TagKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-// The kind folder under "local" that holds a kind's loose files.
+struct TagKindNames {
+    std::string_view folder; // the kind folder under "local" that holds the kind's loose files
+    std::string_view noun;   // a word for messages: "artifact", "collection", ...
+};
+
+inline constexpr std::array<TagKindNames, 5> kTagKindNames = {{
+    {"artifacts", "artifact"},
+    {"collections", "collection"},
+    {"monsters", "monster"},
+    {"projectiles", "projectile"},
+    {"string lists", "string list"},
+}};
+
 constexpr std::string_view kindFolderName(TagKind kind) {
-    switch (kind) {
-    case TagKind::Arti:
-        return "artifacts";
-    case TagKind::Coll:
-        return "collections";
-    case TagKind::Mons:
-        return "monsters";
-    case TagKind::Proj:
-        return "projectiles";
-    case TagKind::Stli:
-        return "string lists";
-    }
-    return {};
+    return kTagKindNames[kindIndex(kind)].folder;
 }
 
-// A word for messages: "artifact", "collection", ...
 constexpr std::string_view kindNoun(TagKind kind) {
-    switch (kind) {
-    case TagKind::Arti:
-        return "artifact";
-    case TagKind::Coll:
-        return "collection";
-    case TagKind::Mons:
-        return "monster";
-    case TagKind::Proj:
-        return "projectile";
-    case TagKind::Stli:
-        return "string list";
-    }
-    return {};
+    return kTagKindNames[kindIndex(kind)].noun;
 }
 
 } // namespace ae
