@@ -97,18 +97,18 @@ void Tags::ReadTagHeaders() {
         if (!tags.problem.empty()) {
             noteProblem(globals_.TAGS(), tags.problem);
         }
+        // The small install holds three tables; it is opened once for all of them.
         if (tags.contains("small install")) {
-            readHeaderTable(TagKind::Arti);
+            const Result<ReadOnlyFile> smallInstall = ReadOnlyFile::open(globals_.SMALL_INSTALL_PATH());
+            readHeaderTable(TagKind::Arti, smallInstall);
+            readHeaderTable(TagKind::Mons, smallInstall);
+            readHeaderTable(TagKind::Proj, smallInstall);
         }
         if (tags.contains("large install")) {
-            readHeaderTable(TagKind::Coll);
-        }
-        if (tags.contains("small install")) {
-            readHeaderTable(TagKind::Mons);
-            readHeaderTable(TagKind::Proj);
+            readHeaderTable(TagKind::Coll, ReadOnlyFile::open(globals_.LARGE_INSTALL_PATH()));
         }
         if (tags.contains("international small install")) {
-            readHeaderTable(TagKind::Stli);
+            readHeaderTable(TagKind::Stli, ReadOnlyFile::open(globals_.INTERNATIONAL_SMALL_INSTALL_PATH()));
         }
     }
     if (!root.contains("local")) {
@@ -135,9 +135,8 @@ void Tags::ReadTagHeaders() {
     }
 }
 
-void Tags::readHeaderTable(TagKind kind) {
+void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
     const std::string& path = globals_.archivePath(kind);
-    Result<ReadOnlyFile> archive = ReadOnlyFile::open(path);
     if (!archive) {
         noteProblem(path, archive.error().message);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagEntry.h"
 #include "catalogue/TagIdIndex.h"
 #include "codec/Bytes.h"
@@ -95,7 +96,7 @@ private:
     };
 
     void clear();
-    void readHeaderTable(TagKind kind);
+    void readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive);
     void overlayKindFolder(TagKind kind);
     void append(KindEntries& kindEntries, TagEntry entry);
     void noteProblem(std::string path, std::string reason);
