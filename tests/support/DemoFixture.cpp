@@ -6,8 +6,9 @@
 
 namespace ae::test {
 
-InstallFixture::InstallFixture(const demo::InstallModel& model) {
-    const Status written = demo::writeInstall(model, dir_.str());
+InstallFixture::InstallFixture(const demo::InstallModel& model, const std::string& below)
+    : root_(below.empty() ? dir_.path() : dir_ / below) {
+    const Status written = demo::writeInstall(model, root_.string());
     if (!written) {
         ADD_FAILURE() << written.error().message;
     }

@@ -10,18 +10,21 @@
 
 namespace ae::test {
 
-// An install written from a model into a temporary folder.
+// An install written from a model into a temporary folder, or into the folder `below` inside it (which may
+// be several levels deep).
 class InstallFixture {
 public:
-    explicit InstallFixture(const demo::InstallModel& model = demo::demoModel());
+    explicit InstallFixture(const demo::InstallModel& model = demo::demoModel(),
+                            const std::string& below = {});
 
-    Globals globals() const { return Globals::fromInstallRoot(dir_.str()); }
+    Globals globals() const { return Globals::fromInstallRoot(root_.string()); }
     Tags readCatalogue() const;
-    std::string root() const { return dir_.str(); }
-    std::filesystem::path operator/(const std::string& relative) const { return dir_ / relative; }
+    std::string root() const { return root_.string(); }
+    std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
 
 private:
     TempDir dir_;
+    std::filesystem::path root_;
 };
 
 // The demo's archives and nothing else: no "local" folder.

@@ -6,8 +6,8 @@
 
 namespace ae::test {
 
-FormFixture::FormFixture(const demo::InstallModel& model)
-    : install_(model), catalogue_(std::make_shared<Tags>(install_.globals())) {
+FormFixture::FormFixture(const demo::InstallModel& model, const std::string& below)
+    : install_(model, below), catalogue_(std::make_shared<Tags>(install_.globals())) {
     catalogue_->ReadTagHeaders();
 }
 

@@ -10,7 +10,7 @@ namespace ae::test {
 // An install written from a model, its catalogue, and forms loaded from it as the editor loads them.
 class FormFixture {
 public:
-    explicit FormFixture(const demo::InstallModel& model = demo::demoModel());
+    explicit FormFixture(const demo::InstallModel& model = demo::demoModel(), const std::string& below = {});
 
     const InstallFixture& install() const { return install_; }
     Globals globals() const { return install_.globals(); }

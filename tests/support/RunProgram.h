@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@ namespace ae::test {
 
 struct ProgramRun {
     int exitCode = -1;
+    // Killed because it ran past its time limit.
+    bool timedOut = false;
     std::string out;
     std::string err;
 
@@ -15,11 +19,26 @@ struct ProgramRun {
 };
 
 // Runs a program with arguments, without a shell, and collects its exit status and output. `input` is its
-// standard input.
+// standard input. With a time limit, a program that runs longer is killed and the run marked timedOut;
+// without one, the run waits as long as the program takes.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input = {});
+                      const std::string& input = {},
+                      std::chrono::milliseconds timeLimit = std::chrono::milliseconds::zero());
 
 // The built artifact-tool.
-ProgramRun runTool(const std::vector<std::string>& arguments, const std::string& input = {});
+ProgramRun runTool(const std::vector<std::string>& arguments, const std::string& input = {},
+                   std::chrono::milliseconds timeLimit = std::chrono::milliseconds::zero());
+
+struct ChildRun {
+    // `body` returned; when not, it threw, crashed, or was killed for running too long.
+    bool finished = false;
+    bool timedOut = false;
+    // What `body` returned.
+    std::string result;
+};
+
+// Runs `body` in a forked copy of this process and hands back the text it returns: resource limits that it
+// sets, and signals that it ignores, stay in the child. A child that runs past `timeLimit` is killed.
+ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milliseconds timeLimit);
 
 } // namespace ae::test

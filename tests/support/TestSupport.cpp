@@ -56,7 +56,7 @@ TreeSnapshot snapshotTree(const fs::path& root) {
     TreeSnapshot snapshot;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && !entry.is_symlink()) {
+        if (!entry.is_symlink() && entry.is_regular_file()) { // a link, even one in a loop, is not followed
             files.push_back(entry.path());
         }
     }
