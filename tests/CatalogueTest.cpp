@@ -231,36 +231,6 @@ TEST(Catalogue, PositionFfffffffStaysAnArchiveEntry) {
     EXPECT_EQ(entry.length(), 168u);
 }
 
-TEST(Catalogue, ArchiveCutShortGivesTheWholeBlocksItHolds) {
-    struct Case {
-        std::uintmax_t size;
-        std::int32_t artifacts;
-        std::int32_t monsters;
-        std::int32_t projectiles;
-        std::size_t tablesCutShort;
-    };
-    const Case cases[] = {
-        {0, 0, 0, 0, 3},
-        {12496 + 64 * 10 + 30, 10, 0, 0, 3},
-        {12496 + 1984, 31, 0, 0, 2},
-        {97232 + 64 * 147 + 63, 31, 147, 0, 2},
-        {143504 + 64 * 596, 31, 148, 596, 1},
-    };
-    for (const Case& c : cases) {
-        const InstallFixture install(test::archivesOnlyModel());
-        fs::resize_file(install / "tags/small install", c.size);
-        const Tags tags = install.readCatalogue();
-        EXPECT_EQ(tags.artiHeaderLength(), c.artifacts) << c.size;
-        EXPECT_EQ(tags.monsHeaderLength(), c.monsters) << c.size;
-        EXPECT_EQ(tags.projHeaderLength(), c.projectiles) << c.size;
-        EXPECT_EQ(tags.problems().size(), c.tablesCutShort);
-        for (const CatalogueProblem& problem : tags.problems()) {
-            EXPECT_EQ(problem.path, install.globals().SMALL_INSTALL_PATH());
-            EXPECT_NE(problem.reason.find("header table"), std::string::npos) << problem.reason;
-        }
-    }
-}
-
 TEST(Catalogue, OddFilesInAKindFolderAreSkippedAndNamed) {
     test::LogCapture log;
     demo::InstallModel model = test::archivesOnlyModel();

@@ -149,7 +149,11 @@ void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
         return;
     }
     const std::size_t wholeBlocks = table->size() / Globals::kHeaderBlockSize;
-    if (wholeBlocks < blockCount) {
+    if (table->empty()) {
+        noteProblem(path, "ends before the " + std::string(kindNoun(kind)) + " header table at byte " +
+                              std::to_string(globals_.headerStart(kind)) + ": it holds none of its " +
+                              std::to_string(blockCount) + " blocks");
+    } else if (wholeBlocks < blockCount) {
         noteProblem(path, "ends inside the " + std::string(kindNoun(kind)) + " header table: it holds " +
                               std::to_string(wholeBlocks) + " of its " + std::to_string(blockCount) +
                               " blocks");
