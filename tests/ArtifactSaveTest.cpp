@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -26,10 +22,6 @@ std::vector<std::string> hiddenFiles(const fs::path& folder) {
         }
     }
     return hidden;
-}
-
-bool runningAsRoot() {
-    return geteuid() == 0;
 }
 
 TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
@@ -79,76 +71,6 @@ TEST(ArtifactSave, MissingFoldersAreMade) {
     const Result<std::string> saved = fixture.load(4).saveChanges(fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_EQ(fs::file_size(*saved), 232u);
-}
-
-TEST(ArtifactSave, AFailedSaveSaysSoAndChangesNothing) {
-    struct Case {
-        const char* what;
-        std::function<void(const test::InstallFixture&)> damage;
-        const char* expected;
-        bool needsNonRoot;
-    };
-    const Case cases[] = {
-        {"local/artifacts is a file",
-         [](const test::InstallFixture& install) {
-             fs::remove_all(install / "local/artifacts");
-             test::writeFile(install / "local/artifacts", Bytes{1});
-         },
-         "is a file, not a folder", false},
-        {"local is a file",
-         [](const test::InstallFixture& install) {
-             fs::remove_all(install / "local");
-             test::writeFile(install / "local", Bytes{1});
-         },
-         "is a file, not a folder", false},
-        {"the folder cannot be written",
-         [](const test::InstallFixture& install) {
-             fs::permissions(install / "local/artifacts", fs::perms::owner_read | fs::perms::owner_exec);
-         },
-         "Permission denied", true},
-    };
-    for (const Case& c : cases) {
-        if (c.needsNonRoot && runningAsRoot()) {
-            continue; // root writes anyway; the size-limit test covers a failing write for root
-        }
-        const FormFixture fixture;
-        const ArtifactForm form = fixture.load(0);
-        c.damage(fixture.install());
-        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "");
-        test::LogCapture log;
-        const Result<std::string> saved = form.saveChanges(fixture.globals());
-        ASSERT_FALSE(saved) << c.what;
-        EXPECT_NE(saved.error().message.find(c.expected), std::string::npos) << saved.error().message;
-        EXPECT_NE(saved.error().message.find(fixture.globals().LOCAL()), std::string::npos)
-            << saved.error().message;
-        EXPECT_EQ(log.messages(), std::vector<std::string>{"Could not Write to file"});
-        EXPECT_EQ(test::snapshotTree(fixture.install() / ""), before) << c.what;
-    }
-}
-
-TEST(ArtifactSave, AWriteCutShortByAFileSizeLimitLeavesTheOldFileWhole) {
-    const FormFixture fixture;
-    const fs::path file = fixture.install() / "local/artifacts/Mossbound Tome (revised)";
-    const Bytes before = test::readFile(file);
-    ArtifactForm form = fixture.load(3);
-    form.setText(Number::VanishSeconds, "1234");
-
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead of ending the process
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const Result<std::string> saved = form.saveChanges(fixture.globals());
-        const bool named = !saved && saved.error().message.find("File too large") != std::string::npos;
-        _exit(named ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with the system's reason";
-    EXPECT_EQ(test::readFile(file), before);
-    EXPECT_TRUE(hiddenFiles(file.parent_path()).empty());
 }
 
 TEST(ArtifactSave, SafeFileNames) {

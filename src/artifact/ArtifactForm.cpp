@@ -29,7 +29,7 @@ Result<Bytes> bytesPastTheSavedOnes(const std::string& path) {
     }
     Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
     if (!file) {
-        return Error{"Could not write " + path + ": the file there " + file.error().message};
+        return Error{"Could not write " + path + ": " + file.error().message};
     }
     if (file->size() <= kLooseArtifactFileSize) {
         return Bytes{};

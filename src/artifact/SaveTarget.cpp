@@ -19,24 +19,38 @@ constexpr std::size_t kTagIdOffset = 40;
 
 Status ensureFolder(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
+    if (::stat(path.c_str(), &status) != 0) {
+        if (const int error = errno; error != ENOENT) {
+            return Error{"Could not write to " + path + ": " + std::strerror(error)}; // a link loop, for one
+        }
+        if (::mkdir(path.c_str(), 0777) == 0) {
             return {};
         }
-        return Error{"Could not write to " + path + ": it is a file, not a folder"};
+        if (const int error = errno; error != EEXIST) {
+            return Error{"Could not make the folder " + path + ": " + std::strerror(error)};
+        }
+        // Something stands there that stat cannot follow: a link to nothing, unless a folder came meanwhile.
+        if (::stat(path.c_str(), &status) != 0) {
+            return Error{"Could not write to " + path + ": it is a link to something that does not exist"};
+        }
     }
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return Error{"Could not make the folder " + path + ": " + std::strerror(errno)};
+    if (!S_ISDIR(status.st_mode)) {
+        return Error{"Could not write to " + path + ": it is a file, not a folder"};
     }
     return {};
 }
 
 // Whether a save of the artifact with `tagId` may write `path`: nothing stands there, or the artifact's own
-// loose file does.
-bool isFreeFor(const std::string& path, const TagId& tagId) {
+// loose file does. Fails when the path cannot be examined at all (too long, a link loop on the way), which no
+// other name in the same folder would mend.
+Result<bool> isFreeFor(const std::string& path, const TagId& tagId) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return errno == ENOENT;
+        const int error = errno;
+        if (error == ENOENT) {
+            return true;
+        }
+        return Error{"Could not write " + path + ": " + std::strerror(error)};
     }
     if (!S_ISREG(status.st_mode)) {
         return false;
@@ -78,16 +92,16 @@ Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::
     }
     const std::string folder = globals.kindFolderPath(TagKind::Arti);
     const std::string name = safeFileName(nameText, entry.tagId);
-    if (isFreeFor(folder + name, entry.tagId)) {
-        return folder + name;
-    }
     const std::string withTagId = name + " (" + safeTagIdText(entry.tagId) + ")";
-    if (isFreeFor(folder + withTagId, entry.tagId)) {
-        return folder + withTagId;
-    }
-    for (int number = 2; number < 10000; ++number) {
-        const std::string candidate = folder + withTagId + " " + std::to_string(number);
-        if (isFreeFor(candidate, entry.tagId)) {
+    for (int number = 0; number < 10000; ++number) {
+        const std::string candidate = folder + (number == 0   ? name
+                                                : number == 1 ? withTagId
+                                                              : withTagId + " " + std::to_string(number));
+        const Result<bool> free = isFreeFor(candidate, entry.tagId);
+        if (!free) {
+            return free.error();
+        }
+        if (*free) {
             return candidate;
         }
     }
