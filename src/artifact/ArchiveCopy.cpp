@@ -1,6 +1,7 @@
 #include "ArchiveCopy.h"
 
 #include "artifact/ArtifactForm.h"
+#include "artifact/SaveTarget.h"
 #include "codec/Text.h"
 
 #include <cerrno>
@@ -90,6 +91,12 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
     }
     const auto index = static_cast<std::size_t>(row);
     RevertPlan plan{catalogue.entry(TagKind::Arti, index).path(), RevertPlan::Outcome::LeavesTheList, {}};
+    // A loose file that is a link is removed itself; but a kind folder that links to "tags" would have the
+    // archive itself removed.
+    if (const std::string archive = archiveAt(plan.looseFile, catalogue.globals()); !archive.empty()) {
+        return Error{"row " + std::to_string(row) + " is the archive " + archive +
+                     ", which is never removed"};
+    }
     // The last loose file that this one replaced is the one that the catalogue would list without it.
     for (const ShadowedLooseFile& shadowed : catalogue.shadowedLooseFiles()) {
         if (shadowed.kind == TagKind::Arti && shadowed.index == index) {

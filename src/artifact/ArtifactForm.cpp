@@ -196,6 +196,9 @@ Result<std::string> ArtifactForm::saveChanges(const Globals& globals) const {
     if (!target) {
         return failed(target.error());
     }
+    if (Status notAnArchive = refuseArchive(*target, globals); !notAnArchive) {
+        return failed(notAnArchive.error());
+    }
     // A longer file keeps its bytes past the saved ones.
     Result<Bytes> tail = bytesPastTheSavedOnes(*target);
     if (!tail) {

@@ -64,6 +64,10 @@ Result<bool> isFreeFor(const std::string& path, const TagId& tagId) {
            std::equal(tagId.bytes.begin(), tagId.bytes.end(), header->begin() + kTagIdOffset);
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
 Status ensureArtifactFolder(const Globals& globals) {
@@ -106,6 +110,29 @@ Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::
         }
     }
     return Error{"Could not find a free file name for " + name + " in " + folder};
+}
+
+std::string archiveAt(const std::string& path, const Globals& globals) {
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) != 0) {
+        return {};
+    }
+    for (const std::string* archivePath : {&globals.SMALL_INSTALL_PATH(), &globals.LARGE_INSTALL_PATH(),
+                                           &globals.INTERNATIONAL_SMALL_INSTALL_PATH()}) {
+        struct stat archive {};
+        if (::stat(archivePath->c_str(), &archive) == 0 && sameFile(target, archive)) {
+            return *archivePath;
+        }
+    }
+    return {};
+}
+
+Status refuseArchive(const std::string& path, const Globals& globals) {
+    if (const std::string archive = archiveAt(path, globals); !archive.empty()) {
+        return Error{"Could not write " + path + ": it is the archive " + archive +
+                     ", which is never written"};
+    }
+    return {};
 }
 
 } // namespace ae

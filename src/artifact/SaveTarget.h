@@ -19,4 +19,13 @@ Status ensureArtifactFolder(const Globals& globals);
 Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::string& nameText,
                                      const Globals& globals);
 
+// The archive of the install that the name `path` stands for, or an empty text. A link at `path` is not the
+// archive it leads to (writing or removing `path` replaces the link), but a name reached through a linked
+// folder ("local/artifacts" a link to "tags") can be one. Archives are only ever read, so whatever writes
+// or removes a file asks this first.
+std::string archiveAt(const std::string& path, const Globals& globals);
+
+// Fails, naming the archive, when replacing the file `path` would replace one.
+Status refuseArchive(const std::string& path, const Globals& globals);
+
 } // namespace ae

@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactEdit.h"
 #include "artifact/SafeFileWriter.h"
+#include "artifact/SaveTarget.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/ReadOnlyFile.h"
 #include "cli/ArtifactText.h"
@@ -213,6 +214,9 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
     if (!output) {
         streams.out << text;
         return kExitSuccess;
+    }
+    if (Status notAnArchive = refuseArchive(*output, globals); !notAnArchive) {
+        return failWith(streams, notAnArchive.error().message);
     }
     if (Status written = writeFileAtomically(
             *output, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
