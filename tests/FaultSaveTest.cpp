@@ -310,16 +310,24 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
     int kills = 0;
     std::size_t firstSeen = 0;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             Log::setSink([](std::string_view) {});
+            (void)!write(started[1], "s", 1);
             for (;;) {
                 (void)second.saveChanges(fixture.globals());
                 (void)first.saveChanges(fixture.globals());
             }
         }
+        // The delay counts from the first save on, however long the child took to start.
+        close(started[1]);
+        char byte = 0;
+        (void)!read(started[0], &byte, 1);
+        close(started[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
