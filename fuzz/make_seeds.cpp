@@ -1,11 +1,16 @@
 // Writes the seed corpus of the fuzz targets from the demo install: make-fuzz-seeds fuzz/corpus
+#include "FuzzWorkspace.h"
 #include "InstallRecords.h"
+#include "cli/ExchangeCommands.h"
 #include "demo/DemoInstall.h"
 #include "install/Globals.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +65,22 @@ Bytes looseRecords(const ae::demo::InstallModel& model) {
     return input;
 }
 
+void writeJsonSeed(const fs::path& folder, const std::string& name, const nlohmann::ordered_json& json) {
+    const std::string text = json.dump();
+    writeSeed(folder, name, Bytes(text.begin(), text.end()));
+}
+
+// The demo's export, as artifact-tool export writes it.
+nlohmann::ordered_json demoExport() {
+    ae::fuzz::FuzzWorkspace workspace;
+    const std::string root = workspace.fresh().string();
+    (void)ae::demo::writeInstall(ae::demo::demoModel(), root);
+    std::ostringstream out;
+    std::ostringstream err;
+    (void)ae::runExport(ae::Globals::fromInstallRoot(root), std::nullopt, {out, err});
+    return nlohmann::ordered_json::parse(out.str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,5 +128,30 @@ int main(int argc, char** argv) {
         const std::string text = texts[i];
         writeSeed(modifiers, "text-" + std::to_string(i), Bytes(text.begin(), text.end()));
     }
+
+    // Import files: the demo's export, and objects of it with changes that a dry run would make or refuse.
+    const fs::path imports = corpus / "fuzz_import";
+    const nlohmann::ordered_json all = demoExport();
+    writeJsonSeed(imports, "demo-export", all);
+    writeJsonSeed(imports, "one-archive-artifact", all[1]);
+    nlohmann::ordered_json changed = all[3];
+    changed["flags"]["cannotBeHolstered"] = !changed["flags"]["cannotBeHolstered"].get<bool>();
+    changed["references"]["collection"] = "No Tag";
+    changed["initialCharges"] = 3;
+    changed["initialCharges_To"] = 8;
+    changed["effectModifiers"]["stone"] = "1.5";
+    writeJsonSeed(imports, "one-loose-artifact-changed", changed);
+    nlohmann::ordered_json byName = nlohmann::ordered_json::object();
+    byName["tagId"] = all[31]["tagId"];
+    byName["references"]["monsterOverrideTag"] = "Lamplit Moth";
+    byName["vanishesAfterTimePeriod_Seconds"] = 65535;
+    writeJsonSeed(imports, "a-reference-by-name", nlohmann::ordered_json::array({byName}));
+    nlohmann::ordered_json refused = all[2];
+    refused["name"] = "Renamed";
+    refused["flags"]["canFly"] = true;
+    refused["initialCharges"] = -1;
+    writeJsonSeed(imports, "refused-changes", nlohmann::ordered_json::array({all[0], refused}));
+    writeJsonSeed(imports, "not-objects",
+                  nlohmann::ordered_json::parse(R"([1, "aaaa", null, [], {"tagId": 7}])"));
     return 0;
 }
