@@ -130,11 +130,17 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         }
         EXPECT_EQ(test::snapshotTree(install / "local"), before) << c.what;
     }
-    const fs::path notJson = install / "bad.json";
-    test::writeFile(notJson, Bytes{'{', 'x'});
-    const test::ProgramRun garbled = runTool({"--root", install.root(), "import", notJson.string()});
-    EXPECT_EQ(garbled.exitCode, 1);
-    EXPECT_NE(garbled.lastErrorLine().find("not valid JSON"), std::string::npos);
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"{x", "not valid JSON"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 32 levels"},
+    };
+    for (const auto& [text, expected] : unreadable) {
+        const fs::path file = install / "bad.json";
+        test::writeFile(file, Bytes(text.begin(), text.end()));
+        const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
+        EXPECT_EQ(run.exitCode, 1) << expected;
+        EXPECT_NE(run.lastErrorLine().find(expected), std::string::npos) << run.err;
+    }
 }
 
 TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {

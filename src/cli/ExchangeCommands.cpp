@@ -180,6 +180,9 @@ private:
     ArtifactEdit* edit_ = nullptr;
 };
 
+// An import file is an array of objects whose groups hold plain values.
+constexpr int kDeepestImportNesting = 32;
+
 Result<Json> readJsonFile(const std::string& path) {
     Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
     if (!file) {
@@ -189,9 +192,20 @@ Result<Json> readJsonFile(const std::string& path) {
     if (!bytes) {
         return Error{path + ": " + bytes.error().message};
     }
-    Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    // Values nested deeper than the limit are dropped while the file is read, so that the recursive copies
+    // and comparisons of a JSON value never meet thousands of levels, which would overflow the stack.
+    bool tooDeep = false;
+    const auto dropTooDeep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > kDeepestImportNesting;
+        return depth <= kDeepestImportNesting;
+    };
+    Json json = Json::parse(bytes->begin(), bytes->end(), dropTooDeep, false);
     if (json.is_discarded()) {
         return Error{path + ": not valid JSON"};
+    }
+    if (tooDeep) {
+        return Error{path + ": nested deeper than " + std::to_string(kDeepestImportNesting) +
+                     " levels, where an import file needs three"};
     }
     return json;
 }
