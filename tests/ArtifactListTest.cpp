@@ -38,7 +38,7 @@ protected:
     }
     QString name(int row) const { return table()->model()->index(row, 0).data().toString(); }
     QFont face(int row) const { return list()->index(row, 0).data(Qt::FontRole).value<QFont>(); }
-    QString titleOfEditor() const { return app->editor()->window()->windowTitle(); }
+    QString titleOfEditor() const { return app->editor()->window()->windowTitle().remove("[*]"); }
 
     void doubleClick(int row) {
         const QModelIndex index = table()->model()->index(row, 0);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -26,8 +27,9 @@ constexpr int kRowPadding = 6;
 
 } // namespace
 
-AppController::AppController(Globals globals, NotificationCenter& center)
-    : center_(center), tagHeaders_(std::move(globals)), listModel_(tagHeaders_) {
+AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
+    : center_(center), prompts_(std::move(prompts)), tagHeaders_(std::move(globals)),
+      listModel_(tagHeaders_) {
     center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
     tagHeaders_.ReadTagHeaders();
 
@@ -71,8 +73,9 @@ void AppController::awakeFromNib() {
     actionRefresh->setShortcut(Qt::Key_F5);
     connect(actionRefresh, &QAction::triggered, this, &AppController::readCatalogueAgain);
     actionQuit->setShortcuts(QKeySequence::Quit);
-    // Every window is asked to close, as its close button would; the last one closed ends the program.
-    connect(actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(actionQuit, &QAction::triggered, this, &AppController::quit);
+    // Closing the list window ends the program, so it closes the editor first.
+    listWindow->installEventFilter(this);
 
     placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     catalogueStatus_ = new QLabel(listWindow->statusBar());
@@ -96,14 +99,21 @@ std::optional<std::int32_t> AppController::selectedRow() const {
 }
 
 void AppController::OpenTag() {
+    if (!selectedRow()) {
+        return;
+    }
+    // A save here makes the list read its catalogue again, keeping the artifact selected.
+    if (_ArtiController && !_ArtiController->settleUnsavedEdits()) {
+        return;
+    }
     const std::optional<std::int32_t> row = selectedRow();
     if (!row) {
         return;
     }
     const HeaderArray headerArray{tagHeaders_.artiDataAtIndex(*row), *row};
     if (!_ArtiController) {
-        _ArtiController =
-            std::make_unique<ArtiController>(QStringLiteral("Artifacts"), tagHeaders_.globals(), center_);
+        _ArtiController = std::make_unique<ArtiController>(QStringLiteral("Artifacts"), tagHeaders_.globals(),
+                                                           center_, prompts_);
     }
     try {
         _ArtiController->showWindow();
@@ -124,12 +134,29 @@ void AppController::readCatalogueAgain() {
     rereadCatalogue([this] { tagHeaders_.ReadTagHeaders(); });
 }
 
-void AppController::openInstall(Globals globals) {
+bool AppController::openInstall(Globals globals) {
+    if (_ArtiController && !_ArtiController->performClose()) {
+        return false;
+    }
     _ArtiController.reset();
     rereadCatalogue([&] {
         tagHeaders_ = Tags(std::move(globals));
         tagHeaders_.ReadTagHeaders();
     });
+    return true;
+}
+
+bool AppController::quit() {
+    return listWindow->close();
+}
+
+bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == listWindow && event->type() == QEvent::Close && _ArtiController &&
+        !_ArtiController->performClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 template <class Change>

@@ -5,6 +5,7 @@
 #include "ArtifactListModel.h"
 #include "NotificationCenter.h"
 #include "Outlets.h"
+#include "UserPrompts.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
@@ -29,8 +30,10 @@ class AppController : public QObject {
 
 public:
     // Registers for "KAVWindowClosed", reads the catalogue of the install that `globals` describes and
-    // builds the list window from the nib "ArtifactList", without showing it.
-    AppController(Globals globals, NotificationCenter& center);
+    // builds the list window from the nib "ArtifactList", without showing it. `prompts` is how the windows
+    // ask and tell the user.
+    AppController(Globals globals, NotificationCenter& center,
+                  UserPrompts prompts = UserPrompts::messageBoxes());
     // Logs "Deallocating Stuff".
     ~AppController() override;
 
@@ -38,19 +41,29 @@ public:
     QMainWindow* window() const { return listWindow; }
 
     // The table's double-click action: opens the selected row's artifact in the editor window. Without a
-    // selected row it does nothing.
+    // selected row it does nothing. Unsaved edits in the editor are settled first, so that an artifact saved
+    // then opens from the catalogue as read again.
     void OpenTag();
 
     // "KAVWindowClosed": reads the catalogue again and reloads the table.
     void RefreshData(const Notification& notification);
 
-    // Shows another install: reads its catalogue and drops the editor controller, so that the next open
-    // makes it anew for that install.
-    void openInstall(Globals globals);
+    // Shows another install: closes the editor (asking about unsaved edits), reads the new install's
+    // catalogue and drops the editor controller, so that the next open makes it anew for that install. False,
+    // and nothing changed, when the editor stays open.
+    bool openInstall(Globals globals);
+
+    // Ends the program as File > Quit does: the editor is closed first, asking about unsaved edits. False
+    // when it stays open.
+    bool quit();
 
     const Tags& tagHeaders() const { return tagHeaders_; }
     // The editor controller; none before the first open.
     ArtiController* editor() const { return _ArtiController.get(); }
+
+protected:
+    // Keeps the list window open while the editor refuses to close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void awakeFromNib();
@@ -65,6 +78,7 @@ private:
     void focusFilter();
 
     NotificationCenter& center_;
+    UserPrompts prompts_;
     Tags tagHeaders_;
     ArtifactListModel listModel_;
     ArtifactFilter filter_;

@@ -1,79 +1,459 @@
 #include "ArtiController.h"
 
+#include "ArchiveDifferencesDialog.h"
+#include "ControlNames.h"
 #include "EntryDisplay.h"
+#include "NibRegistry.h"
 #include "WindowNotifications.h"
+#include "artifact/ArchiveCopy.h"
 #include "install/Log.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace ae {
 
-ArtiController::ArtiController(QString nibName, Globals globals, NotificationCenter& center)
-    : WindowController(std::move(nibName), center), tagHeaders_(std::move(globals)) {
+namespace {
+
+// A box of this many items or fewer drops down all of them; a longer one keeps the nib's row count.
+constexpr int kAllItemsShownUpTo = 19;
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toLatin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+Qt::CheckState toQt(CheckState state) {
+    switch (state) {
+    case CheckState::On:
+        return Qt::Checked;
+    case CheckState::Mixed:
+        return Qt::PartiallyChecked;
+    case CheckState::Off:
+        break;
+    }
+    return Qt::Unchecked;
+}
+
+CheckState fromQt(Qt::CheckState state) {
+    switch (state) {
+    case Qt::Checked:
+        return CheckState::On;
+    case Qt::PartiallyChecked:
+        return CheckState::Mixed;
+    case Qt::Unchecked:
+        break;
+    }
+    return CheckState::Off;
+}
+
+// The item whose text a box shows: the current item while the text is its own, else the first item of that
+// text (exactly, then in any case); kNoSelection for a text that names no item.
+int shownItem(const QComboBox& box) {
+    const QString text = box.currentText().trimmed();
+    if (box.currentIndex() >= 0 && box.itemText(box.currentIndex()) == text) {
+        return box.currentIndex();
+    }
+    if (const int exact = box.findText(text); exact >= 0) {
+        return exact;
+    }
+    const int anyCase = box.findText(text, Qt::MatchFixedString);
+    return anyCase >= 0 ? anyCase : ReferenceBox::kNoSelection;
+}
+
+// A box finds its items by any part of their names, in any case, and never takes typed text as an item.
+void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
+    box.setInsertPolicy(QComboBox::NoInsert);
+    box.setModel(&items);
+    auto* completer = new QCompleter(&items, &box);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(12);
+    box.setCompleter(completer);
+}
+
+} // namespace
+
+ArtiController::ArtiController(QString nibName, Globals globals, NotificationCenter& center,
+                               UserPrompts prompts)
+    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)),
+      tagHeaders_(std::make_shared<Tags>(std::move(globals))) {
     outlet(artiWindow, QStringLiteral("artiWindow"));
-    outlet(collection, QStringLiteral("collection"));
-    outlet(monsterRestrictionTag, QStringLiteral("monsterRestrictionTag"));
-    outlet(monsterOverrideTag, QStringLiteral("monsterOverrideTag"));
-    outlet(specialAbility, QStringLiteral("specialAbility"));
+    for (const ReferenceField& field : kReferenceFields) {
+        outlet(referenceBoxes_[static_cast<std::size_t>(field.reference)], QString::fromLatin1(field.name));
+    }
     outlet(inventorySequence, QStringLiteral("inventorySequence"));
-    outlet(projectile, QStringLiteral("projectile"));
-    outlet(altersMonsterYaw, QStringLiteral("altersMonsterYaw"));
-    outlet(cannotBeDiscarded, QStringLiteral("cannotBeDiscarded"));
-    outlet(cannotBeHolstered, QStringLiteral("cannotBeHolstered"));
-    outlet(displayChargesAsPercentage, QStringLiteral("displayChargesAsPercentage"));
-    outlet(monsterAttacksDontUseCharges, QStringLiteral("monsterAttacksDontUseCharges"));
-    outlet(notDroppedOnDeath, QStringLiteral("notDroppedOnDeath"));
-    outlet(onlyRestrictedMonsterOverrides, QStringLiteral("onlyRestrictedMonsterOverrides"));
-    outlet(overridesOwnerAttack, QStringLiteral("overridesOwnerAttack"));
-    outlet(overridesOwnerMonster, QStringLiteral("overridesOwnerMonster"));
-    outlet(remembersChargeCount, QStringLiteral("remembersChargeCount"));
-    outlet(restrictedByMonsterCollection, QStringLiteral("restrictedByMonsterCollection"));
-    outlet(slowsMonsterSpeed, QStringLiteral("slowsMonsterSpeed"));
-    outlet(useOriginalDeathProjectile, QStringLiteral("useOriginalDeathProjectile"));
-    outlet(vanishesAfterLastCharge, QStringLiteral("vanishesAfterLastCharge"));
-    outlet(vanishesAfterTimePeriod, QStringLiteral("vanishesAfterTimePeriod"));
+    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
+        outlet(flagBoxes_[bit], QString::fromLatin1(kFlagNames[bit]));
+    }
     outlet(initialCharges, QStringLiteral("initialCharges"));
     outlet(initialCharges_To, QStringLiteral("initialCharges_To"));
     outlet(vanishesAfterTimePeriod_Seconds, QStringLiteral("vanishesAfterTimePeriod_Seconds"));
+    outlet(sourceLabel, QStringLiteral("sourceLabel"));
     outlet(saveChangesButton, QStringLiteral("saveChangesButton"));
     outlet(ignoreChangesButton, QStringLiteral("ignoreChangesButton"));
     outlet(editBonusEffectModifierButton, QStringLiteral("editBonusEffectModifierButton"));
     outlet(editOverrideAttackButton, QStringLiteral("editOverrideAttackButton"));
+    outlet(showDifferencesButton, QStringLiteral("showDifferencesButton"));
+    outlet(revertToArchiveButton, QStringLiteral("revertToArchiveButton"));
+    outlet(actionSave, QStringLiteral("actionSave"));
+    outlet(actionClose, QStringLiteral("actionClose"));
+    outlet(actionShowDifferences, QStringLiteral("actionShowDifferences"));
+    outlet(actionRevertToArchive, QStringLiteral("actionRevertToArchive"));
 }
 
 ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
+    _EffectModifiers.reset();
+    discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
 }
 
 void ArtiController::awakeFromNib() {
     notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
     notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
-    tagHeaders_.ReadTagHeaders();
+    tagHeaders_->ReadTagHeaders();
 
+    // The names of each kind are listed once, for the whole run; opening an artifact only selects.
+    for (TagKind kind : kAllTagKinds) {
+        if (kind != TagKind::Arti) {
+            sharedItems_[kindIndex(kind)] = std::make_unique<ReferenceListModel>(*tagHeaders_, kind);
+        }
+    }
+    noTagItems_ = std::make_unique<ReferenceListModel>(*tagHeaders_, std::nullopt);
+    for (const ReferenceField& field : kReferenceFields) {
+        const auto index = static_cast<std::size_t>(field.reference);
+        boxItems_[index] = std::make_unique<ReferenceBoxModel>(*sharedItems_[kindIndex(field.kind)]);
+        QComboBox& box = *referenceBoxes_[index];
+        nibVisibleItems_[index] = box.maxVisibleItems();
+        setUpReferenceBox(box, *boxItems_[index]);
+        connect(&box, &QComboBox::currentIndexChanged, this, &ArtiController::controlChanged);
+        connect(&box, &QComboBox::editTextChanged, this, &ArtiController::controlChanged);
+    }
+    inventorySequence->setModel(noTagItems_.get());
+    inventorySequence->setMaxVisibleItems(1);
+    for (QCheckBox* box : flagBoxes_) {
+        connect(box, &QCheckBox::stateChanged, this, &ArtiController::controlChanged);
+    }
+    for (QLineEdit* field : {initialCharges, initialCharges_To, vanishesAfterTimePeriod_Seconds}) {
+        connect(field, &QLineEdit::textChanged, this, &ArtiController::controlChanged);
+    }
+    connectActions();
+}
+
+void ArtiController::connectActions() {
+    actionSave->setShortcuts(QKeySequence::Save);
+    actionClose->setShortcuts(QKeySequence::Close);
+    artiWindow->addActions({actionSave, actionClose, actionShowDifferences, actionRevertToArchive});
+    connect(actionSave, &QAction::triggered, this, &ArtiController::saveChanges);
+    connect(actionClose, &QAction::triggered, this, &ArtiController::performClose);
+    connect(actionShowDifferences, &QAction::triggered, this, &ArtiController::showDifferencesFromArchive);
+    connect(actionRevertToArchive, &QAction::triggered, this, &ArtiController::revertToArchiveCopy);
+    showDifferencesButton->setDefaultAction(actionShowDifferences);
+    revertToArchiveButton->setDefaultAction(actionRevertToArchive);
+
+    connect(saveChangesButton, &QPushButton::clicked, this, &ArtiController::saveChanges);
     connect(ignoreChangesButton, &QPushButton::clicked, this, &ArtiController::ignoreChanges);
+    connect(editBonusEffectModifierButton, &QPushButton::clicked, this,
+            &ArtiController::EditBonusEffectModifier);
     connect(editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
+    editOverrideAttackButton->setEnabled(false);
+}
+
+const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
+    return sharedItems_[kindIndex(kind)].get();
+}
+
+QWidget* ArtiController::differencesWindow() const {
+    return differences_;
 }
 
 void ArtiController::LoadWindowData(const Notification& notification) {
+    closePanel(); // its OK must never reach the artifact loaded now
     const auto headerArray = notification.objectForKey<HeaderArray>(kHeaderArrayKey);
-    artiWindow->setWindowTitle(
-        QStringLiteral("%1 (%2)").arg(displayedName(headerArray.entry), displayedTagId(headerArray.entry)));
+    Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
+    if (!loaded) {
+        form_.reset();
+        artiWindow->setWindowModified(false);
+        performClose();
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
+             QStringLiteral("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
+             messageText(loaded.error().message));
+        return;
+    }
+    showForm(*loaded);
+    form_ = std::move(*loaded);
 }
 
-void ArtiController::SaveEMData(const Notification& notification) {
-    // The open artifact's record takes this block once the editor holds a record; until then the block is
-    // only read, so that a post without one is caught.
-    static_cast<void>(notification.objectForKey<Bytes>(kModifierDataKey));
+void ArtiController::showForm(const ArtifactForm& form) {
+    loading_ = true;
+    for (const ReferenceField& field : kReferenceFields) {
+        const auto index = static_cast<std::size_t>(field.reference);
+        const ReferenceBox& reference = form.referenceBox(field.reference);
+        QComboBox& box = *referenceBoxes_[index];
+        boxItems_[index]->setUnknownItem(
+            reference.unknownTagId() ? std::optional(latin1(reference.itemText(reference.unknownItemIndex())))
+                                     : std::nullopt);
+        box.setCurrentIndex(reference.selectedIndex());
+        box.setEditText(box.itemText(reference.selectedIndex())); // typed text of the last artifact goes
+        box.setMaxVisibleItems(box.count() <= kAllItemsShownUpTo ? box.count() : nibVisibleItems_[index]);
+    }
+    inventorySequence->setCurrentIndex(0);
+    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
+        flagBoxes_[bit]->setCheckState(toQt(form.check(bit)));
+    }
+    initialCharges->setText(latin1(form.text(Number::InitialCharges)));
+    initialCharges_To->setText(latin1(form.text(Number::InitialChargesTo)));
+    vanishesAfterTimePeriod_Seconds->setText(latin1(form.text(Number::VanishSeconds)));
+
+    const TagEntry& entry = form.headerArray().entry;
+    artiWindow->setWindowTitle(latin1(form.windowTitle()) + QStringLiteral("[*]"));
+    sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
+    actionShowDifferences->setEnabled(entry.isLocal());
+    actionRevertToArchive->setEnabled(entry.isLocal());
+    artiWindow->setWindowModified(false);
+    loading_ = false;
+}
+
+void ArtiController::takeControlValues(ArtifactForm& form) const {
+    for (const ReferenceField& field : kReferenceFields) {
+        form.referenceBox(field.reference)
+            .select(shownItem(*referenceBoxes_[static_cast<std::size_t>(field.reference)]));
+    }
+    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
+        form.setCheck(bit, fromQt(flagBoxes_[bit]->checkState()));
+    }
+    form.setText(Number::InitialCharges, toLatin1(initialCharges->text()));
+    form.setText(Number::InitialChargesTo, toLatin1(initialCharges_To->text()));
+    form.setText(Number::VanishSeconds, toLatin1(vanishesAfterTimePeriod_Seconds->text()));
+}
+
+void ArtiController::controlChanged() {
+    if (!loading_ && form_) {
+        artiWindow->setWindowModified(true);
+    }
+}
+
+bool ArtiController::hasUnsavedEdits() const {
+    return artiWindow != nullptr && artiWindow->isWindowModified();
+}
+
+QString ArtiController::artifactName() const {
+    return artiWindow->windowTitle().remove(QStringLiteral("[*]"));
+}
+
+void ArtiController::tell(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QString& details) {
+    prompts_.tell(artiWindow->isVisible() ? artiWindow : nullptr, {icon, title, text, details});
+}
+
+bool ArtiController::saveEdits() {
+    if (!form_) {
+        return true;
+    }
+    ArtifactForm edited = *form_;
+    takeControlValues(edited);
+    if (const std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+        tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
+             QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
+             describeFieldErrors(*artiWindow, errors));
+        focusFirstError(*artiWindow, errors);
+        return false;
+    }
+    const Result<std::string> saved = edited.saveChanges(tagHeaders_->globals());
+    if (!saved) {
+        tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
+             QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
+             messageText(saved.error().message));
+        return false;
+    }
+    artiWindow->setWindowModified(false);
+    notificationCenter().postNotificationName(kWindowClosed, this);
+    return true;
+}
+
+void ArtiController::saveChanges() {
+    if (saveEdits()) {
+        performClose();
+    }
 }
 
 void ArtiController::ignoreChanges() {
+    artiWindow->setWindowModified(false);
     performClose();
 }
 
+bool ArtiController::settleUnsavedEdits() {
+    if (!hasUnsavedEdits()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow, {QStringLiteral("Unsaved Changes"),
+                     QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
+                     QStringLiteral("Your changes are lost if you don't save them."),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
+    switch (answer) {
+    case QMessageBox::Save:
+        return saveEdits();
+    case QMessageBox::Discard:
+        artiWindow->setWindowModified(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ArtiController::windowShouldClose() {
+    return settleUnsavedEdits();
+}
+
+void ArtiController::windowWillClose() {
+    closePanel();
+}
+
+void ArtiController::closePanel() {
+    if (_EffectModifiers) {
+        _EffectModifiers->Cancel();
+    }
+}
+
+void ArtiController::EditBonusEffectModifier() {
+    if (!form_) {
+        return;
+    }
+    if (!_EffectModifiers) {
+        _EffectModifiers = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
+                                                             notificationCenter(), prompts_);
+    }
+    try {
+        _EffectModifiers->showWindow();
+    } catch (const NibError& error) {
+        Log::write(error.what());
+        tell(QMessageBox::Critical, QStringLiteral("The panel cannot open"), QString::fromUtf8(error.what()));
+        return;
+    }
+    notificationCenter().postNotificationName(
+        kOpenEffectModifiers, this,
+        {{kModifierDataKey, QVariant::fromValue(form_->artifact().modifierData())},
+         {kArtiWindowKey, QVariant::fromValue(artiWindow)}});
+}
+
+void ArtiController::SaveEMData(const Notification& notification) {
+    auto block = notification.objectForKey<Bytes>(kModifierDataKey);
+    if (!form_) {
+        return;
+    }
+    form_->artifact().setModifierData(std::move(block));
+    artiWindow->setWindowModified(true);
+}
+
 void ArtiController::EditOverrideAttack() {}
+
+std::optional<std::int32_t> ArtiController::rowInFreshCatalogue(const Tags& fresh) {
+    if (!form_ || !form_->headerArray().entry.isLocal()) {
+        return std::nullopt;
+    }
+    const std::string& path = form_->headerArray().entry.path();
+    const std::vector<TagEntry>& artifacts = fresh.entries(TagKind::Arti);
+    for (std::size_t row = 0; row < artifacts.size(); ++row) {
+        if (artifacts[row].isLocal() && artifacts[row].path() == path) {
+            return static_cast<std::int32_t>(row);
+        }
+    }
+    tell(QMessageBox::Information, QStringLiteral("No Loose File"),
+         QStringLiteral("The install no longer lists the loose file of %1.").arg(artifactName()),
+         QStringLiteral("%1 was removed or replaced since the artifact was opened.")
+             .arg(displayedPath(tagHeaders_->globals().relativeToRoot(path))));
+    return std::nullopt;
+}
+
+void ArtiController::showDifferencesFromArchive() {
+    // The editor's own catalogue dates from the window's first showing; saves since then changed the disk.
+    const auto fresh = std::make_shared<Tags>(tagHeaders_->globals());
+    fresh->ReadTagHeaders();
+    const std::optional<std::int32_t> row = rowInFreshCatalogue(*fresh);
+    if (!row) {
+        return;
+    }
+    const QString looseFile = displayedPath(tagHeaders_->globals().relativeToRoot(
+        fresh->entry(TagKind::Arti, static_cast<std::size_t>(*row)).path()));
+    if (!overridesArchiveArtifact(*fresh, *row)) {
+        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
+             QStringLiteral("%1 has no archive copy.").arg(artifactName()),
+             QStringLiteral("No artifact of the archive has its TagId, so the loose file %1 adds an artifact "
+                            "rather than overriding one.")
+                 .arg(looseFile));
+        return;
+    }
+    const Result<ArchiveComparison> comparison = compareWithArchive(fresh, *row, tagHeaders_->globals());
+    if (!comparison) {
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Compare"),
+             QStringLiteral("%1 cannot be compared with its archive copy.").arg(artifactName()),
+             messageText(comparison.error().message));
+        return;
+    }
+    if (differences_ == nullptr) {
+        differences_ = new ArchiveDifferencesDialog(artiWindow);
+    }
+    differences_->showComparison(artifactName(), looseFile, *comparison, [this](const std::string& field) {
+        return controlLabel(*artiWindow, field);
+    });
+    differences_->show();
+    differences_->raise();
+}
+
+void ArtiController::revertToArchiveCopy() {
+    const Tags fresh = [this] {
+        Tags tags(tagHeaders_->globals());
+        tags.ReadTagHeaders();
+        return tags;
+    }();
+    const std::optional<std::int32_t> row = rowInFreshCatalogue(fresh);
+    if (!row) {
+        return;
+    }
+    const Result<RevertPlan> plan = planRevert(fresh, *row);
+    if (!plan) {
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
+             QStringLiteral("%1 cannot be reverted.").arg(artifactName()), messageText(plan.error().message));
+        return;
+    }
+    if (plan->outcome == RevertPlan::Outcome::LeavesTheList) {
+        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
+             QStringLiteral("%1 has no archive copy to revert to.").arg(artifactName()),
+             QStringLiteral("No artifact of the archive has its TagId; the loose file is the only copy."));
+        return;
+    }
+    QString details = QString::fromStdString(plan->describe(tagHeaders_->globals()));
+    if (hasUnsavedEdits()) {
+        details += QStringLiteral(" Your unsaved changes in this window are lost as well.");
+    }
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow, {QStringLiteral("Revert to Archive Copy"),
+                     QStringLiteral("Do you want to revert %1 to its archive copy?").arg(artifactName()),
+                     details, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+    if (answer != QMessageBox::Yes) {
+        return;
+    }
+    if (const Status removed = carryOutRevert(*plan); !removed) {
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
+             QStringLiteral("%1 was not reverted.").arg(artifactName()),
+             messageText(removed.error().message));
+        return;
+    }
+    artiWindow->setWindowModified(false);
+    notificationCenter().postNotificationName(kWindowClosed, this);
+    performClose();
+}
 
 } // namespace ae

@@ -1,76 +1,132 @@
 #pragma once
 
+#include "EffectModifiers.h"
+#include "ReferenceListModel.h"
+#include "UserPrompts.h"
 #include "WindowController.h"
+#include "artifact/ArtifactForm.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace ae {
 
+class ArchiveDifferencesDialog;
+
 // The controller of the artifact editor window, nib "Artifacts". The list window creates it on the first open
-// and then reuses it: each "KAVWindowOpened" loads the artifact that it names into the same window.
+// and then reuses it: each "KAVWindowOpened" loads the artifact that it names into the same window. The
+// window only moves values between its widgets and an ArtifactForm, which reads, checks and writes the bytes.
 class ArtiController : public WindowController {
     Q_OBJECT
 
 public:
-    ArtiController(QString nibName, Globals globals, NotificationCenter& center);
+    ArtiController(QString nibName, Globals globals, NotificationCenter& center,
+                   UserPrompts prompts = UserPrompts::messageBoxes());
     // Removes the controller's observers and logs "Unregistering Notifications".
     ~ArtiController() override;
 
-    // "KAVWindowOpened": shows the artifact of the notification's "headerArray".
+    // "KAVWindowOpened": shows the artifact of the notification's "headerArray". An open effect modifiers
+    // panel is closed first, sending nothing. An artifact that cannot be read is not shown: the user is told
+    // why, and the window closes.
     void LoadWindowData(const Notification& notification);
     // "KAVCloseEffectModifiers": the panel's new modifier block for the open artifact.
     void SaveEMData(const Notification& notification);
 
-    // Closes the window without saving.
+    // Saves the artifact as the controls show it, announces the save with "KAVWindowClosed" and closes the
+    // window. Values the artifact cannot hold, or a failed write, are shown to the user and the window stays
+    // open with every edit in place.
+    void saveChanges();
+    // Closes the window without saving and without asking: the edits are dropped.
     void ignoreChanges();
+    // Opens the effect modifiers panel with the open artifact's modifier block.
+    void EditBonusEffectModifier();
     // Does nothing; its button stays disabled.
     void EditOverrideAttack();
+    // For a loose artifact that overrides an archive one: the fields in which the two differ.
+    void showDifferencesFromArchive();
+    // For a loose artifact: removes its file, after saying what follows and asking, so that the archive
+    // copy shows again.
+    void revertToArchiveCopy();
 
+    // Before the open artifact is replaced or its window goes: when the controls hold unsaved edits, asks
+    // whether to save them (the list then reads its catalogue again), discard them, or cancel. False when the
+    // user cancels or the save fails; the edits are then still in place.
+    bool settleUnsavedEdits();
+    bool hasUnsavedEdits() const;
+
+    // The artifact as it was loaded; none before the first load and after a failed one.
+    const ArtifactForm* form() const { return form_ ? &*form_ : nullptr; }
     // The editor's own catalogue, read once, when the window is first built.
-    const Tags& tagHeaders() const { return tagHeaders_; }
+    const Tags& tagHeaders() const { return *tagHeaders_; }
+    // The effect modifiers panel's controller; none before the first EditBonusEffectModifier.
+    EffectModifiers* effectModifiers() const { return _EffectModifiers.get(); }
+    // The items that every reference box of `kind` shares; none before the window is built.
+    const ReferenceListModel* sharedItems(TagKind kind) const;
+    // The window that lists the differences from the archive copy; none before the first showing.
+    QWidget* differencesWindow() const;
 
 protected:
     void awakeFromNib() override;
+    bool windowShouldClose() override;
+    void windowWillClose() override;
 
 private:
-    Tags tagHeaders_;
+    void connectActions();
+    void showForm(const ArtifactForm& form);
+    void takeControlValues(ArtifactForm& form) const;
+    bool saveEdits();
+    void controlChanged();
+    void closePanel();
+    QString artifactName() const;
+    // The loose file's row in a catalogue read now, for the actions that compare or revert; says why when
+    // there is none.
+    std::optional<std::int32_t> rowInFreshCatalogue(const Tags& fresh);
+    void tell(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {});
+
+    UserPrompts prompts_;
+    std::shared_ptr<Tags> tagHeaders_;
+    std::optional<ArtifactForm> form_;
+    std::unique_ptr<EffectModifiers> _EffectModifiers;
+    bool loading_ = false;
+
+    // One model of names per kind, shared by the boxes of that kind; one model per box adds its extra item.
+    std::array<std::unique_ptr<ReferenceListModel>, kAllTagKinds.size()> sharedItems_;
+    std::unique_ptr<ReferenceListModel> noTagItems_;
+    std::array<std::unique_ptr<ReferenceBoxModel>, kReferenceFields.size()> boxItems_;
+    std::array<int, kReferenceFields.size()> nibVisibleItems_{};
+    ArchiveDifferencesDialog* differences_ = nullptr; // a child of the window
 
     // Outlets, named as the nib's objects and as the record fields that they show.
     QWidget* artiWindow = nullptr;
-    QComboBox* collection = nullptr;
-    QComboBox* monsterRestrictionTag = nullptr;
-    QComboBox* monsterOverrideTag = nullptr;
-    QComboBox* specialAbility = nullptr;
+    std::array<QComboBox*, kReferenceFields.size()> referenceBoxes_{}; // by Reference
     QComboBox* inventorySequence = nullptr;
-    QComboBox* projectile = nullptr;
-    QCheckBox* altersMonsterYaw = nullptr;
-    QCheckBox* cannotBeDiscarded = nullptr;
-    QCheckBox* cannotBeHolstered = nullptr;
-    QCheckBox* displayChargesAsPercentage = nullptr;
-    QCheckBox* monsterAttacksDontUseCharges = nullptr;
-    QCheckBox* notDroppedOnDeath = nullptr;
-    QCheckBox* onlyRestrictedMonsterOverrides = nullptr;
-    QCheckBox* overridesOwnerAttack = nullptr;
-    QCheckBox* overridesOwnerMonster = nullptr;
-    QCheckBox* remembersChargeCount = nullptr;
-    QCheckBox* restrictedByMonsterCollection = nullptr;
-    QCheckBox* slowsMonsterSpeed = nullptr;
-    QCheckBox* useOriginalDeathProjectile = nullptr;
-    QCheckBox* vanishesAfterLastCharge = nullptr;
-    QCheckBox* vanishesAfterTimePeriod = nullptr;
+    std::array<QCheckBox*, kFlagCount> flagBoxes_{}; // by flag bit
     QLineEdit* initialCharges = nullptr;
     QLineEdit* initialCharges_To = nullptr;
     QLineEdit* vanishesAfterTimePeriod_Seconds = nullptr;
-    // The buttons that send the window's actions.
+    QLabel* sourceLabel = nullptr;
+    // The buttons and actions that send the window's actions.
     QPushButton* saveChangesButton = nullptr;
     QPushButton* ignoreChangesButton = nullptr;
     QPushButton* editBonusEffectModifierButton = nullptr;
     QPushButton* editOverrideAttackButton = nullptr;
+    QToolButton* showDifferencesButton = nullptr;
+    QToolButton* revertToArchiveButton = nullptr;
+    QAction* actionSave = nullptr;
+    QAction* actionClose = nullptr;
+    QAction* actionShowDifferences = nullptr;
+    QAction* actionRevertToArchive = nullptr;
 };
 
 } // namespace ae

@@ -30,16 +30,21 @@ void WindowController::loadWindow() {
     awakeFromNib();
 }
 
-void WindowController::performClose() {
-    if (window_) {
-        window_->close();
-    }
+bool WindowController::performClose() {
+    return !window_ || window_->close();
+}
+
+void WindowController::discardWindow() {
+    window_.reset();
 }
 
 bool WindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.get() && event->type() == QEvent::Close && !windowShouldClose()) {
-        event->ignore();
-        return true;
+    if (watched == window_.get() && event->type() == QEvent::Close) {
+        if (!windowShouldClose()) {
+            event->ignore();
+            return true;
+        }
+        windowWillClose();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -26,8 +26,9 @@ public:
     // again.
     void showWindow();
 
-    // Closes the window as its close button would, after asking windowShouldClose.
-    void performClose();
+    // Closes the window as its close button would, after asking windowShouldClose. True when the window is
+    // closed (or was never built), false when it stays open.
+    bool performClose();
 
     const QString& windowNibName() const { return nibName_; }
     bool isWindowLoaded() const { return window_ != nullptr; }
@@ -49,6 +50,13 @@ protected:
 
     // Asked before the window closes; false keeps it open.
     virtual bool windowShouldClose() { return true; }
+
+    // Runs when the window has agreed to close, before it is hidden.
+    virtual void windowWillClose() {}
+
+    // Destroys the window and its widgets now. A subclass whose members the widgets use (their models) calls
+    // this in its destructor, so that no widget outlives what it shows.
+    void discardWindow();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

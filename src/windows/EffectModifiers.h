@@ -1,0 +1,56 @@
+#pragma once
+
+#include "UserPrompts.h"
+#include "WindowController.h"
+#include "artifact/DefinitionLayout.h"
+#include "artifact/ModifierPanelForm.h"
+
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+class QDialog;
+class QDialogButtonBox;
+class QLineEdit;
+
+namespace ae {
+
+// The controller of the effect modifiers panel, nib "EffectModifiers": the nine effect modifiers of the
+// artifact open in the editor, as decimal texts. "KAVOpenEffectModifiers" fills it; OK hands the new block
+// back with "KAVCloseEffectModifiers"; Cancel sends nothing.
+class EffectModifiers : public WindowController {
+    Q_OBJECT
+
+public:
+    EffectModifiers(QString nibName, NotificationCenter& center,
+                    UserPrompts prompts = UserPrompts::messageBoxes());
+    ~EffectModifiers() override;
+
+    // "KAVOpenEffectModifiers": shows the texts of the block "modifierData" and keeps "artiWindow".
+    void LoadEMWindowData(const Notification& notification);
+
+    // Converts the nine texts into a block, posts it and closes the panel. A text that is not a number from
+    // 0 to 256 is shown to the user, nothing is posted, and the panel stays open.
+    void OK();
+    // Closes the panel; nothing is posted.
+    void Cancel();
+
+    // The editor window that the last "KAVOpenEffectModifiers" named.
+    QWidget* artiWindow() const { return artiWindow_; }
+
+protected:
+    void awakeFromNib() override;
+
+private:
+    UserPrompts prompts_;
+    std::optional<ModifierPanelForm> form_;
+    QPointer<QWidget> artiWindow_;
+
+    // Outlets.
+    QDialog* EFWindow = nullptr;
+    std::array<QLineEdit*, kModifierCount> fields_{}; // in block order: slashingDamage ... confusion
+    QDialogButtonBox* buttonBox = nullptr;
+};
+
+} // namespace ae

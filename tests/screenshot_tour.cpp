@@ -1,0 +1,73 @@
+// screenshot_tour FOLDER: opens the list window, an artifact in the editor, the effect modifiers panel and
+// the differences from the archive copy on a fresh demo install, and saves a PNG picture of each window in
+// FOLDER. scripts/screenshots runs it under a virtual X server for the README's pictures.
+
+#include "demo/DemoInstall.h"
+#include "windows/AppController.h"
+#include "windows/NotificationCenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The row of the demo's revised artifact: a loose file that overrides an archive artifact.
+constexpr int kRevisedArtifactRow = 3;
+
+bool save(QWidget* window, const QString& folder, const char* name) {
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "screenshot_tour: the window for %s did not show\n", name);
+        return false;
+    }
+    QTest::qWait(200); // layouts and the first paint
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "screenshot_tour: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshot_tour FOLDER\n");
+        return EXIT_FAILURE;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QTemporaryDir install;
+    const std::string root = QFile::encodeName(install.path() + QStringLiteral("/demo")).toStdString();
+    if (const ae::Status made = ae::demo::makeDemoInstall(root); !made) {
+        std::fprintf(stderr, "screenshot_tour: %s\n", made.error().message.c_str());
+        return EXIT_FAILURE;
+    }
+
+    ae::NotificationCenter center;
+    ae::AppController app(ae::Globals::fromInstallRoot(root), center);
+    app.window()->resize(460, 600);
+    app.showWindow();
+    auto* table = app.window()->findChild<QTableView*>(QStringLiteral("tableView"));
+    table->selectRow(kRevisedArtifactRow);
+    app.OpenTag();
+    ae::ArtiController* editor = app.editor();
+
+    bool saved = save(app.window(), folder, "artifact-list.png");
+    saved = save(editor->window(), folder, "artifact-editor.png") && saved;
+    editor->EditBonusEffectModifier();
+    saved = save(editor->effectModifiers()->window(), folder, "effect-modifiers.png") && saved;
+    editor->effectModifiers()->Cancel();
+    editor->showDifferencesFromArchive();
+    saved = save(editor->differencesWindow(), folder, "archive-differences.png") && saved;
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
