@@ -203,6 +203,15 @@ TEST_F(ArtifactListTest, OpeningAnotherInstallDropsTheEditor) {
     app->openInstall(install.globals());
     EXPECT_EQ(table()->model()->rowCount(), 32);
     EXPECT_FALSE(placeholder->isVisibleTo(app->window()));
+
+    // The editor made anew reads the catalogue of the install that is open now.
+    const test::InstallFixture other(test::archivesOnlyModel());
+    ASSERT_TRUE(app->openInstall(other.globals()));
+    table()->selectRow(0);
+    app->OpenTag();
+    ASSERT_NE(app->editor(), nullptr);
+    EXPECT_EQ(app->editor()->tagHeaders().globals().ROOT(), other.globals().ROOT());
+    EXPECT_EQ(app->editor()->tagHeaders().monsHeaderLength(), 148); // without the demo's loose monster
 }
 
 TEST_F(ArtifactListTest, TearingDownLogsAndUnregisters) {

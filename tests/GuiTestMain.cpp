@@ -11,5 +11,7 @@ int main(int argc, char* argv[]) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // Tests close the list window, as quitting does; that must not end the test program.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

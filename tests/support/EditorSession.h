@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/FormFixture.h"
+#include "windows/AppController.h"
+#include "windows/UserPrompts.h"
+
+#include <QAbstractItemView>
+#include <QMainWindow>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace ae::test {
+
+// A double click on a row of a view, as a mouse makes it: the first press selects the row.
+inline void doubleClickRow(QAbstractItemView& view, int row) {
+    const QModelIndex index = view.model()->index(row, 0);
+    view.scrollTo(index);
+    const QPoint centre = view.visualRect(index).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The editor as a user meets it: the list window on an install (shown), with prompts that answer from a
+// queue and record what they were asked and told, and records of the notifications posted.
+class EditorSession {
+public:
+    explicit EditorSession(const demo::InstallModel& model = demo::demoModel());
+    ~EditorSession();
+
+    // Double-clicks the list's row of catalogue row `row` (the list is not filtered).
+    void open(int row);
+
+    AppController& app() { return *app_; }
+    ArtiController& editor();
+    QWidget& editorWindow() { return *editor().window(); }
+    QWidget* panelWindow();
+    template <class Widget>
+    Widget* editorControl(const char* name) {
+        return editorWindow().findChild<Widget*>(QString::fromLatin1(name));
+    }
+    template <class Widget>
+    Widget* panelControl(const char* name) {
+        return panelWindow()->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QTableView& table();
+
+    // Replaces a line edit's text as a user types it.
+    static void retype(QWidget* field, const QString& text);
+
+    const FormFixture& fixture() const { return fixture_; }
+    FormFixture& fixture() { return fixture_; }
+    std::filesystem::path operator/(const std::string& relative) const {
+        return fixture_.install() / relative;
+    }
+
+    // The answers that the next questions get, in order; a question without one fails the test.
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<Question> questions;
+    std::vector<Notice> notices;
+    int windowClosedPosts = 0;
+    std::vector<Bytes> modifierPosts; // "KAVCloseEffectModifiers"
+    std::vector<HeaderArray> opened;  // "KAVWindowOpened"
+
+private:
+    FormFixture fixture_;
+    NotificationCenter center_;
+    std::unique_ptr<AppController> app_;
+};
+
+} // namespace ae::test
