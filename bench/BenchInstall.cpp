@@ -32,6 +32,20 @@ std::string makeTemporaryFolder() {
     return pattern;
 }
 
+// Writes `model` below `root` and flushes it to the disk, so that the write-back does not run during the
+// measurements; on failure removes `root` and throws.
+void writeAndFlush(const demo::InstallModel& model, const std::string& root) {
+    if (const Status written = demo::writeInstall(model, root); !written) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        throw std::runtime_error(written.error().message);
+    }
+    if (const int folder = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::syncfs(folder);
+        ::close(folder);
+    }
+}
+
 std::size_t demoArtifactEntries(const demo::InstallModel& model) {
     // The demo's loose artifacts: one takes an archive entry's place, the other is added.
     return model.tags(TagKind::Arti).size() + 1;
@@ -78,16 +92,7 @@ BenchInstall::BenchInstall(std::size_t extraArtifacts)
         model.looseFiles.push_back({"local/artifacts/" + name, demo::looseTagFile(header, definition)});
     }
     looseFiles_ = model.looseFiles.size();
-    if (const Status written = demo::writeInstall(model, root_); !written) {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-        throw std::runtime_error(written.error().message);
-    }
-    // Written back to the disk now, so that the write-back does not run during the measurements.
-    if (const int folder = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::syncfs(folder);
-        ::close(folder);
-    }
+    writeAndFlush(model, root_);
 }
 
 BenchInstall::~BenchInstall() {
@@ -100,6 +105,38 @@ const BenchInstall& BenchInstall::shared(std::size_t extraArtifacts) {
     std::unique_ptr<BenchInstall>& install = installs[extraArtifacts];
     if (!install) {
         install = std::make_unique<BenchInstall>(extraArtifacts);
+    }
+    return *install;
+}
+
+ScaledInstall::ScaledInstall(std::size_t factor) : root_(makeTemporaryFolder()) {
+    demo::InstallModel model = demo::demoModel();
+    const Globals layout = Globals::fromInstallRoot(root_);
+    for (TagKind kind : kAllTagKinds) {
+        const std::size_t extra = (factor - 1) * model.tags(kind).size();
+        const std::string folder = layout.relativeToRoot(layout.kindFolderPath(kind));
+        const Bytes data = kind == TagKind::Arti ? demo::artifactDefinition({}) : Bytes(48, 0x5A);
+        for (std::size_t i = 0; i < extra; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Extra %s %06zu", std::string(kindNoun(kind)).c_str(), i);
+            const Bytes header =
+                demo::tagHeaderBlock(name, extraArtifactTagId(i), 0, static_cast<std::uint32_t>(data.size()));
+            model.looseFiles.push_back({folder + name, demo::looseTagFile(header, data)});
+        }
+    }
+    writeAndFlush(model, root_);
+}
+
+ScaledInstall::~ScaledInstall() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+const ScaledInstall& ScaledInstall::shared(std::size_t factor) {
+    static std::map<std::size_t, std::unique_ptr<ScaledInstall>> installs;
+    std::unique_ptr<ScaledInstall>& install = installs[factor];
+    if (!install) {
+        install = std::make_unique<ScaledInstall>(factor);
     }
     return *install;
 }

@@ -38,6 +38,26 @@ private:
     std::size_t artifactEntries_ = 0;
 };
 
+// The demo install with a catalogue `factor` times as large in every kind: for each kind, (factor - 1) times
+// as many entries as the demo's header table holds are added as loose files ("Extra Coll 000123", ...), with
+// TagIds that no demo entry has. Written into a fresh temporary folder and removed with it.
+class ScaledInstall {
+public:
+    explicit ScaledInstall(std::size_t factor);
+    ~ScaledInstall();
+    ScaledInstall(const ScaledInstall&) = delete;
+    ScaledInstall& operator=(const ScaledInstall&) = delete;
+
+    // Written on first use and kept until the program exits.
+    static const ScaledInstall& shared(std::size_t factor);
+
+    const std::string& root() const { return root_; }
+    Globals globals() const { return Globals::fromInstallRoot(root_); }
+
+private:
+    std::string root_;
+};
+
 // The TagId of extra artifact `index`: four characters of 0-9 and A-Z, unique up to 36^4 files. The demo's
 // TagIds are all lower case, so none of these replaces a demo entry.
 TagId extraArtifactTagId(std::size_t index);

@@ -46,6 +46,15 @@ ROWS = [
         per_extra_file("BM_RawRead", 100_000), per_extra_file("BM_RawRead", 1_000), None),
     Row("save / bare write of the 232 bytes with the same flushes",
         lambda t: t("BM_SaveChanges/real_time"), lambda t: t("BM_BareSafeWrite/real_time"), 1.5),
+    Row("editor: opening an artifact, catalogue 10 times the demo's / demo catalogue",
+        lambda t: t("BM_OpenArtifactInEditor/scale:10/real_time"),
+        lambda t: t("BM_OpenArtifactInEditor/scale:1/real_time"), 1.5),
+    Row("editor: the same with the layout and paint that follow the open",
+        lambda t: t("BM_OpenArtifactAndRepaint/scale:10/real_time"),
+        lambda t: t("BM_OpenArtifactAndRepaint/scale:1/real_time"), 1.5),
+    Row("start to list window shown: artifact-editor on the demo / a bare QMainWindow",
+        lambda t: t("BM_StartToWindowShown/editor/real_time"),
+        lambda t: t("BM_StartToWindowShown/bare/real_time"), 1.3),
 ]
 
 

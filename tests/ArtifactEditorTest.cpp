@@ -28,7 +28,6 @@ namespace {
 using test::EditorSession;
 
 constexpr int kEmberLantern = 0;    // an archive artifact
-constexpr int kMossboundTome = 3;   // a loose file that overrides an archive artifact
 constexpr int kLanternOfHours = 31; // a loose file that adds an artifact
 
 const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";

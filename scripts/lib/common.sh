@@ -42,5 +42,6 @@ ae_ensure_packages() {
 ae_build() {
     local preset=$1
     cmake --preset "$preset" >/dev/null || ae_die "configuring the preset '$preset' failed"
-    cmake --build --preset "$preset" || ae_die "building the preset '$preset' failed"
+    # Two jobs at most: the machine is shared.
+    cmake --build --preset "$preset" -j2 || ae_die "building the preset '$preset' failed"
 }

@@ -1,4 +1,7 @@
 // artifact-editor [DIR] | --demo: the artifact list of an install, with the editor window behind it.
+//
+// A hidden option, --quit-when-shown, ends the program as soon as the list window has first been painted:
+// the start benchmark times the program's start with it.
 
 #include "demo/DemoInstall.h"
 #include "install/Globals.h"
@@ -10,8 +13,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -65,6 +70,17 @@ ae::Globals chosenInstall(const QCommandLineParser& parser, const QCommandLineOp
     return ae::Globals::fromInstallRoot(fileName(folders.front()));
 }
 
+// Ends the program once the watched window has been painted for the first time.
+class QuitWhenPainted : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -83,12 +99,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption demo(QStringLiteral("demo"),
                                   QStringLiteral("Open the demo install, made first when it is missing."));
     parser.addOption(demo);
+    QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
+                                     QStringLiteral("Quit as soon as the list window has been shown."));
+    quitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quitWhenShown);
     parser.addPositionalArgument(QStringLiteral("DIR"),
                                  QStringLiteral("The install folder: it holds \"tags\" and \"local\"."),
                                  QStringLiteral("[DIR]"));
     parser.process(application);
 
     ae::AppController controller(chosenInstall(parser, demo), ae::NotificationCenter::defaultCenter());
+    QuitWhenPainted quitter;
+    if (parser.isSet(quitWhenShown)) {
+        controller.window()->installEventFilter(&quitter);
+    }
     controller.showWindow();
     return QApplication::exec();
 }

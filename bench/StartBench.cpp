@@ -1,0 +1,64 @@
+// From a program's start to its main window shown: artifact-editor on the demo install beside a bare Qt
+// program that shows an empty QMainWindow, each started as a process under the offscreen platform and
+// quitting at its window's first paint (artifact-editor through its hidden option --quit-when-shown).
+
+#include "BenchInstall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace ae::bench {
+namespace {
+
+// Runs a program to its end with its output thrown away; false unless it exits with 0.
+bool run(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return false;
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_StartToWindowShown(benchmark::State& state, const char* program, bool editor) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<std::string> arguments;
+    if (editor) {
+        arguments = {"--quit-when-shown", BenchInstall::shared(0).root()};
+    }
+    for (auto _ : state) {
+        if (!run(program, arguments)) {
+            state.SkipWithError((std::string(program) + " did not start and quit cleanly").c_str());
+            break;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(BM_StartToWindowShown, editor, AE_EDITOR_PATH, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToWindowShown, bare, AE_BARE_WINDOW_PATH, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace ae::bench
