@@ -39,24 +39,32 @@ bool run(const std::string& program, const std::vector<std::string>& arguments) 
     return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_StartToWindowShown(benchmark::State& state, const char* program, bool editor) {
+enum class Program { Editor, BareWindow, BareList };
+
+void BM_StartToWindowShown(benchmark::State& state, Program which) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string program = which == Program::Editor ? AE_EDITOR_PATH : AE_BARE_WINDOW_PATH;
     std::vector<std::string> arguments;
-    if (editor) {
+    if (which == Program::Editor) {
         arguments = {"--quit-when-shown", BenchInstall::shared(0).root()};
+    } else if (which == Program::BareList) {
+        arguments = {"--list"};
     }
     for (auto _ : state) {
         if (!run(program, arguments)) {
-            state.SkipWithError((std::string(program) + " did not start and quit cleanly").c_str());
+            state.SkipWithError((program + " did not start and quit cleanly").c_str());
             break;
         }
     }
 }
 
-BENCHMARK_CAPTURE(BM_StartToWindowShown, editor, AE_EDITOR_PATH, true)
+BENCHMARK_CAPTURE(BM_StartToWindowShown, editor, Program::Editor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_StartToWindowShown, bare, AE_BARE_WINDOW_PATH, false)
+BENCHMARK_CAPTURE(BM_StartToWindowShown, bare, Program::BareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToWindowShown, bare_list, Program::BareList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

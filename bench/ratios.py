@@ -55,6 +55,12 @@ ROWS = [
     Row("start to list window shown: artifact-editor on the demo / a bare QMainWindow",
         lambda t: t("BM_StartToWindowShown/editor/real_time"),
         lambda t: t("BM_StartToWindowShown/bare/real_time"), 1.3),
+    Row("start: the list window's widgets made with Qt alone / a bare QMainWindow (Qt's own share)",
+        lambda t: t("BM_StartToWindowShown/bare_list/real_time"),
+        lambda t: t("BM_StartToWindowShown/bare/real_time"), None),
+    Row("start: artifact-editor / the list window's widgets made with Qt alone (the editor's own share)",
+        lambda t: t("BM_StartToWindowShown/editor/real_time"),
+        lambda t: t("BM_StartToWindowShown/bare_list/real_time"), None),
 ]
 
 
