@@ -6,9 +6,14 @@
 #include "windows/AppController.h"
 #include "windows/NotificationCenter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +38,34 @@ bool save(QWidget* window, const QString& folder, const char* name) {
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The screen around the editor window while a reference box suggests the names that hold a typed text.
+bool saveSearch(QWidget* editor, const QString& folder) {
+    auto* box = editor->findChild<QComboBox*>(QStringLiteral("projectile"));
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("lanc"));
+    QWidget* suggestions = box->completer()->popup();
+    if (!QTest::qWaitForWindowExposed(suggestions)) {
+        std::fprintf(stderr, "screenshot_tour: the suggestions did not show\n");
+        return false;
+    }
+    QTest::qWait(200);
+    // From the top of the references to the bottom of the suggestions, the editor's width.
+    const auto* references = editor->findChild<QWidget*>(QStringLiteral("referencesGroup"));
+    const int top = references->mapToGlobal(QPoint(0, 0)).y();
+    const QRect window = editor->geometry();
+    const QRect shot(window.left(), top, window.width(), suggestions->frameGeometry().bottom() - top + 12);
+    const QPixmap screen = editor->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
+    const QString path = QDir(folder).filePath(QStringLiteral("reference-search.png"));
+    if (screen.isNull() || !screen.save(path)) {
+        std::fprintf(stderr, "screenshot_tour: cannot take or write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    box->completer()->popup()->hide();
     return true;
 }
 
@@ -64,6 +97,11 @@ int main(int argc, char* argv[]) {
 
     bool saved = save(app.window(), folder, "artifact-list.png");
     saved = save(editor->window(), folder, "artifact-editor.png") && saved;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        saved = saveSearch(editor->window(), folder) && saved;
+        editor->ignoreChanges();
+        app.OpenTag();
+    }
     editor->EditBonusEffectModifier();
     saved = save(editor->effectModifiers()->window(), folder, "effect-modifiers.png") && saved;
     editor->effectModifiers()->Cancel();
