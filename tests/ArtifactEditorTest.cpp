@@ -473,3 +473,37 @@ TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyIsToldSo) {
 
 } // namespace
 } // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(ArchivesAreReadOnly, AnEditorSessionLeavesThemAsTheyWere) {
+    EditorSession session;
+    const test::TreeSnapshot archives = test::snapshotTree(session / "tags");
+    // An archive artifact: an edit, the panel, a save.
+    session.open(kEmberLantern);
+    session.editorControl<QCheckBox>("cannotBeDiscarded")->click();
+    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    EditorSession::retype(session.panelControl<QLineEdit>("stone"), "2.5");
+    clickOk(*session.panelWindow());
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_EQ(session.windowClosedPosts, 1);
+    // The loose copy that overrides an archive artifact: an edit, a save, then back to the archive copy.
+    const int revised = 3;
+    session.open(revised);
+    EditorSession::retype(session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds"), "30");
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    session.open(revised);
+    session.answers = {QMessageBox::Yes};
+    session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+    ASSERT_FALSE(fs::exists(session / "local/artifacts/Mossbound Tome (revised)"));
+    // An edit thrown away.
+    session.open(kLanternOfHours);
+    session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+    session.editorControl<QPushButton>("ignoreChangesButton")->click();
+
+    EXPECT_EQ(test::snapshotTree(session / "tags"), archives);
+}
+
+} // namespace
+} // namespace ae

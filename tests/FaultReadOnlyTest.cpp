@@ -122,8 +122,8 @@ TEST(ArchivesAreReadOnly, EveryToolCommandButMakeDemoLeavesThemAsTheyWere) {
     expectArchivesUntouchedBy(install, session);
 }
 
-// The editor's session joins this file when the editor exists: it opens artifacts, edits and saves them
-// through the windows and the modifier panel, and checks its archives with the same ArchivesState.
+// The editor's own session, through its windows and the modifier panel, is
+// ArchivesAreReadOnly.AnEditorSessionLeavesThemAsTheyWere in the editor's tests.
 
 } // namespace
 } // namespace ae
