@@ -4,6 +4,8 @@
 // alone: a menu bar, a filter field, a table of 32 names in bold and a status bar, which tells Qt's own cost
 // of those widgets and their text from the editor's.
 
+#include "windows/QuitWhenPainted.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -19,16 +21,6 @@
 #include <cstring>
 
 namespace {
-
-class QuitWhenPainted : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open Install Folder..."));
@@ -67,7 +59,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         fillLikeTheList(window, model);
     }
-    QuitWhenPainted quit;
+    ae::QuitWhenPainted quit;
     window.installEventFilter(&quit);
     window.show();
     return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "install/Log.h"
 #include "windows/AppController.h"
 #include "windows/NotificationCenter.h"
+#include "windows/QuitWhenPainted.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,17 +71,6 @@ ae::Globals chosenInstall(const QCommandLineParser& parser, const QCommandLineOp
     return ae::Globals::fromInstallRoot(fileName(folders.front()));
 }
 
-// Ends the program once the watched window has been painted for the first time.
-class QuitWhenPainted : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,7 +99,7 @@ int main(int argc, char* argv[]) {
     parser.process(application);
 
     ae::AppController controller(chosenInstall(parser, demo), ae::NotificationCenter::defaultCenter());
-    QuitWhenPainted quitter;
+    ae::QuitWhenPainted quitter;
     if (parser.isSet(quitWhenShown)) {
         controller.window()->installEventFilter(&quitter);
     }

@@ -1,7 +1,7 @@
 #include "ArtifactTool.h"
 
 #include "cli/ExchangeCommands.h"
-#include "cli/InspectCommands.h"
+#include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
 #include "install/InstallLocation.h"
 

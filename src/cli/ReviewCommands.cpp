@@ -1,4 +1,4 @@
-#include "InspectCommands.h"
+#include "ReviewCommands.h"
 
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
