@@ -41,8 +41,14 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     EXPECT_EQ(entry.path(), *saved);
     // Its header is the archive's block, unchanged, so the catalogue reads the same name and TagId.
     EXPECT_EQ(fixture.load(0).ArtiHeadData(), form.ArtiHeadData());
-    // Saving again, from the form loaded before, writes the same file.
-    EXPECT_EQ(*form.saveChanges(fixture.globals()), *saved);
+    // The form loaded before that save expected no loose file: saving it again would write over one that it
+    // never saw, so it is refused, and the file keeps what the first save wrote.
+    const Result<std::string> again = form.saveChanges(fixture.globals());
+    ASSERT_FALSE(again);
+    EXPECT_NE(again.error().message.find("local/artifacts/Ember Lantern was changed by another program"),
+              std::string::npos)
+        << again.error().message;
+    EXPECT_EQ(test::readFile(*saved), *form.assembleFile());
 }
 
 TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {

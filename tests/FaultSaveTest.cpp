@@ -91,7 +91,8 @@ TEST(ArtifactNames, EachSavesAsOneVisibleFileInsideTheArtifactsFolderThatTheCata
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(install / ""), fs::directory_iterator()), 2)
             << "only tags and local";
-        EXPECT_EQ(std::distance(fs::directory_iterator(install / "local"), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(install / "local"), fs::directory_iterator()), 2)
+            << "only artifacts and the lock file";
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
                   static_cast<std::ptrdiff_t>(count));
         EXPECT_EQ(test::snapshotTree(install / "tags"), archives);
@@ -102,6 +103,7 @@ TEST(ArtifactNames, EachSavesAsOneVisibleFileInsideTheArtifactsFolderThatTheCata
 // child, so that the limits it sets stay there.
 using Install = test::InstallFixture;
 constexpr const char* kLoose = "local/artifacts/Lantern of Small Hours";
+constexpr const char* kLockFile = "local/.artifact-editor.lock";
 
 void replaceWithFile(const fs::path& path) {
     fs::remove_all(path);
@@ -205,14 +207,14 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
          artifactsIsALinkLoop},
         {"local/artifacts links to nothing", 0, "local/artifacts",
          "it is a link to something that does not exist", artifactsLinksToNothing},
-        {"a folder where the loose file was", 31, kLoose, "a folder, not a file", looseFileIsAFolder},
+        {"a folder where the loose file was", 31, kLoose,
+         "is gone since the artifact was loaded: a folder, not a file, stands there now", looseFileIsAFolder},
         {"a link loop where the loose file was", 31, kLoose,
-         "the link leads nowhere (Too many levels of symbolic links)", looseFileIsALinkLoop},
+         "is gone since the artifact was loaded: a link that leads nowhere stands there now",
+         looseFileIsALinkLoop},
         {"a file-size limit stops the write halfway", 31, kLoose,
          "cannot write the new contents: File too large", nullptr, limitFileSize},
-        {"no descriptor is left to read the old file", 31, kLoose, "cannot be opened: Too many open files",
-         nullptr, limitDescriptors},
-        {"no descriptor is left for the temporary file", 0, "local/artifacts", "Too many open files", nullptr,
+        {"no descriptor is left to lock the install", 31, kLockFile, "Too many open files", nullptr,
          limitDescriptors},
         {"the temporary file's path would be too long", 31, "local/artifacts", "File name too long", nullptr,
          nullptr, Setting::DeepRoot},
@@ -220,7 +222,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
          Setting::DeepRoot},
         {"local/artifacts cannot be written", 31, "local/artifacts", "Permission denied", artifactsIsReadOnly,
          nullptr, Setting::DemoNotAsRoot},
-        {"local cannot be written and has no artifacts folder", 0, "local/artifacts", "Permission denied",
+        {"local cannot be written and has no artifacts folder", 0, kLockFile, "Permission denied",
          localIsReadOnlyWithoutArtifacts, nullptr, Setting::DemoNotAsRoot},
     };
     for (const SaveFault& fault : faults) {
@@ -238,7 +240,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
         if (fault.damage) {
             fault.damage(fixture.install());
         }
-        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "");
+        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "", true);
 
         const test::ChildRun save = test::runInChild(
             [&] {
@@ -260,9 +262,13 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
         const std::string namedPath = fault.namedPath[0] != '\0'
                                           ? (fixture.install() / fault.namedPath).string()
                                           : fixture.globals().kindFolderPath(TagKind::Arti) + kLongName;
-        EXPECT_TRUE(contains(message, namedPath + ": " + fault.reason)) << message;
+        // A file that is gone is named from the InstallRoot, as the question about it names it.
+        EXPECT_TRUE(contains(message, namedPath + ": " + fault.reason) ||
+                    contains(message, std::string(fault.namedPath) + " " + fault.reason))
+            << message;
         EXPECT_EQ(logged, "Could not Write to file");
-        EXPECT_EQ(test::snapshotTree(fixture.install() / ""), before) << "a file changed or was left behind";
+        EXPECT_EQ(test::snapshotTree(fixture.install() / "", true), before)
+            << "a file changed or was left behind";
     }
 }
 
@@ -318,9 +324,13 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
         if (child == 0) {
             Log::setSink([](std::string_view) {});
             (void)!write(started[1], "s", 1);
+            // Each save expects the file that the one before it wrote, as the editor expects the file it
+            // loaded.
             for (;;) {
-                (void)second.saveChanges(fixture.globals());
-                (void)first.saveChanges(fixture.globals());
+                for (ArtifactForm* form : {&second, &first}) {
+                    form->expectOnDisk(readLooseFileNow(file.string())->file);
+                    (void)form->saveChanges(fixture.globals());
+                }
             }
         }
         // The delay counts from the first save on, however long the child took to start.

@@ -52,6 +52,7 @@ Result<ArtifactData> readArtifactData(const HeaderArray& headerArray, const Glob
         }
         data.header = std::move(*header);
         data.definition = std::move(*definition);
+        data.identity = file->identity();
         return data;
     }
 

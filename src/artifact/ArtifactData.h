@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagEntry.h"
 #include "codec/Bytes.h"
 #include "codec/Result.h"
@@ -13,6 +14,8 @@ struct ArtifactData {
     Bytes definition;
     // The file they came from: the loose file, or the "small install" archive.
     std::string sourcePath;
+    // For a loose file: the file as it stood when it was read.
+    FileIdentity identity;
 };
 
 // Reads an artifact's header and definition. A loose artifact is read from its own file (header at 0,

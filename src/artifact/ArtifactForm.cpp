@@ -5,6 +5,7 @@
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "catalogue/ReadOnlyFile.h"
+#include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "install/Log.h"
 
@@ -58,6 +59,19 @@ Result<ArtifactForm> ArtifactForm::load(const HeaderArray& headerArray,
     form.ArtiHeadData_ = std::move(data->header);
     form.ArtiMainData_ = std::move(data->definition);
     form.sourcePath_ = std::move(data->sourcePath);
+    form.loaded_.tagId = headerArray.entry.tagId;
+    form.loaded_.bytes = form.ArtiHeadData_;
+    form.loaded_.bytes.insert(form.loaded_.bytes.end(), form.ArtiMainData_.begin(), form.ArtiMainData_.end());
+    if (headerArray.entry.isLocal()) {
+        form.loaded_.path = headerArray.entry.path();
+        form.loaded_.identity = data->identity;
+    }
+    form.catalogue_ = editorCatalogue;
+    if (const std::optional<std::size_t> first =
+            editorCatalogue->firstEntryWithTagId(TagKind::Arti, headerArray.entry.tagId);
+        first && static_cast<std::int32_t>(*first) < headerArray.row) {
+        form.earlierRowWithTagId_ = static_cast<std::int32_t>(*first);
+    }
 
     for (const ReferenceField& field : kReferenceFields) {
         ReferenceBox box(field.kind, editorCatalogue);
@@ -65,8 +79,7 @@ Result<ArtifactForm> ArtifactForm::load(const HeaderArray& headerArray,
         const std::int32_t index = editorCatalogue->stringForTag(field.kind, reference);
         if (index == 0 && reference != "No Tag") {
             // A TagId the catalogue lacks gets an item of its own, so that it is kept.
-            box.setUnknownTagId(TagId::fromText(reference));
-            box.select(box.unknownItemIndex());
+            box.selectTagId(TagId::fromText(reference));
         } else {
             box.select(index);
         }
@@ -180,36 +193,141 @@ Result<Bytes> ArtifactForm::assembleFile() const {
     return file;
 }
 
-Result<std::string> ArtifactForm::saveChanges(const Globals& globals) const {
+Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const InstallLock& /*lock*/) const {
     Result<Bytes> contents = assembleFile();
     if (!contents) {
         return contents.error();
     }
-    const auto failed = [](const Error& error) -> Result<std::string> {
+    if (earlierRowWithTagId_) {
+        const auto shown = [this](std::int32_t row) {
+            const TagEntry& entry = catalogue_->entry(TagKind::Arti, static_cast<std::size_t>(row));
+            return "row " + std::to_string(row) + " (" +
+                   latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name))) + ")";
+        };
+        return Error{
+            "Could not save " + shown(headerArray_.row) + ": " + shown(*earlierRowWithTagId_) +
+            " has the same TagId " + latin1ToUtf8(Tags::NoTagCheck(loaded_.tagId.bytes)) +
+            ", and a loose file always takes the place of the first row with its TagId, so saving this "
+            "one would change " +
+            shown(*earlierRowWithTagId_) + " instead"};
+    }
+    const auto failed = [](const Error& error) -> Result<SaveOutcome> {
         Log::write("Could not Write to file");
         return error;
     };
     if (Status folder = ensureArtifactFolder(globals); !folder) {
         return failed(folder.error());
     }
-    Result<std::string> target = chooseSaveTarget(headerArray_, artifact_.stringName(), globals);
-    if (!target) {
-        return failed(target.error());
+    Result<std::variant<SaveTarget, DiskConflict>> located =
+        locateSaveTarget(loaded_, asNewFile_, artifact_.stringName(), globals);
+    if (!located) {
+        return failed(located.error());
     }
-    if (Status notAnArchive = refuseArchive(*target, globals); !notAnArchive) {
+    if (DiskConflict* conflict = std::get_if<DiskConflict>(&*located)) {
+        return SaveOutcome{std::move(*conflict)}; // nothing written: whoever asked decides what follows
+    }
+    const SaveTarget& target = std::get<SaveTarget>(*located);
+    if (Status notAnArchive = refuseArchive(target.path, globals); !notAnArchive) {
         return failed(notAnArchive.error());
     }
     // A longer file keeps its bytes past the saved ones.
-    Result<Bytes> tail = bytesPastTheSavedOnes(*target);
+    Result<Bytes> tail = target.replacesFile ? bytesPastTheSavedOnes(target.path) : Result<Bytes>(Bytes{});
     if (!tail) {
         return failed(tail.error());
     }
     contents->insert(contents->end(), tail->begin(), tail->end());
-    if (Status written = writeFileAtomically(*target, *contents); !written) {
+    if (Status written = writeFileAtomically(target.path, *contents); !written) {
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
-    return target;
+    return SaveOutcome{SavedFile{target.path}};
+}
+
+Result<std::string> ArtifactForm::saveChanges(const Globals& globals) const {
+    Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+    if (!lock) {
+        Log::write("Could not Write to file");
+        return lock.error();
+    }
+    Result<SaveOutcome> outcome = saveChecked(globals, *lock);
+    if (!outcome) {
+        return outcome.error();
+    }
+    if (const DiskConflict* conflict = std::get_if<DiskConflict>(&*outcome)) {
+        Log::write("Could not Write to file");
+        return Error{"Could not save: " + conflict->describe(globals) + "; nothing was written"};
+    }
+    return std::get<SavedFile>(*outcome).path;
+}
+
+void ArtifactForm::expectOnDisk(const LoadedFile& found) {
+    loaded_ = found;
+    asNewFile_ = false;
+}
+
+Result<ArtifactForm> ArtifactForm::loadedFrom(const std::string& path) const {
+    Result<LooseFileNow> now = readLooseFileNow(path);
+    if (!now) {
+        return now.error();
+    }
+    if (now->state != LooseFileNow::State::Readable) {
+        return Error{path + ": " +
+                     (now->state == LooseFileNow::State::Missing ? std::string("no such file")
+                      : now->state == LooseFileNow::State::NotAFile
+                          ? now->reason
+                          : std::string("too short for a tag header"))};
+    }
+    TagEntry entry;
+    std::copy_n(now->file.bytes.begin() + kTagNameOffset, kTagNameSize, entry.name.begin());
+    entry.tagId = now->file.tagId;
+    entry.position = TagEntry::kLocalPosition;
+    entry.lengthOrPath = path;
+    return load({entry, headerArray_.row}, catalogue_, catalogue_->globals());
+}
+
+ArtifactForm ArtifactForm::withEditsOnto(const ArtifactForm& base, const ArtifactForm& mine,
+                                         ArtifactForm theirs) {
+    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
+        if (mine.check(bit) != base.check(bit)) {
+            theirs.setCheck(bit, mine.check(bit));
+        }
+    }
+    for (const ReferenceField& field : kReferenceFields) {
+        const ReferenceBox& edited = mine.referenceBox(field.reference);
+        const ReferenceBox& before = base.referenceBox(field.reference);
+        const bool same = edited.hasValidSelection() == before.hasValidSelection() &&
+                          (!edited.hasValidSelection() || edited.selectedTagId() == before.selectedTagId());
+        if (same) {
+            continue;
+        }
+        ReferenceBox& target = theirs.referenceBox(field.reference);
+        if (edited.hasValidSelection()) {
+            target.selectTagId(edited.selectedTagId());
+        } else {
+            target.select(ReferenceBox::kNoSelection);
+        }
+    }
+    for (Number field : {Number::InitialCharges, Number::InitialChargesTo, Number::VanishSeconds}) {
+        if (mine.text(field) != base.text(field)) {
+            theirs.setText(field, mine.text(field));
+        }
+    }
+    const Bytes& editedBlock = mine.artifact().modifierData();
+    const Bytes& blockBefore = base.artifact().modifierData();
+    Bytes block = theirs.artifact().modifierData();
+    if (editedBlock.size() == kModifierBlockSize && blockBefore.size() == kModifierBlockSize &&
+        block.size() == kModifierBlockSize) {
+        for (std::size_t i = 0; i < kModifierBlockSize; i += 2) {
+            if (editedBlock[i] != blockBefore[i] || editedBlock[i + 1] != blockBefore[i + 1]) {
+                block[i] = editedBlock[i];
+                block[i + 1] = editedBlock[i + 1];
+            }
+        }
+        theirs.artifact().setModifierData(std::move(block));
+    } else if (editedBlock != blockBefore) {
+        theirs.artifact().setModifierData(editedBlock); // refused on save, naming the block
+    }
+    return theirs;
 }
 
 } // namespace ae

@@ -2,7 +2,10 @@
 
 #include "artifact/Arti.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/DiskConflict.h"
 #include "artifact/FieldError.h"
+#include "artifact/InstallLock.h"
+#include "artifact/LoadedFile.h"
 #include "artifact/ReferenceBox.h"
 #include "catalogue/TagEntry.h"
 #include "catalogue/Tags.h"
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,11 @@ public:
     const Bytes& ArtiMainData() const { return ArtiMainData_; }
     // The file they were read from.
     const std::string& sourcePath() const { return sourcePath_; }
+    // What a save expects to find on the disk: the loose file as it was read, or, for an artifact read from
+    // the archive, that no loose file holds it yet.
+    const LoadedFile& loadedFile() const { return loaded_; }
+    // The catalogue whose entries the reference boxes list.
+    const std::shared_ptr<const Tags>& catalogue() const { return catalogue_; }
 
     // The decoded record; the modifier panel replaces its modifier block.
     const Arti& artifact() const { return artifact_; }
@@ -68,9 +77,33 @@ public:
     // record's modifier block and the bytes no control shows, carried over as read. Fails as validate() does.
     Result<Bytes> assembleFile() const;
 
-    // Writes the artifact as a loose file under "local/artifacts" and gives the path it wrote. Logs
-    // "Successfuly wrote to file" or "Could not Write to file". On failure nothing of the user's has changed.
+    // Writes the artifact as a loose file under "local/artifacts", after checking under `lock` that the disk
+    // still holds what was loaded (see locateSaveTarget); logs "Successfuly wrote to file" or "Could not
+    // Write to file". When another program changed the file, nothing is written and the outcome says what it
+    // found. On failure nothing of the user's has changed.
+    Result<SaveOutcome> saveChecked(const Globals& globals, const InstallLock& lock) const;
+    // The same, taking the install's lock for the save alone (waiting as artifact-tool waits); a file that
+    // another program changed is an error. Gives the path written.
     Result<std::string> saveChanges(const Globals& globals) const;
+
+    // After the user saw what another program wrote and chose to write over it: the next save replaces the
+    // file `found` (as a DiskConflict gave it), as long as it still holds those bytes.
+    void expectOnDisk(const LoadedFile& found);
+    // After the user chose to keep the artifact in a new file: the next save picks a free name.
+    void saveToNewFile() { asNewFile_ = true; }
+
+    // The artifact loaded again from the loose file `path` as it is now, for the same row and catalogue.
+    Result<ArtifactForm> loadedFrom(const std::string& path) const;
+
+    // The edits of `mine`, a copy of `base` that the user changed, made on `theirs`: each check box,
+    // reference, number field and modifier in which `mine` differs from `base` takes its value from `mine`;
+    // every other value stays as `theirs` has it. `theirs` stays what the next save expects on the disk.
+    static ArtifactForm withEditsOnto(const ArtifactForm& base, const ArtifactForm& mine,
+                                      ArtifactForm theirs);
+
+    // When an earlier row of the catalogue has this artifact's TagId: that row. A loose file with the TagId
+    // always takes the first such row's place, so saving this artifact would change the other one.
+    const std::optional<std::int32_t>& earlierRowWithTagId() const { return earlierRowWithTagId_; }
 
 private:
     ArtifactForm(HeaderArray headerArray, Arti artifact)
@@ -82,6 +115,10 @@ private:
     Bytes ArtiHeadData_;
     Bytes ArtiMainData_;
     std::string sourcePath_;
+    LoadedFile loaded_;
+    bool asNewFile_ = false;
+    std::shared_ptr<const Tags> catalogue_;
+    std::optional<std::int32_t> earlierRowWithTagId_;
     Arti artifact_;
     std::array<ReferenceBox, kReferenceFields.size()> boxes_;
     ReferenceBox inventorySequence_;

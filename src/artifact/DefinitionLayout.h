@@ -14,6 +14,11 @@ namespace ae {
 inline constexpr std::size_t kTagHeaderSize = 64;
 inline constexpr std::size_t kDefinitionSize = 168;
 inline constexpr std::size_t kLooseArtifactFileSize = kTagHeaderSize + kDefinitionSize; // 232
+// The parts of the 64-byte tag header that the editor reads: the name and the TagId.
+inline constexpr std::size_t kTagNameOffset = 4;
+inline constexpr std::size_t kTagNameSize = 32;
+inline constexpr std::size_t kTagIdOffsetInHeader = 40;
+
 // A definition must reach this far for every field to decode.
 inline constexpr std::size_t kDecodedDefinitionSize = 156;
 

@@ -12,6 +12,55 @@ int ReferenceBox::itemCount() const {
     return 1 + entries + (unknownTagId_ ? 1 : 0);
 }
 
+int ReferenceBox::catalogueItemOf(const TagId& id) const {
+    if (!kind_) {
+        return kNoSelection;
+    }
+    const std::optional<std::size_t> entry = catalogue_->firstEntryWithTagId(*kind_, id);
+    return entry ? static_cast<int>(*entry) + 1 : kNoSelection;
+}
+
+int ReferenceBox::selectedIndex() const {
+    if (!selected_) {
+        return kNoSelection;
+    }
+    if (*selected_ == TagId::noTag()) {
+        return 0;
+    }
+    if (const int item = catalogueItemOf(*selected_); item != kNoSelection) {
+        return item;
+    }
+    return unknownTagId_ && *unknownTagId_ == *selected_ ? unknownItemIndex() : kNoSelection;
+}
+
+void ReferenceBox::select(int index) {
+    if (index < 0 || index >= itemCount()) {
+        selected_.reset();
+        return;
+    }
+    selected_ = itemTagId(index);
+}
+
+void ReferenceBox::selectTagId(const TagId& id) {
+    selected_ = id;
+    catalogueChanged();
+}
+
+void ReferenceBox::catalogueChanged() {
+    if (unknownTagId_ && catalogueItemOf(*unknownTagId_) != kNoSelection) {
+        unknownTagId_.reset();
+    }
+    if (!selected_ || *selected_ == TagId::noTag() || catalogueItemOf(*selected_) != kNoSelection) {
+        return;
+    }
+    if (selected_->isNoTag()) {
+        selected_ =
+            TagId::noTag(); // 00 00 00 00 without an entry of its own reads, and is written, as no tag
+    } else {
+        unknownTagId_ = *selected_;
+    }
+}
+
 std::string ReferenceBox::itemText(int index) const {
     if (index == 0) {
         return "No Tag";

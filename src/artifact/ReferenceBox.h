@@ -16,6 +16,10 @@ namespace ae {
 // editor's catalogue for the box's kind, shown by name; when the artifact refers to a TagId that the
 // catalogue lacks, one more item, after the catalogue's, stands for that TagId, so that saving without a
 // change keeps it. The box that holds "No Tag" alone (inventorySequence) has no kind.
+//
+// The choice is held as a TagId, never as a position in the list: when the catalogue is read again and its
+// entries move, the box still names the same tag, and a TagId that left the catalogue becomes the box's
+// "not in the catalogue" item (see catalogueChanged).
 class ReferenceBox {
 public:
     static constexpr int kNoSelection = -1;
@@ -28,10 +32,17 @@ public:
     // An item's text, in ISO 8859-1 like every name: "No Tag", an entry's name, or the unknown TagId's item.
     std::string itemText(int index) const;
 
-    int selectedIndex() const { return selected_; }
-    // kNoSelection when the box shows a text that names none of its items.
-    void select(int index) { selected_ = index; }
-    bool hasValidSelection() const { return selected_ >= 0 && selected_ < itemCount(); }
+    // The item of the chosen TagId: item 0 for no tag, else the first entry with it, else the unknown item;
+    // kNoSelection while the box shows a text that names none of its items.
+    int selectedIndex() const;
+    // Chooses the TagId of item `index`; kNoSelection for a text that names none of the items.
+    void select(int index);
+    // Chooses a TagId whether or not the catalogue holds it; one that it lacks becomes the unknown item.
+    void selectTagId(const TagId& id);
+    bool hasValidSelection() const { return selected_.has_value(); }
+    // After the catalogue changed: a chosen TagId that it no longer holds becomes the unknown item, and an
+    // unknown item whose TagId it holds now goes.
+    void catalogueChanged();
 
     // The item for a TagId that the catalogue lacks; index itemCount() - 1 when present.
     const std::optional<TagId>& unknownTagId() const { return unknownTagId_; }
@@ -41,7 +52,7 @@ public:
     // The TagId that a save writes for an item: FF FF FF FF for "No Tag".
     TagId itemTagId(int index) const;
     // The same for the selected item; needs a valid selection.
-    TagId selectedTagId() const { return itemTagId(selected_); }
+    TagId selectedTagId() const { return *selected_; }
     // The selected item's TagId as text ("No Tag" for item 0), as the JSON form gives a reference.
     std::string selectedTagText() const;
 
@@ -57,7 +68,9 @@ private:
     std::optional<TagKind> kind_;
     std::shared_ptr<const Tags> catalogue_;
     std::optional<TagId> unknownTagId_;
-    int selected_ = 0;
+    std::optional<TagId> selected_ = TagId::noTag(); // none: a text that names no item; FF FF FF FF: item 0
+    // The first catalogue entry with `id`, as an item index; kNoSelection when there is none.
+    int catalogueItemOf(const TagId& id) const;
 };
 
 } // namespace ae

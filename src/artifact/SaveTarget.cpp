@@ -1,6 +1,8 @@
 #include "SaveTarget.h"
 
+#include "artifact/DefinitionLayout.h"
 #include "artifact/SafeFileName.h"
+#include "catalogue/FolderListing.h"
 #include "catalogue/ReadOnlyFile.h"
 
 #include <algorithm>
@@ -14,8 +16,6 @@ namespace fs = std::filesystem;
 namespace ae {
 
 namespace {
-
-constexpr std::size_t kTagIdOffset = 40;
 
 Status ensureFolder(const std::string& path) {
     struct stat status {};
@@ -40,68 +40,29 @@ Status ensureFolder(const std::string& path) {
     return {};
 }
 
-// Whether a save of the artifact with `tagId` may write `path`: nothing stands there, or the artifact's own
-// loose file does. Fails when the path cannot be examined at all (too long, a link loop on the way), which no
-// other name in the same folder would mend.
-Result<bool> isFreeFor(const std::string& path, const TagId& tagId) {
+// Whether nothing stands at `path`. Fails when the path cannot be examined at all (too long, a link loop on
+// the way), which no other name in the same folder would mend.
+Result<bool> isFree(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            return true;
-        }
-        return Error{"Could not write " + path + ": " + std::strerror(error)};
-    }
-    if (!S_ISREG(status.st_mode)) {
+    if (::lstat(path.c_str(), &status) == 0) {
         return false;
     }
-    const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return false;
+    const int error = errno;
+    if (error == ENOENT) {
+        return true;
     }
-    const Result<Bytes> header = file->readAt(0, kTagIdOffset + 4);
-    return header && header->size() == kTagIdOffset + 4 &&
-           std::equal(tagId.bytes.begin(), tagId.bytes.end(), header->begin() + kTagIdOffset);
+    return Error{"Could not write " + path + ": " + std::strerror(error)};
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-} // namespace
-
-Status ensureArtifactFolder(const Globals& globals) {
-    if (Status local = ensureFolder(globals.LOCAL()); !local) {
-        return local;
-    }
-    std::string artifacts = globals.kindFolderPath(TagKind::Arti);
-    artifacts.pop_back(); // the trailing "/"
-    return ensureFolder(artifacts);
-}
-
-Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::string& nameText,
-                                     const Globals& globals) {
-    const TagEntry& entry = headerArray.entry;
-    if (entry.isLocal()) {
-        std::error_code error;
-        if (!fs::is_symlink(entry.path(), error)) {
-            return entry.path(); // also when the file has gone since it was read: it is written anew there
-        }
-        const fs::path resolved = fs::canonical(entry.path(), error);
-        if (error) {
-            return Error{"Could not write " + entry.path() + ": the link leads nowhere (" + error.message() +
-                         ")"};
-        }
-        return resolved.string();
-    }
+Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId, const Globals& globals) {
     const std::string folder = globals.kindFolderPath(TagKind::Arti);
-    const std::string name = safeFileName(nameText, entry.tagId);
-    const std::string withTagId = name + " (" + safeTagIdText(entry.tagId) + ")";
+    const std::string name = safeFileName(nameText, tagId);
+    const std::string withTagId = name + " (" + safeTagIdText(tagId) + ")";
     for (int number = 0; number < 10000; ++number) {
         const std::string candidate = folder + (number == 0   ? name
                                                 : number == 1 ? withTagId
                                                               : withTagId + " " + std::to_string(number));
-        const Result<bool> free = isFreeFor(candidate, entry.tagId);
+        const Result<bool> free = isFree(candidate);
         if (!free) {
             return free.error();
         }
@@ -110,6 +71,132 @@ Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::
         }
     }
     return Error{"Could not find a free file name for " + name + " in " + folder};
+}
+
+// The file that a link at `path` names, or `path` itself when it is no link; none when the link leads
+// nowhere.
+std::optional<std::string> followLink(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) {
+        return path;
+    }
+    const fs::path resolved = fs::canonical(path, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return resolved.string();
+}
+
+DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found = {}) {
+    return DiskConflict{kind, std::move(path), std::move(found), {}};
+}
+
+DiskConflict gone(std::string path, std::string reason) {
+    return DiskConflict{DiskConflict::Kind::Gone, std::move(path), {}, std::move(reason)};
+}
+
+Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& loaded) {
+    const std::optional<std::string> target = followLink(loaded.path);
+    if (!target) {
+        return {gone(loaded.path, "a link that leads nowhere stands there now")};
+    }
+    Result<LooseFileNow> now = readLooseFileNow(*target);
+    if (!now) {
+        return Error{"Could not write " + now.error().message};
+    }
+    switch (now->state) {
+    case LooseFileNow::State::Missing:
+        return {gone(loaded.path, {})};
+    case LooseFileNow::State::NotAFile:
+        return {gone(loaded.path, now->reason + ", stands there now")};
+    case LooseFileNow::State::ShortFile:
+        return {conflict(DiskConflict::Kind::OtherTagId, loaded.path, std::move(now->file))};
+    case LooseFileNow::State::Readable:
+        break;
+    }
+    if (!(now->file.tagId == loaded.tagId)) {
+        return {conflict(DiskConflict::Kind::OtherTagId, loaded.path, std::move(now->file))};
+    }
+    if (now->file.bytes != loaded.bytes) {
+        now->file.path = loaded.path; // the catalogue's name for it, not the link's target
+        return {conflict(DiskConflict::Kind::Changed, loaded.path, std::move(now->file))};
+    }
+    return {SaveTarget{*target, true}};
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+Status ensureLocalFolder(const Globals& globals) {
+    return ensureFolder(globals.LOCAL());
+}
+
+Status ensureArtifactFolder(const Globals& globals) {
+    if (Status local = ensureLocalFolder(globals); !local) {
+        return local;
+    }
+    std::string artifacts = globals.kindFolderPath(TagKind::Arti);
+    artifacts.pop_back(); // the trailing "/"
+    return ensureFolder(artifacts);
+}
+
+Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
+                                                                const std::string& nameText,
+                                                                const Globals& globals) {
+    if (!asNewFile) {
+        if (loaded.isLooseFile()) {
+            return checkLooseFile(loaded);
+        }
+        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals);
+        if (!overriding) {
+            return overriding.error();
+        }
+        if (*overriding) {
+            std::string path = (*overriding)->path;
+            return {conflict(DiskConflict::Kind::Changed, std::move(path), std::move(**overriding))};
+        }
+    }
+    Result<std::string> free = freeNameFor(nameText, loaded.tagId, globals);
+    if (!free) {
+        return free.error();
+    }
+    return {SaveTarget{std::move(*free), false}};
+}
+
+Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals) {
+    std::string folder = globals.kindFolderPath(TagKind::Arti);
+    const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1));
+    if (!listing.problem.empty()) {
+        return Error{"Could not look through " + folder + ": " + listing.problem};
+    }
+    // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
+    // last in the listing is the one that it lists.
+    for (auto name = listing.names.rbegin(); name != listing.names.rend(); ++name) {
+        if (name->starts_with('.')) {
+            continue;
+        }
+        const std::string path = folder + *name;
+        const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
+        if (!file) {
+            continue; // the catalogue skips it too
+        }
+        const Result<Bytes> header = file->readAt(0, kTagIdOffsetInHeader + 4);
+        if (!header || header->size() < kTagIdOffsetInHeader + 4 ||
+            !std::equal(tagId.bytes.begin(), tagId.bytes.end(), header->begin() + kTagIdOffsetInHeader)) {
+            continue;
+        }
+        Result<LooseFileNow> now = readLooseFileNow(path);
+        if (!now) {
+            return Error{"Could not write " + now.error().message};
+        }
+        if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
+            return std::optional<LoadedFile>(std::move(now->file));
+        }
+    }
+    return std::optional<LoadedFile>();
 }
 
 std::string archiveAt(const std::string& path, const Globals& globals) {

@@ -1,23 +1,46 @@
 #pragma once
 
+#include "artifact/DiskConflict.h"
+#include "artifact/LoadedFile.h"
 #include "catalogue/TagEntry.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace ae {
 
+// Makes the folder "local" where it is missing.
+Status ensureLocalFolder(const Globals& globals);
 // Makes the folders "local" and "local/artifacts" where they are missing, so that a first save can land.
 Status ensureArtifactFolder(const Globals& globals);
 
-// The file that saving an artifact writes, never one that holds another artifact. An artifact read from a
-// loose file goes back to that file (a link is followed to the file it names). An archive artifact goes to
-// "local/artifacts/" and its safe file name; when something stands there that is not this artifact's own
-// loose file (a regular file of at least 44 bytes with its TagId), the name gets the TagId in parentheses,
-// then " 2", " 3" ... until it is free.
-Result<std::string> chooseSaveTarget(const HeaderArray& headerArray, const std::string& nameText,
-                                     const Globals& globals);
+// The file that a save writes.
+struct SaveTarget {
+    std::string path;
+    // A loose file of this artifact stands there, holding the bytes that were loaded, and is replaced;
+    // otherwise nothing stands there and the save makes the file.
+    bool replacesFile = false;
+};
+
+// Where a save of the artifact loaded as `loaded` goes, checked against the disk as it is now; callers hold
+// the install's lock, so that nothing of ours changes the answer before the write.
+// - An artifact read from a loose file goes back to that file (a link is followed to the file it names), as
+//   long as it still holds the bytes that were loaded.
+// - An artifact read from the archive goes to a free name in "local/artifacts/": its safe file name, then
+//   the name with its TagId in parentheses, then " 2", " 3" ... But when a loose file with its TagId now
+//   stands there under any name, that file took the artifact's place since it was loaded.
+// - `asNewFile` always picks a free name in that way (after the user chose to save as a new file).
+// What else is found comes back as a DiskConflict, and nothing may be written.
+Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
+                                                                const std::string& nameText,
+                                                                const Globals& globals);
+
+// The loose file in "local/artifacts" that holds `tagId` and that the catalogue would list for it (the last
+// in the sorted listing), as it is now; none when no file holds it.
+Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals);
 
 // The archive of the install that the name `path` stands for, or an empty text. A link at `path` is not the
 // archive it leads to (writing or removing `path` replaces the link), but a name reached through a linked

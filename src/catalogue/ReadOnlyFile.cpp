@@ -66,11 +66,15 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path) {
         ::close(descriptor);
         return Error{why};
     }
-    return ReadOnlyFile(descriptor, static_cast<std::uint64_t>(status.st_size));
+    const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev),
+                                static_cast<std::uint64_t>(status.st_ino),
+                                static_cast<std::uint64_t>(status.st_size),
+                                std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return ReadOnlyFile(descriptor, identity);
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)), identity_(other.identity_) {}
 
 ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
     if (this != &other) {
@@ -78,7 +82,7 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
             ::close(descriptor_);
         }
         descriptor_ = std::exchange(other.descriptor_, -1);
-        size_ = other.size_;
+        identity_ = other.identity_;
     }
     return *this;
 }

@@ -61,6 +61,11 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
+std::optional<std::size_t> Tags::firstEntryWithTagId(TagKind kind, const TagId& id) const {
+    const std::optional<std::uint32_t> found = kinds_[kindIndex(kind)].firstIndexOf.find(id);
+    return found ? std::optional<std::size_t>(*found) : std::nullopt;
+}
+
 const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) const {
     const auto& replaced = kinds_[kindIndex(kind)].replacedArchiveEntries;
     const auto found = replaced.find(static_cast<std::uint32_t>(index));

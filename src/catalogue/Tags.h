@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,10 @@ public:
     std::int32_t projStringForTag(std::string_view text) const { return stringForTag(TagKind::Proj, text); }
     std::int32_t stliStringForTag(std::string_view text) const { return stringForTag(TagKind::Stli, text); }
     std::int32_t stringForTag(TagKind kind, std::string_view text) const;
+
+    // The first entry of a kind whose TagId has exactly these bytes: the one a loose file with this TagId
+    // takes the place of.
+    std::optional<std::size_t> firstEntryWithTagId(TagKind kind, const TagId& id) const;
 
     // "No Tag" when the first four bytes are all 0xFF or all 0x00; otherwise every byte of the run as one
     // character, nothing trimmed (a 32-byte name gives 32 characters, NULs included). Needs no catalogue.

@@ -52,10 +52,13 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
     }
 }
 
-TreeSnapshot snapshotTree(const fs::path& root) {
+TreeSnapshot snapshotTree(const fs::path& root, bool withoutLockFile) {
     TreeSnapshot snapshot;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (withoutLockFile && entry.path().filename() == ".artifact-editor.lock") {
+            continue;
+        }
         if (!entry.is_symlink() && entry.is_regular_file()) { // a link, even one in a loop, is not followed
             files.push_back(entry.path());
         }

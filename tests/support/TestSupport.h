@@ -35,7 +35,9 @@ struct TreeSnapshot {
     std::vector<std::filesystem::file_time_type> times;
     friend bool operator==(const TreeSnapshot&, const TreeSnapshot&) = default;
 };
-TreeSnapshot snapshotTree(const std::filesystem::path& root);
+// `withoutLockFile`: leaves out the install's lock file ("local/.artifact-editor.lock"), which every save
+// makes on its first run and which holds no data, for tests of saves that must change nothing else.
+TreeSnapshot snapshotTree(const std::filesystem::path& root, bool withoutLockFile = false);
 
 // Collects the log's messages for as long as it lives.
 class LogCapture {

@@ -1,0 +1,22 @@
+#include "DiskConflict.h"
+
+#include "catalogue/Tags.h"
+#include "codec/Text.h"
+
+namespace ae {
+
+std::string DiskConflict::describe(const Globals& globals) const {
+    const std::string file = escapeControls(utf8WithReplacement(globals.relativeToRoot(path)));
+    switch (kind) {
+    case Kind::Changed:
+        return file + " was changed by another program since the artifact was loaded";
+    case Kind::OtherTagId:
+        return file + " holds another artifact now (TagId " +
+               escapeControls(latin1ToUtf8(Tags::NoTagCheck(found.tagId.bytes))) + ")";
+    case Kind::Gone:
+        break;
+    }
+    return file + " is gone since the artifact was loaded" + (reason.empty() ? "" : ": " + reason);
+}
+
+} // namespace ae

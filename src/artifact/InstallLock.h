@@ -1,0 +1,51 @@
+#pragma once
+
+#include "codec/Result.h"
+#include "install/Globals.h"
+
+#include <chrono>
+#include <string>
+
+namespace ae {
+
+// One writer at a time per install: every save, revert and import of an install holds this advisory lock
+// for the whole of its check, its choice of a file name and its rename, so that two processes never pick the
+// same free name or interleave a read and a write of one file. It is an exclusive flock on the hidden file
+// "local/.artifact-editor.lock" (hidden, so that no catalogue lists it). The system releases it when the
+// holder ends, however it ends.
+class InstallLock {
+public:
+    // How long artifact-tool waits for another program's save before it gives up.
+    static constexpr std::chrono::milliseconds kToolPatience{5000};
+    // How long the editor waits before it asks whether to try again; under a second, so it never seems
+    // frozen.
+    static constexpr std::chrono::milliseconds kEditorPatience{800};
+
+    static constexpr const char* kLockFileName = ".artifact-editor.lock";
+
+    // Takes the install's lock, waiting up to `patience` while another program holds it. Makes the lock file
+    // (and "local") when missing. Fails when the wait runs out (see isBusy), or when the lock file is not a
+    // regular file: a link or a named pipe there is an error, never a hang.
+    static Result<InstallLock> acquire(const Globals& globals, std::chrono::milliseconds patience);
+
+    // Whether an error of acquire means that another program held the lock for the whole wait.
+    static bool isBusy(const Error& error);
+
+    InstallLock(InstallLock&& other) noexcept;
+    InstallLock& operator=(InstallLock&& other) noexcept;
+    InstallLock(const InstallLock&) = delete;
+    InstallLock& operator=(const InstallLock&) = delete;
+    ~InstallLock();
+
+    // The install whose lock this is.
+    const std::string& root() const { return root_; }
+
+private:
+    InstallLock(int descriptor, std::string root) : descriptor_(descriptor), root_(std::move(root)) {}
+    void release();
+
+    int descriptor_ = -1;
+    std::string root_;
+};
+
+} // namespace ae

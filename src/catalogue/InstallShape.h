@@ -1,0 +1,27 @@
+#pragma once
+
+#include "codec/Result.h"
+#include "install/Globals.h"
+
+#include <string>
+#include <vector>
+
+namespace ae {
+
+// What a folder holds of an install. A folder is an install when its "tags" holds at least one of the three
+// archives, or its "local" holds "artifacts": so /usr, whose "local" holds no "artifacts", is not one. Names
+// are found as the catalogue finds them, by their exact names in the listing of their folder.
+struct InstallShape {
+    // The archives' file names ("small install", ...) that "tags" lacks, in the order of the archives.
+    std::vector<std::string> missingArchives;
+    bool hasLocalArtifacts = false;
+
+    static InstallShape of(const Globals& globals);
+
+    bool isInstall() const { return missingArchives.size() < 3 || hasLocalArtifacts; }
+};
+
+// Fails, naming the folder and what it lacks, when ROOT is not an install.
+Status requireInstall(const Globals& globals);
+
+} // namespace ae
