@@ -453,8 +453,11 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
     revert->trigger();
     ASSERT_EQ(session.questions.size(), 2u);
     EXPECT_EQ(session.questions[1].details,
-              "Removes local/artifacts/Ember Lantern; the archive copy of the artifact shows again.");
+              "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
+    // Taken back from the trash, the revert is undone.
+    EXPECT_TRUE(fs::exists(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) /
+                           "Trash/files/Ember Lantern"));
     EXPECT_FALSE(session.editorWindow().isVisible());
     EXPECT_TRUE(listFace(session, kEmberLantern).bold()); // the list read its catalogue again
 }

@@ -137,7 +137,8 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
         {{"No Such Thing", "stone=1"}, 1, "No Such Thing"},
     };
     const test::InstallFixture install;
-    const test::TreeSnapshot before = test::snapshotTree(install / "");
+    // Every set takes the install's lock before it reads, so the lock file may appear; it holds no data.
+    const test::TreeSnapshot before = test::snapshotTree(install / "", true);
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--root", install.root(), "set"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
@@ -147,7 +148,7 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
         EXPECT_NE(run.lastErrorLine().find(c.inMessage), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
-    EXPECT_EQ(test::snapshotTree(install / ""), before);
+    EXPECT_EQ(test::snapshotTree(install / "", true), before);
 }
 
 TEST(ToolSet, AFailedWriteLogsFirstThenSaysWhatAndWhere) {

@@ -68,19 +68,21 @@ Result<ArchiveComparison> compareWithArchive(const std::shared_ptr<const Tags>& 
     return comparison;
 }
 
-std::string RevertPlan::describe(const Globals& globals) const {
-    const std::string file = utf8WithReplacement(globals.relativeToRoot(looseFile));
+std::string RevertPlan::describe(const Globals& globals, Removal removal) const {
+    const std::string file = escapeControls(utf8WithReplacement(globals.relativeToRoot(looseFile)));
+    const std::string removes =
+        removal == Removal::Permanent ? "Removes " + file + " for good" : "Moves " + file + " to the trash";
     switch (outcome) {
     case Outcome::ArchiveCopyReturns:
-        return "Removes " + file + "; the archive copy of the artifact shows again.";
+        return removes + "; the archive copy of the artifact shows again.";
     case Outcome::EarlierLooseFileReturns:
-        return "Removes " + file + "; the loose file " +
-               utf8WithReplacement(globals.relativeToRoot(earlierLooseFile)) +
+        return removes + "; the loose file " +
+               escapeControls(utf8WithReplacement(globals.relativeToRoot(earlierLooseFile))) +
                ", which has the same TagId, takes its place.";
     case Outcome::LeavesTheList:
         break;
     }
-    return "Removes " + file + "; no archive copy exists, so the artifact leaves the list.";
+    return removes + "; no archive copy exists, so the artifact leaves the list.";
 }
 
 Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
@@ -90,7 +92,7 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
                      " is not a loose file; only loose artifacts can be reverted"};
     }
     const auto index = static_cast<std::size_t>(row);
-    RevertPlan plan{catalogue.entry(TagKind::Arti, index).path(), RevertPlan::Outcome::LeavesTheList, {}};
+    RevertPlan plan{catalogue.entry(TagKind::Arti, index).path(), RevertPlan::Outcome::LeavesTheList, {}, {}};
     // A loose file that is a link is removed itself; but a kind folder that links to "tags" would have the
     // archive itself removed.
     if (const std::string archive = archiveAt(plan.looseFile, catalogue.globals()); !archive.empty()) {
@@ -108,14 +110,53 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
         catalogue.replacedArchiveEntry(TagKind::Arti, index)) {
         plan.outcome = RevertPlan::Outcome::ArchiveCopyReturns;
     }
+    Result<LooseFileNow> now = readLooseFileNow(plan.looseFile);
+    if (!now) {
+        return Error{"row " + std::to_string(row) + ": " + now.error().message};
+    }
+    plan.expected = std::move(now->file);
+    plan.expected.path = plan.looseFile;
+    plan.expected.tagId = catalogue.entry(TagKind::Arti, index).tagId;
     return plan;
 }
 
-Status carryOutRevert(const RevertPlan& plan) {
-    if (::unlink(plan.looseFile.c_str()) != 0) {
-        return Error{"Could not remove " + plan.looseFile + ": " + std::strerror(errno)};
+Status removePermanently(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) {
+        return Error{"Could not remove " + path + ": " + std::strerror(errno)};
     }
     return {};
+}
+
+Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const InstallLock& /*lock*/,
+                                                   const FileRemover& remove) {
+    Result<LooseFileNow> now = readLooseFileNow(plan.looseFile);
+    if (!now) {
+        return Error{"Could not remove " + now.error().message};
+    }
+    switch (now->state) {
+    case LooseFileNow::State::Missing:
+        return std::optional(DiskConflict{DiskConflict::Kind::Gone, plan.looseFile, {}, {}});
+    case LooseFileNow::State::NotAFile:
+        return std::optional(
+            DiskConflict{DiskConflict::Kind::Gone, plan.looseFile, {}, now->reason + ", stands there now"});
+    case LooseFileNow::State::ShortFile:
+        return std::optional(
+            DiskConflict{DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file), {}});
+    case LooseFileNow::State::Readable:
+        break;
+    }
+    now->file.path = plan.looseFile;
+    if (!(now->file.tagId == plan.expected.tagId)) {
+        return std::optional(
+            DiskConflict{DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file), {}});
+    }
+    if (now->file.bytes != plan.expected.bytes) {
+        return std::optional(DiskConflict{DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file), {}});
+    }
+    if (Status removed = remove(plan.looseFile); !removed) {
+        return removed.error();
+    }
+    return std::optional<DiskConflict>();
 }
 
 } // namespace ae

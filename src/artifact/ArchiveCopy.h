@@ -1,11 +1,16 @@
 #pragma once
 
+#include "artifact/DiskConflict.h"
+#include "artifact/InstallLock.h"
+#include "artifact/LoadedFile.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/Tags.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +44,26 @@ struct RevertPlan {
     std::string looseFile;
     enum class Outcome { ArchiveCopyReturns, EarlierLooseFileReturns, LeavesTheList } outcome;
     std::string earlierLooseFile; // for EarlierLooseFileReturns
+    // The loose file as the plan was made (or as the editor loaded it): the revert removes only that.
+    LoadedFile expected;
 
+    enum class Removal { Permanent, ToTrash };
     // One sentence for a person, paths relative to the InstallRoot.
-    std::string describe(const Globals& globals) const;
+    std::string describe(const Globals& globals, Removal removal) const;
 };
 
-// Fails when the artifact at `row` was not read from a loose file.
+// Fails when the artifact at `row` was not read from a loose file, or when that file cannot be read now.
 Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row);
 
-// Removes the loose file (a link itself, not what it names).
-Status carryOutRevert(const RevertPlan& plan);
+// How a revert takes a file away: for good, or into the system's trash.
+using FileRemover = std::function<Status(const std::string& path)>;
+// Removes the file at `path` (a link itself, not what it names).
+Status removePermanently(const std::string& path);
+
+// Removes the loose file with `remove`, after checking under `lock` that it still holds the artifact's TagId
+// and the bytes that the plan expects. When it does not, nothing is removed and the conflict says what the
+// path holds now; no conflict means the file was removed.
+Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const InstallLock& lock,
+                                                   const FileRemover& remove = removePermanently);
 
 } // namespace ae

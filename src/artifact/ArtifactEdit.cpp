@@ -124,4 +124,12 @@ Result<std::string> ArtifactEdit::save(const Globals& globals) {
     return form_.saveChanges(globals);
 }
 
+Result<SaveOutcome> ArtifactEdit::saveChecked(const Globals& globals, const InstallLock& lock) {
+    if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
+        return combinedError(errors);
+    }
+    form_.artifact().setModifierData(*panel_.toBlock());
+    return form_.saveChecked(globals, lock);
+}
+
 } // namespace ae

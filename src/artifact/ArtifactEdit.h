@@ -45,6 +45,9 @@ public:
 
     // Hands the panel's block to the record, then saves as the window does; gives the path written.
     Result<std::string> save(const Globals& globals);
+    // The same for a caller that holds the install's lock: a file that another program changed since the
+    // artifact was loaded comes back as a conflict, and nothing is written.
+    Result<SaveOutcome> saveChecked(const Globals& globals, const InstallLock& lock);
 
     // The names `set` refuses as not editable.
     static bool isReadOnlyField(std::string_view field);

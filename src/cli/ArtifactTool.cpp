@@ -3,6 +3,8 @@
 #include "cli/ExchangeCommands.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
+#include "catalogue/InstallShape.h"
+#include "codec/Text.h"
 #include "install/InstallLocation.h"
 
 #include <CLI/CLI.hpp>
@@ -94,6 +96,10 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
         return runMakeDemo(demoDir, streams);
     }
     const Globals globals = locateInstall(root);
+    // A mistyped --root must not pass for an empty install: `export --output` would replace a backup with [].
+    if (Status install = requireInstall(globals); !install) {
+        return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)));
+    }
     if (list->parsed()) {
         return runList(globals, listJson, streams);
     }

@@ -2,6 +2,7 @@
 
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
+#include "catalogue/InstallShape.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
 #include "cli/EntryText.h"
@@ -10,6 +11,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace ae {
@@ -18,6 +20,21 @@ namespace {
 
 std::string shown(const std::string& latin1) {
     return escapeControls(latin1ToUtf8(latin1));
+}
+
+// What the catalogue reads from an archive, for a message about a missing one.
+std::string archiveContents(const std::string& archive) {
+    std::string kinds;
+    std::vector<std::string> nouns;
+    for (TagKind kind : kAllTagKinds) {
+        if (Globals::archiveName(kind) == archive) {
+            nouns.push_back(std::string(kindNoun(kind)) + "s");
+        }
+    }
+    for (std::size_t i = 0; i < nouns.size(); ++i) {
+        kinds += (i == 0 ? "" : i + 1 == nouns.size() ? " and " : ", ") + nouns[i];
+    }
+    return kinds;
 }
 
 std::string plural(std::size_t count, const std::string& one, const std::string& many) {
@@ -69,6 +86,16 @@ int runDiff(const Globals& globals, const std::string& artifact, const ToolStrea
 
 int runRevert(const Globals& globals, const std::string& artifact, bool yes, bool askOnTerminal,
               std::istream& answers, const ToolStreams& streams) {
+    // Without a question to wait for, the lock is held from the read to the removal. A question never waits
+    // with the lock held: the answer is followed by the lock and a second look at the file.
+    std::optional<InstallLock> lock;
+    if (yes) {
+        Result<InstallLock> taken = lockInstall(globals);
+        if (!taken) {
+            return failWith(streams, taken.error().message);
+        }
+        lock = std::move(*taken);
+    }
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     const Result<std::int32_t> row = selectArtifact(*tags, artifact);
     if (!row) {
@@ -79,8 +106,8 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
         return failWith(streams,
                         describeRow(*tags, static_cast<std::size_t>(*row)) + ": " + plan.error().message);
     }
-    streams.out << describeRow(*tags, static_cast<std::size_t>(*row)) << ": " << plan->describe(globals)
-                << "\n";
+    streams.out << describeRow(*tags, static_cast<std::size_t>(*row)) << ": "
+                << plan->describe(globals, RevertPlan::Removal::Permanent) << "\n";
     if (!yes) {
         if (!askOnTerminal) {
             return failWith(streams, "nothing removed: confirm with --yes when not asked on a terminal",
@@ -93,12 +120,22 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
             streams.out << "Nothing removed.\n";
             return kExitSuccess;
         }
+        Result<InstallLock> taken = lockInstall(globals);
+        if (!taken) {
+            return failWith(streams, taken.error().message);
+        }
+        lock = std::move(*taken);
     }
-    if (Status removed = carryOutRevert(*plan); !removed) {
+    const Result<std::optional<DiskConflict>> removed = carryOutRevert(*plan, *lock);
+    if (!removed) {
         return failWith(streams, removed.error().message);
     }
+    if (*removed) {
+        return failWith(streams, (*removed)->describe(globals) + "; nothing removed");
+    }
     streams.out << "Removed " << escapeControls(utf8WithReplacement(globals.relativeToRoot(plan->looseFile)))
-                << "\n";
+                << "\n"
+                << std::flush;
     return kExitSuccess;
 }
 
@@ -109,6 +146,10 @@ int runCheck(const Globals& globals, const ToolStreams& streams) {
         streams.out << line << "\n";
         ++found;
     };
+    for (const std::string& archive : InstallShape::of(globals).missingArchives) {
+        report("tags/" + archive + ": missing, so the catalogue lists none of the " + archiveContents(archive) +
+               " that it holds");
+    }
     for (const CatalogueProblem& problem : tags->problems()) {
         report(escapeControls(utf8WithReplacement(globals.relativeToRoot(problem.path))) + ": " +
                problem.reason);

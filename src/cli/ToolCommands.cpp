@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactEdit.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/InstallLock.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
@@ -80,36 +81,54 @@ int runShow(const Globals& globals, const std::string& artifact, bool json, cons
     return kExitSuccess;
 }
 
+Result<InstallLock> lockInstall(const Globals& globals) {
+    return InstallLock::acquire(globals, InstallLock::kToolPatience);
+}
+
 int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
            const ToolStreams& streams) {
-    const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    Result<ArtifactForm> form = loadSelected(tags, artifact);
-    if (!form) {
-        return failWith(streams, form.error().message);
+    // The lock is held from before the install is read until the write, so that the edits land on the file as
+    // it is: another program's save of this artifact comes wholly before or wholly after.
+    const Result<InstallLock> lock = lockInstall(globals);
+    if (!lock) {
+        return failWith(streams, lock.error().message);
     }
-    ArtifactEdit edit(std::move(*form));
-    for (const std::string& assignment : edits) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string::npos) {
-            return failWith(streams, "\"" + assignment + "\" is not FIELD=VALUE", kExitUsage);
+    // A program that writes without the lock can still change the file between the read and the write; the
+    // save then finds it changed, and the edits are read and applied again.
+    for (int attempt = 0; attempt < kAttemptsAgainstOtherWriters; ++attempt) {
+        const std::shared_ptr<Tags> tags = readCatalogue(globals);
+        Result<ArtifactForm> form = loadSelected(tags, artifact);
+        if (!form) {
+            return failWith(streams, form.error().message);
         }
-        const std::optional<std::string> value =
-            utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
-        if (!value) {
-            return failWith(streams, assignment.substr(0, equals) +
-                                         ": the value has characters that a tag cannot hold");
+        ArtifactEdit edit(std::move(*form));
+        for (const std::string& assignment : edits) {
+            const std::size_t equals = assignment.find('=');
+            if (equals == std::string::npos) {
+                return failWith(streams, "\"" + assignment + "\" is not FIELD=VALUE", kExitUsage);
+            }
+            const std::optional<std::string> value =
+                utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
+            if (!value) {
+                return failWith(streams, assignment.substr(0, equals) +
+                                             ": the value has characters that a tag cannot hold");
+            }
+            if (const auto error = edit.set(std::string_view(assignment).substr(0, equals), *value)) {
+                return failWith(streams, error->message,
+                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure : kExitUsage);
+            }
         }
-        if (const auto error = edit.set(std::string_view(assignment).substr(0, equals), *value)) {
-            return failWith(streams, error->message,
-                            error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure : kExitUsage);
+        const Result<SaveOutcome> saved = edit.saveChecked(globals, *lock);
+        if (!saved) {
+            return failWith(streams, saved.error().message);
+        }
+        if (const SavedFile* file = std::get_if<SavedFile>(&*saved)) {
+            streams.out << utf8WithReplacement(file->path) << "\n";
+            return kExitSuccess;
         }
     }
-    const Result<std::string> saved = edit.save(globals);
-    if (!saved) {
-        return failWith(streams, saved.error().message);
-    }
-    streams.out << utf8WithReplacement(*saved) << "\n";
-    return kExitSuccess;
+    return failWith(streams, "the artifact's file kept changing while it was saved, by a program that does "
+                             "not lock the install; nothing was written");
 }
 
 int runMakeDemo(const std::string& dir, const ToolStreams& streams) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "artifact/InstallLock.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
@@ -15,10 +16,17 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // the last line on standard error says what failed and where
 inline constexpr int kExitUsage = 2;
 
+// How often set, import and revert read an artifact again and re-apply their change when a program that does
+// not lock the install changed its file between their read and their write.
+inline constexpr int kAttemptsAgainstOtherWriters = 3;
+
 struct ToolStreams {
     std::ostream& out;
     std::ostream& err;
 };
+
+// Takes the install's lock for a command that writes, waiting as long as artifact-tool waits.
+Result<InstallLock> lockInstall(const Globals& globals);
 
 // The catalogue of an install, read now; shared, since forms loaded from it keep it for their boxes.
 std::shared_ptr<Tags> readCatalogue(const Globals& globals);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,20 @@
 namespace ae {
 
 namespace {
+
+constexpr const char* kNoTrashText = "no trash to move it to";
+
+// Moves a reverted loose file to the system's trash, so that the revert can be taken back there.
+Status moveToTrash(const std::string& path) {
+    if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
+        return Error{"Could not move " + path + " to the trash: " + kNoTrashText};
+    }
+    return {};
+}
+
+bool isNoTrashError(const Error& error) {
+    return error.message.ends_with(kNoTrashText);
+}
 
 // A box of this many items or fewer drops down all of them; a longer one keeps the nib's row count.
 constexpr int kAllItemsShownUpTo = 19;
@@ -412,6 +427,29 @@ void ArtiController::showDifferencesFromArchive() {
     differences_->raise();
 }
 
+std::optional<InstallLock> ArtiController::lockInstall() {
+    for (;;) {
+        Result<InstallLock> lock = InstallLock::acquire(tagHeaders_->globals(), InstallLock::kEditorPatience);
+        if (lock) {
+            return std::move(*lock);
+        }
+        if (!InstallLock::isBusy(lock.error())) {
+            tell(QMessageBox::Critical, QStringLiteral("Cannot Lock the Install"),
+                 QStringLiteral("%1 cannot be written now.").arg(artifactName()),
+                 messageText(lock.error().message));
+            return std::nullopt;
+        }
+        const QMessageBox::StandardButton answer = prompts_.ask(
+            artiWindow, {QStringLiteral("Install Busy"),
+                         QStringLiteral("Another program is saving to this install."),
+                         QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
+                         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
+        if (answer != QMessageBox::Retry) {
+            return std::nullopt;
+        }
+    }
+}
+
 void ArtiController::revertToArchiveCopy() {
     const Tags fresh = [this] {
         Tags tags(tagHeaders_->globals());
@@ -434,7 +472,11 @@ void ArtiController::revertToArchiveCopy() {
              QStringLiteral("No artifact of the archive has its TagId; the loose file is the only copy."));
         return;
     }
-    QString details = QString::fromStdString(plan->describe(tagHeaders_->globals()));
+    RevertPlan planned = *plan;
+    if (form_->loadedFile().path == planned.looseFile) {
+        planned.expected = form_->loadedFile(); // what this window showed is what may be removed
+    }
+    QString details = QString::fromStdString(plan->describe(tagHeaders_->globals(), RevertPlan::Removal::ToTrash));
     if (hasUnsavedEdits()) {
         details += QStringLiteral(" Your unsaved changes in this window are lost as well.");
     }
@@ -445,11 +487,52 @@ void ArtiController::revertToArchiveCopy() {
     if (answer != QMessageBox::Yes) {
         return;
     }
-    if (const Status removed = carryOutRevert(*plan); !removed) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
-             QStringLiteral("%1 was not reverted.").arg(artifactName()),
-             messageText(removed.error().message));
-        return;
+    FileRemover remove = moveToTrash;
+    for (;;) {
+        std::optional<InstallLock> lock = lockInstall();
+        if (!lock) {
+            return;
+        }
+        const Result<std::optional<DiskConflict>> removed = carryOutRevert(planned, *lock, remove);
+        lock.reset(); // no question below waits with the install locked
+        if (!removed && remove && isNoTrashError(removed.error())) {
+            const QMessageBox::StandardButton forGood = prompts_.ask(
+                artiWindow, {QStringLiteral("No Trash"),
+                             QStringLiteral("%1 cannot be moved to the trash.").arg(artifactName()),
+                             QStringLiteral("Do you want to remove its loose file for good? This cannot be undone."),
+                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+            if (forGood != QMessageBox::Yes) {
+                return;
+            }
+            remove = removePermanently;
+            continue;
+        }
+        if (!removed) {
+            tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
+                 QStringLiteral("%1 was not reverted.").arg(artifactName()),
+                 messageText(removed.error().message));
+            return;
+        }
+        if (!*removed) {
+            break;
+        }
+        const DiskConflict& conflict = **removed;
+        if (conflict.kind != DiskConflict::Kind::Changed) {
+            tell(QMessageBox::Warning, QStringLiteral("Not Reverted"),
+                 QStringLiteral("%1 was not reverted.").arg(artifactName()),
+                 messageText(conflict.describe(tagHeaders_->globals()) + "; nothing was removed."));
+            return;
+        }
+        const QMessageBox::StandardButton again = prompts_.ask(
+            artiWindow, {QStringLiteral("Changed on Disk"),
+                         QStringLiteral("%1 was changed by another program since it was opened.").arg(artifactName()),
+                         QStringLiteral("Do you want to revert it all the same? The other program's changes go to the "
+                                        "trash with the file."),
+                         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+        if (again != QMessageBox::Yes) {
+            return;
+        }
+        planned.expected = conflict.found;
     }
     artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);

@@ -5,6 +5,7 @@
 #include "UserPrompts.h"
 #include "WindowController.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/InstallLock.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
@@ -92,6 +93,9 @@ private:
     // The loose file's row in a catalogue read now, for the actions that compare or revert; says why when
     // there is none.
     std::optional<std::int32_t> rowInFreshCatalogue(const Tags& fresh);
+    // The install's lock for a save or a revert: while another program holds it, asks whether to try again.
+    // None when the user cancels or the lock cannot be had; the user was told why.
+    std::optional<InstallLock> lockInstall();
     void tell(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {});
 
     UserPrompts prompts_;
