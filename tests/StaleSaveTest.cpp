@@ -1,0 +1,223 @@
+// Saves and reverts against a disk that another program changed after the artifact was loaded: nothing is
+// written over, or removed, without the caller having seen what stands there now.
+
+#include "artifact/ArchiveCopy.h"
+#include "artifact/ArtifactForm.h"
+#include "artifact/InstallLock.h"
+#include "support/FormFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace ae {
+namespace {
+
+using test::FormFixture;
+
+constexpr std::int32_t kEmberLantern = 0;    // an archive artifact, "aaaa"
+constexpr std::int32_t kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
+const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
+
+InstallLock lockOf(const FormFixture& fixture) {
+    Result<InstallLock> lock = InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
+    if (!lock) {
+        throw std::runtime_error(lock.error().message);
+    }
+    return std::move(*lock);
+}
+
+// A save of `form` under the lock: the conflict it met, failing the test when it wrote.
+DiskConflict conflictOf(const FormFixture& fixture, const ArtifactForm& form) {
+    const InstallLock lock = lockOf(fixture);
+    Result<SaveOutcome> outcome = form.saveChecked(fixture.globals(), lock);
+    if (!outcome) {
+        throw std::runtime_error(outcome.error().message);
+    }
+    if (!std::holds_alternative<DiskConflict>(*outcome)) {
+        ADD_FAILURE() << "the save wrote " << std::get<SavedFile>(*outcome).path;
+        return {};
+    }
+    return std::get<DiskConflict>(*outcome);
+}
+
+std::string savedPath(const FormFixture& fixture, const ArtifactForm& form) {
+    const InstallLock lock = lockOf(fixture);
+    Result<SaveOutcome> outcome = form.saveChecked(fixture.globals(), lock);
+    if (!outcome || !std::holds_alternative<SavedFile>(*outcome)) {
+        ADD_FAILURE() << (outcome ? "the save met a conflict" : outcome.error().message);
+        return {};
+    }
+    return std::get<SavedFile>(*outcome).path;
+}
+
+// Another program's whole save of `row` with one number changed, as artifact-tool would write it.
+void otherProgramSaves(const FormFixture& fixture, std::int32_t row, const std::string& seconds) {
+    ArtifactForm other = fixture.load(row);
+    other.setText(Number::VanishSeconds, seconds);
+    ASSERT_TRUE(other.saveChanges(fixture.globals()));
+}
+
+TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
+    struct Case {
+        const char* what;
+        std::int32_t row;
+        std::function<void(const FormFixture&)> otherWriter;
+        DiskConflict::Kind kind;
+        const char* path; // where the conflict was found, from the InstallRoot
+    };
+    const Case cases[] = {
+        {"the loose file rewritten", kLanternOfHours,
+         [](const FormFixture& f) { otherProgramSaves(f, kLanternOfHours, "99"); },
+         DiskConflict::Kind::Changed, kLanternFile},
+        {"the loose file deleted", kLanternOfHours,
+         [](const FormFixture& f) { fs::remove(f.install() / kLanternFile); }, DiskConflict::Kind::Gone,
+         kLanternFile},
+        {"the loose file now holds another artifact", kLanternOfHours,
+         [](const FormFixture& f) {
+             test::writeFile(f.install() / kLanternFile,
+                             test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz")));
+         },
+         DiskConflict::Kind::OtherTagId, kLanternFile},
+        {"the archive artifact saved meanwhile by another program", kEmberLantern,
+         [](const FormFixture& f) { otherProgramSaves(f, kEmberLantern, "99"); }, DiskConflict::Kind::Changed,
+         "local/artifacts/Ember Lantern"},
+        {"a loose file with the archive artifact's TagId under another name", kEmberLantern,
+         [](const FormFixture& f) {
+             test::writeFile(f.install() / "local/artifacts/zz Elsewhere",
+                             test::looseFile(TagKind::Arti, "Ember Lantern", TagId::fromText("aaaa")));
+         },
+         DiskConflict::Kind::Changed, "local/artifacts/zz Elsewhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FormFixture fixture;
+        ArtifactForm mine = fixture.load(c.row);
+        mine.setCheck(5, CheckState::On);
+        c.otherWriter(fixture);
+        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+
+        const DiskConflict conflict = conflictOf(fixture, mine);
+        EXPECT_EQ(conflict.kind, c.kind);
+        EXPECT_EQ(fixture.globals().relativeToRoot(conflict.path), c.path);
+        EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before)
+            << "the save wrote something";
+        if (c.kind != DiskConflict::Kind::Gone) {
+            const Bytes onDisk = test::readFile(fixture.install() / c.path);
+            EXPECT_EQ(conflict.found.bytes, Bytes(onDisk.begin(), onDisk.begin() + 232))
+                << "what the user is shown";
+        }
+    }
+}
+
+TEST(StaleSave, AFileTouchedButNotChangedSavesAsBefore) {
+    const FormFixture fixture;
+    ArtifactForm mine = fixture.load(kLanternOfHours);
+    mine.setText(Number::VanishSeconds, "7");
+    const fs::path file = fixture.install() / kLanternFile;
+    test::writeFile(file, test::readFile(file)); // the same bytes, written anew: another time, maybe an inode
+    EXPECT_EQ(savedPath(fixture, mine), file.string());
+    EXPECT_EQ(test::readFile(file), *mine.assembleFile());
+}
+
+TEST(StaleSave, TheUsersAnswersWriteOnlyWhatTheyChose) {
+    // Apply My Changes: my check box onto the other program's timer; both survive.
+    {
+        const FormFixture fixture;
+        const ArtifactForm base = fixture.load(kLanternOfHours);
+        ArtifactForm mine = base;
+        mine.setCheck(5, CheckState::On);
+        otherProgramSaves(fixture, kLanternOfHours, "99");
+        const DiskConflict conflict = conflictOf(fixture, mine);
+        const Result<ArtifactForm> theirs = mine.loadedFrom(conflict.path);
+        ASSERT_TRUE(theirs) << theirs.error().message;
+        const ArtifactForm merged = ArtifactForm::withEditsOnto(base, mine, *theirs);
+        savedPath(fixture, merged);
+        const ArtifactForm now = fixture.load(kLanternOfHours);
+        EXPECT_EQ(now.check(5), CheckState::On);
+        EXPECT_EQ(now.text(Number::VanishSeconds), "99");
+    }
+    // Overwrite: my whole record over the file that the user saw; but not over one that changed again since.
+    {
+        const FormFixture fixture;
+        ArtifactForm mine = fixture.load(kLanternOfHours);
+        mine.setCheck(5, CheckState::On);
+        otherProgramSaves(fixture, kLanternOfHours, "99");
+        const DiskConflict seen = conflictOf(fixture, mine);
+        otherProgramSaves(fixture, kLanternOfHours, "98"); // while the question waited
+        mine.expectOnDisk(seen.found);
+        const DiskConflict again = conflictOf(fixture, mine);
+        EXPECT_EQ(again.kind, DiskConflict::Kind::Changed);
+        mine.expectOnDisk(again.found);
+        savedPath(fixture, mine);
+        EXPECT_EQ(test::readFile(fixture.install() / kLanternFile), *mine.assembleFile());
+    }
+    // Save as New File: the file that now holds another artifact stays; mine goes to a free name.
+    {
+        const FormFixture fixture;
+        ArtifactForm mine = fixture.load(kLanternOfHours);
+        const Bytes intruder = test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz"));
+        test::writeFile(fixture.install() / kLanternFile, intruder);
+        EXPECT_EQ(conflictOf(fixture, mine).kind, DiskConflict::Kind::OtherTagId);
+        mine.saveToNewFile();
+        const std::string path = savedPath(fixture, mine);
+        EXPECT_EQ(fixture.globals().relativeToRoot(path), "local/artifacts/Lantern of Small Hours (anew)");
+        EXPECT_EQ(test::readFile(fixture.install() / kLanternFile), intruder);
+        EXPECT_EQ(test::readFile(path), *mine.assembleFile());
+    }
+}
+
+TEST(StaleSave, AFileAtAnArchiveArtifactsNameThatHoldsAnotherArtifactIsLeftAlone) {
+    const FormFixture fixture;
+    const ArtifactForm mine = fixture.load(kEmberLantern);
+    const Bytes other = test::looseFile(TagKind::Arti, "Ember Lantern", TagId::fromText("zzzz"));
+    test::writeFile(fixture.install() / "local/artifacts/Ember Lantern", other);
+    const std::string path = savedPath(fixture, mine);
+    EXPECT_EQ(fixture.globals().relativeToRoot(path), "local/artifacts/Ember Lantern (aaaa)");
+    EXPECT_EQ(test::readFile(fixture.install() / "local/artifacts/Ember Lantern"), other);
+}
+
+TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
+    demo::InstallModel model = demo::demoModel();
+    model.tags(TagKind::Arti)[8].id = model.tags(TagKind::Arti)[7].id;
+    const FormFixture fixture(model);
+    const ArtifactForm later = fixture.load(8);
+    ASSERT_EQ(later.earlierRowWithTagId(), 7);
+    const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+    const Result<std::string> refused = later.saveChanges(fixture.globals());
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("row 8"), std::string::npos) << refused.error().message;
+    EXPECT_NE(refused.error().message.find("row 7"), std::string::npos) << refused.error().message;
+    EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
+    EXPECT_FALSE(fixture.load(7).earlierRowWithTagId());
+    EXPECT_TRUE(fixture.load(7).saveChanges(fixture.globals()));
+}
+
+TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
+    const FormFixture fixture;
+    constexpr std::int32_t kOverride = 3; // a loose file over an archive artifact
+    const fs::path file = fixture.install() / "local/artifacts/Mossbound Tome (revised)";
+    {
+        const Result<RevertPlan> plan = planRevert(*fixture.catalogue(), kOverride);
+        ASSERT_TRUE(plan) << plan.error().message;
+        otherProgramSaves(fixture, kOverride, "99");
+        const Result<std::optional<DiskConflict>> removed = carryOutRevert(*plan, lockOf(fixture));
+        ASSERT_TRUE(removed) << removed.error().message;
+        ASSERT_TRUE(*removed);
+        EXPECT_EQ((*removed)->kind, DiskConflict::Kind::Changed);
+        EXPECT_TRUE(fs::exists(file));
+    }
+    {
+        const Result<RevertPlan> plan = planRevert(*fixture.catalogue(), kOverride);
+        ASSERT_TRUE(plan);
+        const Result<std::optional<DiskConflict>> removed = carryOutRevert(*plan, lockOf(fixture));
+        ASSERT_TRUE(removed && !*removed);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+} // namespace
+} // namespace ae
