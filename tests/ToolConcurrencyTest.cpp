@@ -52,11 +52,12 @@ TEST(ToolConcurrency, SetsOfDifferentFieldsAtOnceAllSurvive) {
         for (const char* artifact : {"#0", "#31"}) {
             const std::vector<ProgramRun> runs = runAtOnce({
                 {"--root", install.root(), "set", artifact, "vanishesAfterTimePeriod_Seconds=" + number},
-                {"--root", install.root(), "set", artifact, "initialCharges=0"},
+                {"--root", install.root(), "set", artifact,
+                 std::string("slowsMonsterSpeed=") + (on ? "off" : "on")},
                 {"--root", install.root(), "set", artifact,
                  std::string("cannotBeHolstered=") + (on ? "on" : "off")},
                 {"--root", install.root(), "set", artifact, "stone=" + number},
-                {"--root", install.root(), "set", artifact, "initialCharges_To=0"},
+                {"--root", install.root(), "set", artifact, "fireDamage=" + number + ".5"},
             });
             for (const ProgramRun& run : runs) {
                 EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -65,6 +66,10 @@ TEST(ToolConcurrency, SetsOfDifferentFieldsAtOnceAllSurvive) {
             EXPECT_EQ(now["vanishesAfterTimePeriod_Seconds"], round) << artifact;
             EXPECT_EQ(now["flags"]["cannotBeHolstered"], on) << artifact;
             EXPECT_EQ(now["effectModifiers"]["stone"], number) << artifact;
+            EXPECT_EQ(now["flags"]["slowsMonsterSpeed"], !on) << artifact;
+            EXPECT_EQ(now["effectModifiers"]["fireDamage"].get<std::string>().substr(0, number.size() + 2),
+                      number + ".4") // 0.5 is stored as the step below it, 127/255
+                << artifact;
         }
     }
     // One loose file for #0 however the rounds fell: no save picked a second name for it.
