@@ -2,6 +2,7 @@
 
 #include "ArchiveDifferencesDialog.h"
 #include "ControlNames.h"
+#include "DiskChangeText.h"
 #include "EntryDisplay.h"
 #include "NibRegistry.h"
 #include "WindowNotifications.h"
@@ -11,8 +12,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QCompleter>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -285,16 +286,102 @@ bool ArtiController::saveEdits() {
         focusFirstError(*artiWindow, errors);
         return false;
     }
-    const Result<std::string> saved = edited.saveChanges(tagHeaders_->globals());
-    if (!saved) {
-        tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
-             QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
-             messageText(saved.error().message));
+    const Globals& globals = tagHeaders_->globals();
+    // Each pass takes the lock, checks the disk and writes; a question about what it found waits with the
+    // lock released, and the pass after the answer checks again.
+    for (;;) {
+        Result<SaveOutcome> outcome = [&]() -> Result<SaveOutcome> {
+            std::optional<InstallLock> lock = lockInstall();
+            if (!lock) {
+                return Error{};
+            }
+            return edited.saveChecked(globals, *lock);
+        }();
+        if (!outcome) {
+            if (!outcome.error().message.empty()) {
+                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
+                     QStringLiteral("%1 was not saved. Your changes are still in the window.")
+                         .arg(artifactName()),
+                     messageText(outcome.error().message));
+            }
+            return false;
+        }
+        if (std::holds_alternative<SavedFile>(*outcome)) {
+            break;
+        }
+        const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
+        if (conflict.kind == DiskConflict::Kind::Changed) {
+            Result<ArtifactForm> theirs = form_->loadedFrom(conflict.path);
+            if (!theirs) {
+                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
+                     QStringLiteral("%1 was not saved: its file changed and cannot be read now.")
+                         .arg(artifactName()),
+                     messageText(theirs.error().message));
+                return false;
+            }
+            const QMessageBox::StandardButton answer = prompts_.ask(
+                artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), *form_, edited, *theirs));
+            if (answer == kApplyMyChanges) {
+                edited = ArtifactForm::withEditsOnto(*form_, edited, std::move(*theirs));
+            } else if (answer == kOverwrite) {
+                edited.expectOnDisk(conflict.found);
+            } else {
+                if (answer == kReload) {
+                    showLoaded(std::move(*theirs));
+                }
+                return false;
+            }
+            continue;
+        }
+        const QMessageBox::StandardButton answer =
+            prompts_.ask(artiWindow, fileGoneQuestion(artifactName(), conflict, globals));
+        if (answer == kSaveAsNewFile) {
+            edited.saveToNewFile();
+            continue;
+        }
+        if (answer == kReload) {
+            reloadAsListedNow();
+        }
         return false;
     }
     artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);
     return true;
+}
+
+void ArtiController::showLoaded(ArtifactForm form) {
+    closePanel(); // its OK belongs to the artifact as it was
+    showForm(form);
+    form_ = std::move(form);
+}
+
+void ArtiController::reloadAsListedNow() {
+    if (!form_) {
+        return;
+    }
+    const Tags fresh = [this] {
+        Tags tags(tagHeaders_->globals());
+        tags.ReadTagHeaders();
+        return tags;
+    }();
+    const std::optional<std::size_t> row =
+        fresh.firstEntryWithTagId(TagKind::Arti, form_->loadedFile().tagId);
+    if (!row) {
+        tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
+             QStringLiteral("The install no longer lists %1.").arg(artifactName()),
+             QStringLiteral("Your changes are still in the window; Save as New File keeps them."));
+        return;
+    }
+    const auto index = static_cast<std::int32_t>(*row);
+    Result<ArtifactForm> loaded =
+        ArtifactForm::load({fresh.entry(TagKind::Arti, *row), index}, tagHeaders_, tagHeaders_->globals());
+    if (!loaded) {
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Reload"),
+             QStringLiteral("%1 cannot be loaded as the install lists it now.").arg(artifactName()),
+             messageText(loaded.error().message));
+        return;
+    }
+    showLoaded(std::move(*loaded));
 }
 
 void ArtiController::saveChanges() {
@@ -440,10 +527,10 @@ std::optional<InstallLock> ArtiController::lockInstall() {
             return std::nullopt;
         }
         const QMessageBox::StandardButton answer = prompts_.ask(
-            artiWindow, {QStringLiteral("Install Busy"),
-                         QStringLiteral("Another program is saving to this install."),
-                         QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
-                         QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
+            artiWindow,
+            {QStringLiteral("Install Busy"), QStringLiteral("Another program is saving to this install."),
+             QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
+             QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
         if (answer != QMessageBox::Retry) {
             return std::nullopt;
         }
@@ -476,7 +563,8 @@ void ArtiController::revertToArchiveCopy() {
     if (form_->loadedFile().path == planned.looseFile) {
         planned.expected = form_->loadedFile(); // what this window showed is what may be removed
     }
-    QString details = QString::fromStdString(plan->describe(tagHeaders_->globals(), RevertPlan::Removal::ToTrash));
+    QString details =
+        QString::fromStdString(plan->describe(tagHeaders_->globals(), RevertPlan::Removal::ToTrash));
     if (hasUnsavedEdits()) {
         details += QStringLiteral(" Your unsaved changes in this window are lost as well.");
     }
@@ -497,10 +585,11 @@ void ArtiController::revertToArchiveCopy() {
         lock.reset(); // no question below waits with the install locked
         if (!removed && remove && isNoTrashError(removed.error())) {
             const QMessageBox::StandardButton forGood = prompts_.ask(
-                artiWindow, {QStringLiteral("No Trash"),
-                             QStringLiteral("%1 cannot be moved to the trash.").arg(artifactName()),
-                             QStringLiteral("Do you want to remove its loose file for good? This cannot be undone."),
-                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+                artiWindow,
+                {QStringLiteral("No Trash"),
+                 QStringLiteral("%1 cannot be moved to the trash.").arg(artifactName()),
+                 QStringLiteral("Do you want to remove its loose file for good? This cannot be undone."),
+                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
             if (forGood != QMessageBox::Yes) {
                 return;
             }
@@ -524,11 +613,12 @@ void ArtiController::revertToArchiveCopy() {
             return;
         }
         const QMessageBox::StandardButton again = prompts_.ask(
-            artiWindow, {QStringLiteral("Changed on Disk"),
-                         QStringLiteral("%1 was changed by another program since it was opened.").arg(artifactName()),
-                         QStringLiteral("Do you want to revert it all the same? The other program's changes go to the "
-                                        "trash with the file."),
-                         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+            artiWindow,
+            {QStringLiteral("Changed on Disk"),
+             QStringLiteral("%1 was changed by another program since it was opened.").arg(artifactName()),
+             QStringLiteral("Do you want to revert it all the same? The other program's changes go to the "
+                            "trash with the file."),
+             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
         if (again != QMessageBox::Yes) {
             return;
         }

@@ -87,6 +87,10 @@ private:
     void showForm(const ArtifactForm& form);
     void takeControlValues(ArtifactForm& form) const;
     bool saveEdits();
+    // Shows `form` in place of the open artifact, as loaded: no unsaved edits.
+    void showLoaded(ArtifactForm form);
+    // Loads the open artifact's TagId as the install lists it now (after its file went or was replaced).
+    void reloadAsListedNow();
     void controlChanged();
     void closePanel();
     QString artifactName() const;

@@ -2,6 +2,8 @@
 
 #include "codec/Text.h"
 
+#include <QAbstractButton>
+
 namespace ae {
 
 UserPrompts UserPrompts::messageBoxes() {
@@ -10,6 +12,11 @@ UserPrompts UserPrompts::messageBoxes() {
         QMessageBox box(QMessageBox::Question, question.title, question.text, question.buttons, parent);
         box.setInformativeText(question.details);
         box.setDefaultButton(question.defaultButton);
+        for (const auto& [button, text] : question.buttonTexts) {
+            if (QAbstractButton* shown = box.button(button)) {
+                shown->setText(text);
+            }
+        }
         return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     prompts.tell = [](QWidget* parent, const Notice& notice) {

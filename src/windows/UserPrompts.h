@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +18,8 @@ struct Question {
     QString details; // the smaller text under `text`; may be empty
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Buttons that say what they do in words of their own ("Apply My Changes" on the Apply button).
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> buttonTexts = {};
 };
 
 // Something the user is told and acknowledges: a failed save, an artifact that cannot be opened.
