@@ -1,13 +1,11 @@
 #include "cli/ArtifactTool.h"
 #include "install/Log.h"
+#include "install/ProcessSetup.h"
 
-#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
     ae::Log::setProgramName("artifact-tool");
-    // A write past a file-size limit then fails with an error that the save reports, instead of ending the
-    // program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ae::keepRunningPastFileSizeLimits();
     return ae::runArtifactTool(argc, argv, std::cout, std::cerr);
 }
