@@ -335,6 +335,15 @@ std::vector<Case> updateCases() {
                  return kNoFile;
              },
          .expected = everything()},
+        {.what = "the collections folder removed, and a monster's file updated",
+         .kind = K::Mons,
+         .act =
+             [](const fs::path&, const InstallFixture& install) {
+                 fs::remove_all(kindFolder(install, K::Coll));
+                 test::writeFile(kindFolder(install, K::Mons) / "Moth", looseMonster("Moth"));
+                 return std::string("Moth");
+             },
+         .expected = everything()},
         {.what = "a kind folder that was not read, the collections folder being missing",
          .arrange = [](demo::InstallModel& model) { dropFolder(model, "local/collections"); },
          .kind = K::Mons,

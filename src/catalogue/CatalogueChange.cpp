@@ -28,10 +28,13 @@ void CatalogueChange::noteChanged(TagKind kind, std::size_t index) {
     if (rebuilt(kind)) {
         return;
     }
-    std::vector<std::size_t>& changed = changedEntries[kindIndex(kind)];
-    const auto at = std::lower_bound(changed.begin(), changed.end(), index);
-    if (at == changed.end() || *at != index) {
-        changed.insert(at, index);
+    changedEntries[kindIndex(kind)].push_back(index);
+}
+
+void CatalogueChange::sortChanged() {
+    for (std::vector<std::size_t>& changed : changedEntries) {
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     }
 }
 

@@ -25,8 +25,10 @@ struct CatalogueChange {
 
     // A kind rebuilt takes the place of whatever changed in it before.
     void noteRebuilt(TagKind kind);
-    // One entry changed in place; nothing to add when its kind is rebuilt already.
+    // Entries changed in place, in any order; nothing to add when their kind is rebuilt already.
     void noteChanged(TagKind kind, std::size_t index);
+    // Puts each kind's changed entries in ascending order, each once; after the last noteChanged.
+    void sortChanged();
 };
 
 } // namespace ae

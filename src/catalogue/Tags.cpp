@@ -255,6 +255,15 @@ bool Tags::canUpdate(TagKind kind) const {
     if (!overlaid_[kindIndex(kind)]) {
         return false;
     }
+    // The folders that the kind folder nests in are still there (by name: a file passes, as in a full read).
+    const auto present = [this](TagKind outer) {
+        struct stat status {};
+        return ::lstat((globals_.LOCAL() + "/" + std::string(kindFolderName(outer))).c_str(), &status) == 0;
+    };
+    if ((kind != TagKind::Arti && !present(TagKind::Arti)) ||
+        (kind != TagKind::Arti && kind != TagKind::Coll && !present(TagKind::Coll))) {
+        return false;
+    }
     // Opening the folder as one tests what listing it needs: it is there, a folder, and readable.
     const std::string folderPath = withoutTrailingSlash(kinds_[kindIndex(kind)].folder());
     const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -376,6 +385,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
     for (const LooseFileCache::Id id : gone) {
         files.release(id);
     }
+    change.sortChanged();
     return change;
 }
 

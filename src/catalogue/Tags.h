@@ -35,7 +35,8 @@ public:
     // Updates after a change on the disk. Each leaves the catalogue as a full read of the disk would make it,
     // and logs only problems that are new, never again one that was logged already. Each reads everything
     // again when the last read did not lay that kind folder over the archive entries (the kind folders nest;
-    // the folder was missing or no folder) or the folder can no longer be listed.
+    // the folder was missing or no folder), when a folder that it nests in went, or when it can no longer be
+    // listed.
     //
     // Reads one file of a kind folder again, by its name in that folder: it may be new, rewritten, replaced
     // by a rename, removed, or no longer a regular file. A file that keeps its TagId, a new file that takes
@@ -113,7 +114,7 @@ private:
     void overlayLocalFolder();
     void overlayKindFolder(TagKind kind);
     // Whether an update of the kind may keep what the last read laid over: the read listed the kind folder,
-    // and it can still be listed.
+    // the folders it nests in are still there, and it can still be listed.
     bool canUpdate(TagKind kind) const;
     FileOnDisk examine(const std::string& path) const;
     // Lays over the change of file `id` from `before` (null: it was not there) and logs a problem that is
