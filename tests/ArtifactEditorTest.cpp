@@ -407,6 +407,7 @@ TEST(ArtifactEditor, ABoxOfNineteenItemsOrFewerDropsDownEveryItem) {
         test::writeFile(session / ("local/string lists/" + name),
                         test::looseFile(TagKind::Stli, name, TagId::fromText("s" + std::to_string(100 + i))));
     }
+    test::waitForTheDisk();
     session.open(kEmberLantern);
     const struct {
         const char* box;
@@ -452,8 +453,9 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
     session.answers = {QMessageBox::Yes};
     revert->trigger();
     ASSERT_EQ(session.questions.size(), 2u);
-    EXPECT_EQ(session.questions[1].details,
-              "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
+    EXPECT_EQ(
+        session.questions[1].details,
+        "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
     // Taken back from the trash, the revert is undone.
     EXPECT_TRUE(fs::exists(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) /

@@ -151,7 +151,8 @@ Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const
             DiskConflict{DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file), {}});
     }
     if (now->file.bytes != plan.expected.bytes) {
-        return std::optional(DiskConflict{DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file), {}});
+        return std::optional(
+            DiskConflict{DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file), {}});
     }
     if (Status removed = remove(plan.looseFile); !removed) {
         return removed.error();

@@ -174,11 +174,11 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
     }
     // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
     // last in the listing is the one that it lists.
-    for (auto name = listing.names.rbegin(); name != listing.names.rend(); ++name) {
-        if (name->starts_with('.')) {
+    for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
+        if (item->name.starts_with('.')) {
             continue;
         }
-        const std::string path = folder + *name;
+        const std::string path = folder + item->name;
         const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
         if (!file) {
             continue; // the catalogue skips it too

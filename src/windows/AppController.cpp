@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace ae {
@@ -67,7 +67,9 @@ void AppController::awakeFromNib() {
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
     const auto guarded = [this](const QString& doing, auto action) {
-        return [this, doing, action] { runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); }); };
+        return [this, doing, action] {
+            runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
+        };
     };
     connect(tableView, &QTableView::doubleClicked, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
@@ -180,12 +182,13 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
         listModel_.catalogueRebuilt();
         // An artifact keeps its TagId wherever its row went, so the TagId finds it again.
         if (selectedTagId_) {
-            const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, *selectedTagId_);
+            const std::optional<std::size_t> entry =
+                tagHeaders().firstEntryWithTagId(TagKind::Arti, *selectedTagId_);
             const QModelIndex shown =
                 entry ? filter_.mapFromSource(listModel_.index(static_cast<int>(*entry), 0)) : QModelIndex();
             if (shown.isValid()) {
-                tableView->selectionModel()->setCurrentIndex(
-                    shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                        QItemSelectionModel::Rows);
             }
         }
         tableView->verticalScrollBar()->setValue(scrolledTo_);

@@ -186,9 +186,12 @@ void ArtiController::connectActions() {
     artiWindow->addActions({actionSave, actionClose, actionShowDifferences, actionRevertToArchive});
     // Every action runs guarded: an exception inside one must not end the program and take the edits along.
     const auto guarded = [this](const QString& doing, void (ArtiController::*action)()) {
-        return [this, doing, action] { runGuarded(artiWindow, prompts_, doing, [&] { (this->*action)(); }); };
+        return [this, doing, action] {
+            runGuarded(artiWindow, prompts_, doing, [&] { (this->*action)(); });
+        };
     };
-    connect(actionSave, &QAction::triggered, this, guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
+    connect(actionSave, &QAction::triggered, this,
+            guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
     connect(actionClose, &QAction::triggered, this, [this] {
         runGuarded(artiWindow, prompts_, QStringLiteral("close the window"), [this] { performClose(); });
     });
@@ -524,24 +527,27 @@ void ArtiController::checkOpenArtifactOnDisk() {
     }
     if (state == DiskState::Changed) {
         showLoaded(std::move(*now));
-        noticeInWindow(QStringLiteral("Another program changed this artifact on disk; the window shows it as it is now."));
+        noticeInWindow(QStringLiteral(
+            "Another program changed this artifact on disk; the window shows it as it is now."));
         return;
     }
     const std::string gonePath = form_->loadedFile().path;
     reloadAsListedNow();
     if (form_ && form_->loadedFile().path != gonePath) {
-        noticeInWindow(QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
-                                      "the install lists it now."));
+        noticeInWindow(
+            QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
+                           "the install lists it now."));
     } else {
         showDiskChangeBar(state);
     }
 }
 
 void ArtiController::showDiskChangeBar(DiskState state) {
-    diskChangeText->setText(state == DiskState::Changed
-                                ? QStringLiteral("This artifact changed on disk.")
-                                : QStringLiteral("This artifact's file is gone from the install, or holds another "
-                                                 "artifact now."));
+    diskChangeText->setText(
+        state == DiskState::Changed
+            ? QStringLiteral("This artifact changed on disk.")
+            : QStringLiteral("This artifact's file is gone from the install, or holds another "
+                             "artifact now."));
     showDiskChangesButton->setEnabled(state == DiskState::Changed);
     diskChangeBar->setVisible(true);
 }
@@ -588,7 +594,8 @@ void ArtiController::reloadAsListedNow() {
     }
     catalogue_.applyPendingChanges();
     const Tags& fresh = *tagHeaders_;
-    const std::optional<std::size_t> row = fresh.firstEntryWithTagId(TagKind::Arti, form_->loadedFile().tagId);
+    const std::optional<std::size_t> row =
+        fresh.firstEntryWithTagId(TagKind::Arti, form_->loadedFile().tagId);
     if (!row) {
         tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
              QStringLiteral("The install no longer lists %1.").arg(artifactName()),

@@ -24,11 +24,12 @@ void runGuarded(QWidget* parent, const UserPrompts& prompts, const QString& doin
     } catch (const std::exception& error) {
         why = QString::fromUtf8(error.what());
     }
-    prompts.tell(parent != nullptr && parent->isVisible() ? parent : nullptr,
-                 {QMessageBox::Critical, QStringLiteral("Something Went Wrong"),
-                  QStringLiteral("Could not %1. Nothing was written, and your changes are still in the window.")
-                      .arg(doing),
-                  why});
+    prompts.tell(
+        parent != nullptr && parent->isVisible() ? parent : nullptr,
+        {QMessageBox::Critical, QStringLiteral("Something Went Wrong"),
+         QStringLiteral("Could not %1. Nothing was written, and your changes are still in the window.")
+             .arg(doing),
+         why});
 }
 
 } // namespace ae

@@ -85,8 +85,11 @@ void LiveCatalogue::rereadAll() {
 
 void LiveCatalogue::watchInstall() {
     const Globals& globals = tags_->globals();
-    QStringList paths = {shown(globals.ROOT()), shown(globals.TAGS()), shown(globals.LOCAL()),
-                         shown(globals.SMALL_INSTALL_PATH()), shown(globals.LARGE_INSTALL_PATH()),
+    QStringList paths = {shown(globals.ROOT()),
+                         shown(globals.TAGS()),
+                         shown(globals.LOCAL()),
+                         shown(globals.SMALL_INSTALL_PATH()),
+                         shown(globals.LARGE_INSTALL_PATH()),
                          shown(globals.INTERNATIONAL_SMALL_INSTALL_PATH())};
     for (TagKind kind : kAllTagKinds) {
         paths << shown(kindFolder(globals, kind));
@@ -126,7 +129,8 @@ void LiveCatalogue::folderChanged(const QString& path) {
     const std::string folder = onDisk(path);
     const std::optional<TagKind> kind = kindOfFolder(folder);
     if (!kind) {
-        everythingPending_ = true; // the InstallRoot, "tags" or "local": archives or kind folders came or went
+        everythingPending_ =
+            true; // the InstallRoot, "tags" or "local": archives or kind folders came or went
     } else if (const auto own = ownWriteStamps_.find(folder);
                own != ownWriteStamps_.end() && own->second == folderStamp(folder)) {
         return; // our own save, already read: the folder has not changed since
