@@ -4,7 +4,6 @@
 #include "artifact/FieldText.h"
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "codec/Text.h"
 #include "install/Log.h"
 
@@ -19,27 +18,6 @@ constexpr std::uint32_t kLargest16 = 65535;
 
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
-}
-
-// The bytes of an existing file past the 232 that a save writes, which the save keeps; none for a new file.
-Result<Bytes> bytesPastTheSavedOnes(const std::string& path) {
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) {
-        return Bytes{};
-    }
-    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return Error{"Could not write " + path + ": " + file.error().message};
-    }
-    if (file->size() <= kLooseArtifactFileSize) {
-        return Bytes{};
-    }
-    Result<Bytes> tail = file->readAt(kLooseArtifactFileSize, file->size() - kLooseArtifactFileSize);
-    if (!tail) {
-        return Error{"Could not write " + path + ": its bytes past " +
-                     std::to_string(kLooseArtifactFileSize) + " " + tail.error().message};
-    }
-    return tail;
 }
 
 } // namespace
@@ -200,12 +178,11 @@ Result<std::string> ArtifactForm::saveChanges(const Globals& globals) const {
         return failed(notAnArchive.error());
     }
     // A longer file keeps its bytes past the saved ones.
-    Result<Bytes> tail = bytesPastTheSavedOnes(*target);
-    if (!tail) {
-        return failed(tail.error());
+    WriteOptions options;
+    if (std::error_code missing; std::filesystem::exists(*target, missing)) {
+        options.keepTailFrom = kLooseArtifactFileSize;
     }
-    contents->insert(contents->end(), tail->begin(), tail->end());
-    if (Status written = writeFileAtomically(*target, *contents); !written) {
+    if (Status written = writeFileAtomically(*target, *contents, options); !written) {
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
