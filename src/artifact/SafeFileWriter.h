@@ -14,7 +14,7 @@ struct WriteOptions {
     // `contents` exactly this long): copied in blocks, never read whole, and holes stay holes, so that a
     // sparse tail stays sparse. A file that has since become shorter keeps what it has; no file keeps
     // nothing.
-    std::optional<std::uint64_t> keepTailFrom;
+    std::optional<std::uint64_t> keepTailFrom{};
     // A first save to a name where nothing stood: fail, replacing nothing, when something stands at `path`
     // (a link to nothing included) by the time of the rename.
     bool mustBeNew = false;
