@@ -119,13 +119,13 @@ public:
 
     TemporaryFile(TemporaryFile&& other) noexcept
         : path_(std::move(other.path_)), file_(std::move(other.file_)),
-          inPlace_(std::exchange(other.inPlace_, true)) {}
+          kept_(std::exchange(other.kept_, true)) {}
     TemporaryFile& operator=(TemporaryFile&&) = delete;
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         (void)file_.close();
-        if (!inPlace_) {
+        if (!kept_) {
             ::unlink(path_.c_str());
         }
     }
@@ -134,14 +134,14 @@ public:
     int descriptor() const { return file_.get(); }
     int close() { return file_.close(); }
     // The file now has the target's name (or, after a link, its name too): it is no longer removed.
-    void putInPlace() { inPlace_ = true; }
+    void keep() { kept_ = true; }
 
 private:
     TemporaryFile(std::string path, Descriptor file) : path_(std::move(path)), file_(std::move(file)) {}
 
     std::string path_;
     Descriptor file_;
-    bool inPlace_ = false;
+    bool kept_ = false;
 };
 
 // The old file's owner and group where the process may give them: root may, others may give a group they
@@ -176,42 +176,26 @@ void flushFolder(const std::string& folder) {
     }
 }
 
-} // namespace
-
-Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
-    if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
-        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
-                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
-                     " after which the old file's bytes are kept"};
-    }
-    Result<OldFile> old = examineOldFile(path, options);
-    if (!old) {
-        return old.error();
-    }
-    if (options.mustBeNew && old->exists) {
-        return appearedMeanwhile(path);
-    }
-
-    const std::string folder = parentFolder(path);
-    Result<TemporaryFile> temporary = TemporaryFile::makeIn(folder, path);
-    if (!temporary) {
-        return temporary.error();
-    }
-    const int file = temporary->descriptor();
-    if (old->exists) {
-        keepOwner(file, old->status); // first: a change of owner clears the set-user-ID and set-group-ID bits
-        if (::fchmod(file, old->status.st_mode & 07777) != 0) {
+// Gives the temporary file the old file's owner and permissions (a new one: its folder's owner, when root),
+// the contents and the old file's tail, and flushes it to disk.
+Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, const WriteOptions& options,
+            const std::string& path) {
+    const int file = temporary.descriptor();
+    if (old.exists) {
+        keepOwner(file, old.status); // first: a change of owner clears the set-user-ID and set-group-ID bits
+        if (::fchmod(file, old.status.st_mode & 07777) != 0) {
             return failure(path, "cannot give the new file the old one's permissions", errno);
         }
     } else {
-        takeFolderOwnerWhenRoot(file, folder);
+        takeFolderOwnerWhenRoot(file, parentFolder(path));
     }
     if (!writeAll(file, contents)) {
         return failure(path, "cannot write the new contents", errno);
     }
-    if (old->tail.isOpen()) {
-        if (const int error = copyTailKeepingHoles(old->tail.get(), file, *options.keepTailFrom);
-            error != 0) {
+    const bool hasTail =
+        old.tail.isOpen() && static_cast<std::uint64_t>(old.status.st_size) > contents.size();
+    if (hasTail) {
+        if (const int error = copyTailKeepingHoles(old.tail.get(), file, *options.keepTailFrom); error != 0) {
             return failure(path,
                            "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
                            error);
@@ -220,19 +204,49 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
     if (::fsync(file) != 0) {
         return failure(path, "cannot flush the new contents to disk", errno);
     }
-    if (const int error = temporary->close(); error != 0) {
+    if (const int error = temporary.close(); error != 0) {
         return failure(path, "cannot close the new file", error);
     }
-    const int placed = options.mustBeNew ? renameWithoutReplacing(temporary->path(), path)
-                       : ::rename(temporary->path().c_str(), path.c_str()) == 0 ? 0
-                                                                                : errno;
-    if (placed == EEXIST && options.mustBeNew) {
+    return {};
+}
+
+// Gives 0 or an errno value.
+int putInPlace(const std::string& temporary, const std::string& path, bool mustBeNew) {
+    if (mustBeNew) {
+        return renameWithoutReplacing(temporary, path);
+    }
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
+    if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
+        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
+                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
+                     " after which the old file's bytes are kept"};
+    }
+    const Result<OldFile> old = examineOldFile(path, options);
+    if (!old) {
+        return old.error();
+    }
+    if (options.mustBeNew && old->exists) {
         return appearedMeanwhile(path);
     }
-    if (placed != 0) {
-        return failure(path, "cannot put the new file in place", placed);
+    const std::string folder = parentFolder(path);
+    Result<TemporaryFile> temporary = TemporaryFile::makeIn(folder, path);
+    if (!temporary) {
+        return temporary.error();
     }
-    temporary->putInPlace();
+    if (Status filled = fill(*temporary, *old, contents, options, path); !filled) {
+        return filled;
+    }
+    if (const int error = putInPlace(temporary->path(), path, options.mustBeNew); error != 0) {
+        return error == EEXIST && options.mustBeNew
+                   ? appearedMeanwhile(path)
+                   : failure(path, "cannot put the new file in place", error);
+    }
+    temporary->keep();
     flushFolder(folder);
     return {};
 }
