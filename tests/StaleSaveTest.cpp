@@ -5,6 +5,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/InstallLock.h"
 #include "support/FormFixture.h"
+#include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,32 @@ TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
         ASSERT_TRUE(removed && !*removed);
         EXPECT_FALSE(fs::exists(file));
     }
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
+    const test::FormFixture fixture;
+    const fs::path folder = fixture.install() / "local/artifacts";
+    const fs::path old = folder / ".artifact-save-old00000";
+    const fs::path fresh = folder / ".artifact-save-fresh000";
+    test::writeFile(old, Bytes(100, 1));
+    test::writeFile(fresh, Bytes(100, 2));
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+
+    const test::ProgramRun check = test::runTool({"--root", fixture.install().root(), "check"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("local/artifacts/.artifact-save-old00000: left behind by a save"),
+              std::string::npos)
+        << check.out;
+
+    ASSERT_TRUE(fixture.load(kLanternOfHours).saveChanges(fixture.globals()));
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
 }
 
 } // namespace

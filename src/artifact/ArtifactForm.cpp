@@ -2,9 +2,10 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/FieldText.h"
+#include "artifact/FolderOwner.h"
+#include "artifact/LeftoverTemporaries.h"
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "install/Log.h"
@@ -17,30 +18,10 @@ namespace ae {
 namespace {
 
 constexpr std::uint32_t kLargest16 = 65535;
+constexpr std::chrono::seconds kLeftoverAge{60};
 
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
-}
-
-// The bytes of an existing file past the 232 that a save writes, which the save keeps; none for a new file.
-Result<Bytes> bytesPastTheSavedOnes(const std::string& path) {
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) {
-        return Bytes{};
-    }
-    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return Error{"Could not write " + path + ": " + file.error().message};
-    }
-    if (file->size() <= kLooseArtifactFileSize) {
-        return Bytes{};
-    }
-    Result<Bytes> tail = file->readAt(kLooseArtifactFileSize, file->size() - kLooseArtifactFileSize);
-    if (!tail) {
-        return Error{"Could not write " + path + ": its bytes past " +
-                     std::to_string(kLooseArtifactFileSize) + " " + tail.error().message};
-    }
-    return tail;
 }
 
 } // namespace
@@ -231,15 +212,19 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
         return failed(notAnArchive.error());
     }
     // A longer file keeps its bytes past the saved ones.
-    Result<Bytes> tail = target.replacesFile ? bytesPastTheSavedOnes(target.path) : Result<Bytes>(Bytes{});
-    if (!tail) {
-        return failed(tail.error());
+    WriteOptions options;
+    if (target.replacesFile) {
+        options.keepTailFrom = kLooseArtifactFileSize;
+    } else {
+        options.mustBeNew = true; // nothing stood at the free name; whatever came there since stays
     }
-    contents->insert(contents->end(), tail->begin(), tail->end());
-    if (Status written = writeFileAtomically(target.path, *contents); !written) {
+    if (Status written = writeFileAtomically(target.path, *contents, options); !written) {
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
+    // Under the lock no other save of ours runs in the folder, so a temporary file of ours that has sat there
+    // for a minute is one that a killed save left behind.
+    removeLeftoverTemporaries(parentFolder(target.path), kLeftoverAge);
     return SaveOutcome{SavedFile{target.path}};
 }
 

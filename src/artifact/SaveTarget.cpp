@@ -1,6 +1,7 @@
 #include "SaveTarget.h"
 
 #include "artifact/DefinitionLayout.h"
+#include "artifact/FolderOwner.h"
 #include "artifact/SafeFileName.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/ReadOnlyFile.h"
@@ -24,6 +25,7 @@ Status ensureFolder(const std::string& path) {
             return Error{"Could not write to " + path + ": " + std::strerror(error)}; // a link loop, for one
         }
         if (::mkdir(path.c_str(), 0777) == 0) {
+            takeFolderOwnerWhenRoot(path);
             return {};
         }
         if (const int error = errno; error != EEXIST) {

@@ -1,9 +1,9 @@
 #include "ArtifactTool.h"
 
+#include "catalogue/InstallShape.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
-#include "catalogue/InstallShape.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
 

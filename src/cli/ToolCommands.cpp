@@ -115,7 +115,8 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
             }
             if (const auto error = edit.set(std::string_view(assignment).substr(0, equals), *value)) {
                 return failWith(streams, error->message,
-                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure : kExitUsage);
+                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure
+                                                                                  : kExitUsage);
             }
         }
         const Result<SaveOutcome> saved = edit.saveChecked(globals, *lock);
