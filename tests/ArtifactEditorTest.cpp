@@ -198,24 +198,22 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
 }
 
 // Files may grow no further than `bytes` while it lives, so that a write fails with the system's reason,
-// for root as for anyone.
+// for root as for anyone. The signal that the system sends with the refusal is left alone: the test program
+// sets it up as the editor does (keepRunningPastFileSizeLimits), so that a save past the limit ending the
+// program would fail this test.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         const rlimit limit{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    void (*oldHandler_)(int);
 };
 
 TEST(ArtifactEditor, AFailedSaveShowsWhyAndKeepsTheWindowWithEveryEdit) {

@@ -428,6 +428,8 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
     if (artiWindow == nullptr) {
         return;
     }
+    // The boxes' lists change under them; what the user chose, restored below, does not.
+    const bool wasLoading = std::exchange(loading_, true);
     for (TagKind kind : kAllTagKinds) {
         ReferenceListModel* items = sharedItems_[kindIndex(kind)].get();
         if (items == nullptr) {
@@ -441,6 +443,9 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
     }
     if (form_) {
         restoreChoices();
+    }
+    loading_ = wasLoading;
+    if (form_) {
         checkOpenArtifactOnDisk();
     }
 }
