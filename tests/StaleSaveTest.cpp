@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -244,6 +245,72 @@ TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
     ASSERT_TRUE(fixture.load(kLanternOfHours).saveChanges(fixture.globals()));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+constexpr std::chrono::seconds kTimeLimit{10};
+
+TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
+    const test::FormFixture fixture;
+    const Globals globals = fixture.globals();
+    const fs::path lockFile = fixture.install() / "local/.artifact-editor.lock";
+    {
+        const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
+        ASSERT_TRUE(held) << held.error().message;
+        EXPECT_TRUE(fs::is_regular_file(lockFile));
+        const Result<InstallLock> second = InstallLock::acquire(globals, std::chrono::milliseconds(50));
+        ASSERT_FALSE(second);
+        EXPECT_TRUE(InstallLock::isBusy(second.error())) << second.error().message;
+    }
+    EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0))) << "released with its holder";
+
+    // A holder that dies releases it too.
+    [[maybe_unused]] const test::ChildRun dies = test::runInChild(
+        [&] {
+            const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
+            std::_Exit(held ? 0 : 1); // ends without running any destructor
+            return std::string();
+        },
+        kTimeLimit);
+    EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0)));
+
+    const struct {
+        const char* what;
+        void (*put)(const fs::path&);
+    } impostors[] = {
+        {"a link",
+         [](const fs::path& path) {
+             fs::create_symlink("/etc/hostname", path);
+         }},
+        {"a named pipe",
+         [](const fs::path& path) {
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         }},
+        {"a folder",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+         }},
+    };
+    for (const auto& impostor : impostors) {
+        SCOPED_TRACE(impostor.what);
+        fs::remove(lockFile);
+        impostor.put(lockFile);
+        const test::ChildRun tried = test::runInChild(
+            [&] {
+                const Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+                return lock ? std::string("locked") : lock.error().message;
+            },
+            kTimeLimit);
+        ASSERT_TRUE(tried.finished) << "it hung";
+        EXPECT_NE(tried.result.find(".artifact-editor.lock"), std::string::npos) << tried.result;
+        EXPECT_EQ(tried.result.find("locked"), std::string::npos);
+        fs::remove(lockFile);
+    }
 }
 
 } // namespace

@@ -89,12 +89,12 @@ std::optional<std::string> followLink(const std::string& path) {
     return resolved.string();
 }
 
-DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found = {}) {
-    return DiskConflict{kind, std::move(path), std::move(found), {}};
+DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found) {
+    return DiskConflict::foundInstead(kind, std::move(path), std::move(found));
 }
 
 DiskConflict gone(std::string path, std::string reason) {
-    return DiskConflict{DiskConflict::Kind::Gone, std::move(path), {}, std::move(reason)};
+    return DiskConflict::gone(std::move(path), std::move(reason));
 }
 
 Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& loaded) {

@@ -1,0 +1,132 @@
+// A save from the editor and the list refresh that follows, at 1,000 and at 100,000 loose files: a save back
+// to an existing loose file reads only that file again, so it should cost the same at both sizes. A first save
+// of an archive artifact must look through the kind folder for a loose file that took its place meanwhile,
+// so it grows with the folder; it is measured beside.
+
+#include "BenchInstall.h"
+#include "artifact/ArtifactForm.h"
+#include "artifact/InstallLock.h"
+#include "install/Log.h"
+#include "windows/AppController.h"
+#include "windows/NotificationCenter.h"
+#include "windows/WindowNotifications.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace ae::bench {
+namespace {
+
+// The list window on an install, shown, and one of its artifacts loaded as the editor loads it.
+struct ListAndArtifact {
+    NotificationCenter center;
+    AppController app;
+    std::unique_ptr<ArtifactForm> form;
+
+    ListAndArtifact(const Globals& globals, std::int32_t row) : app(globals, center) {
+        app.showWindow();
+        QCoreApplication::processEvents();
+        form = load(row);
+    }
+
+    std::unique_ptr<ArtifactForm> load(std::int32_t row) {
+        const Tags& tags = app.tagHeaders();
+        Result<ArtifactForm> loaded = ArtifactForm::load({tags.artiDataAtIndex(row), row},
+                                                         app.liveCatalogue().tags(), tags.globals());
+        return loaded ? std::make_unique<ArtifactForm>(std::move(*loaded)) : nullptr;
+    }
+
+    // A save as the editor's Save makes it, without the window: locked, checked, written, the file read
+    // again by the catalogue, "KAVWindowClosed" posted, and the list's redraw run.
+    Result<std::string> save() {
+        Result<InstallLock> lock = InstallLock::acquire(app.tagHeaders().globals(), InstallLock::kEditorPatience);
+        if (!lock) {
+            return lock.error();
+        }
+        Result<SaveOutcome> outcome = form->saveChecked(app.tagHeaders().globals(), *lock);
+        if (!outcome) {
+            return outcome.error();
+        }
+        if (!std::holds_alternative<SavedFile>(*outcome)) {
+            return Error{"the save met a file that changed"};
+        }
+        const std::string path = std::get<SavedFile>(*outcome).path;
+        app.liveCatalogue().noteOwnWrite(TagKind::Arti, path);
+        center.postNotificationName(kWindowClosed, nullptr);
+        QCoreApplication::processEvents();
+        return path;
+    }
+};
+
+void BM_SaveAndListRefresh(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    // An extra loose artifact near the middle of the list.
+    const auto row = static_cast<std::int32_t>(install.artifactEntries() / 2);
+    ListAndArtifact open(install.globals(), row);
+    // A first save makes the file what the form writes; loaded again, the form expects those bytes.
+    if (!open.form || !open.save() || !(open.form = open.load(row))) {
+        state.SkipWithError("cannot load or save the artifact");
+        return;
+    }
+    for (auto _ : state) {
+        if (const Result<std::string> saved = open.save(); !saved) {
+            state.SkipWithError(saved.error().message.c_str());
+            break;
+        }
+    }
+}
+
+void BM_FirstSaveAndListRefresh(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    ListAndArtifact open(install.globals(), 0); // an archive artifact
+    if (!open.form) {
+        state.SkipWithError("cannot load the artifact");
+        return;
+    }
+    for (auto _ : state) {
+        const Result<std::string> saved = open.save();
+        if (!saved) {
+            state.SkipWithError(saved.error().message.c_str());
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(*saved); // so that the next save is a first save again
+        open.app.liveCatalogue().noteOwnWrite(TagKind::Arti, *saved);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_SaveAndListRefresh)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_FirstSaveAndListRefresh)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace ae::bench
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ae::Log::setSink([](std::string_view) {});
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
