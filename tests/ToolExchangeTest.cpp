@@ -1,3 +1,4 @@
+#include "cli/ImportFile.h"
 #include "demo/DemoNames.h"
 #include "support/DemoFixture.h"
 #include "support/RunProgram.h"
@@ -5,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +23,22 @@ Json exported(const test::InstallFixture& install) {
     const test::ProgramRun run = runTool({"--root", install.root(), "export"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return Json::parse(run.out);
+}
+
+// The text of `array` with `entries` written first into the object at `key` of element `index`, or into the
+// element itself when `key` is empty: a key given twice, which a Json value cannot hold.
+std::string withEntriesFirst(const Json& array, std::size_t index, const std::string& key,
+                             const std::string& entries) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        std::string element = array[i].dump();
+        if (i == index) {
+            const std::size_t brace = key.empty() ? 0 : element.find("\"" + key + "\":{") + key.size() + 3;
+            element.insert(brace + 1, entries + ",");
+        }
+        text += (i == 0 ? "" : ",") + element;
+    }
+    return text + "]";
 }
 
 test::ProgramRun importJson(const test::InstallFixture& install, const Json& json,
@@ -117,10 +137,10 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         {"an unknown reference", [](Json& a) { a[2]["references"]["collection"] = "zzzz"; }, {"collection"}},
         {"not an object", [](Json& a) { a[2] = 7; }, {"object 2", "not an object"}},
     };
+    Json withAGoodChange = all;
+    withAGoodChange[0]["flags"]["cannotBeHolstered"] = !all[0]["flags"]["cannotBeHolstered"].get<bool>();
     for (const Case& c : cases) {
-        Json spoiled = all;
-        spoiled[0]["flags"]["cannotBeHolstered"] =
-            !spoiled[0]["flags"]["cannotBeHolstered"].get<bool>(); // a good change
+        Json spoiled = withAGoodChange;
         c.spoil(spoiled);
         const test::TreeSnapshot before = test::snapshotTree(install / "local");
         const test::ProgramRun run = importJson(install, spoiled);
@@ -130,17 +150,37 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         }
         EXPECT_EQ(test::snapshotTree(install / "local"), before) << c.what;
     }
-    const std::pair<std::string, const char*> unreadable[] = {
-        {"{x", "not valid JSON"},
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"[{},\n {x", "not valid JSON at line 2, column 3"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 32 levels"},
+        {withEntriesFirst(withAGoodChange, 2, "", R"("tagId":"aaad")"),
+         "object 2, key \"tagId\": given twice; nothing was imported"},
+        {withEntriesFirst(withAGoodChange, 5, "flags", R"("cannotBeHolstered":true)"),
+         "object 5, key \"flags.cannotBeHolstered\": given twice; nothing was imported"},
     };
     for (const auto& [text, expected] : unreadable) {
         const fs::path file = install / "bad.json";
         test::writeFile(file, Bytes(text.begin(), text.end()));
+        const test::TreeSnapshot before = test::snapshotTree(install / "local");
         const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
         EXPECT_EQ(run.exitCode, 1) << expected;
         EXPECT_NE(run.lastErrorLine().find(expected), std::string::npos) << run.err;
+        EXPECT_EQ(test::snapshotTree(install / "local"), before) << expected;
     }
+}
+
+TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
+    const test::InstallFixture install;
+    const fs::path file = install / "huge.json";
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::ftruncate(descriptor, static_cast<off_t>(kLargestImportFile + 1)),
+              0); // sparse: nothing written
+    ::close(descriptor);
+    const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
+                                       "268435456 bytes (256 MiB) that an import file may hold");
 }
 
 TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {

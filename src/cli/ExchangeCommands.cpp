@@ -4,15 +4,18 @@
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "artifact/ShownArtifact.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
+#include "cli/ImportFile.h"
+#include "cli/JsonDocument.h"
 #include "codec/Text.h"
 
 #include <map>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace ae {
 
@@ -41,12 +44,35 @@ std::string typeName(const Json& value) {
     return value.type_name();
 }
 
+// The artifact rows by their TagId texts (as NoTagCheck gives them), listed once for a whole import so that
+// each object finds its row at once; rows that share a TagId stay together.
+class ArtifactRowsByTagId {
+public:
+    explicit ArtifactRowsByTagId(const Tags& tags) {
+        const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
+        rows_.reserve(entries.size());
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            rows_[Tags::NoTagCheck(entries[row].tagId.bytes)].push_back(row);
+        }
+    }
+
+    // Every row with this TagId text, in row order.
+    const std::vector<std::size_t>& rows(const std::string& tagIdText) const {
+        static const std::vector<std::size_t> kNone;
+        const auto found = rows_.find(tagIdText);
+        return found == rows_.end() ? kNone : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::size_t>> rows_;
+};
+
 // Turns an import file's object into edits on its artifact, or throws an ImportError naming the key and
 // reason.
 class ObjectImporter {
 public:
     ObjectImporter(const std::shared_ptr<Tags>& tags, const Globals& globals)
-        : tags_(tags), globals_(globals) {}
+        : tags_(tags), globals_(globals), rowsByTagId_(*tags) {}
 
     ImportedArtifact import(const Json& object, const std::string& label) {
         label_ = label;
@@ -79,7 +105,8 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
-        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + key + "\"") + ": " + reason);
+        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + escapeControls(key) + "\"") + ": " +
+                          reason);
     }
 
     std::size_t rowOf(const Json& object) const {
@@ -87,13 +114,9 @@ private:
         if (tagId == object.end() || !tagId->is_string()) {
             fail("tagId", "needs the artifact's TagId as a string");
         }
-        const std::optional<std::string> text = utf8ToLatin1(tagId->get<std::string>());
-        std::vector<std::size_t> rows;
-        for (std::size_t row = 0; text && row < tags_->entries(TagKind::Arti).size(); ++row) {
-            if (Tags::NoTagCheck(tags_->entry(TagKind::Arti, row).tagId.bytes) == *text) {
-                rows.push_back(row);
-            }
-        }
+        const std::optional<std::string> text = utf8ToLatin1(tagId->get_ref<const std::string&>());
+        static const std::vector<std::size_t> kNone;
+        const std::vector<std::size_t>& rows = text ? rowsByTagId_.rows(*text) : kNone;
         if (rows.empty()) {
             fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
         }
@@ -175,46 +198,18 @@ private:
 
     std::shared_ptr<Tags> tags_;
     const Globals& globals_;
+    ArtifactRowsByTagId rowsByTagId_;
     std::string label_;
     OrderedJson present_;
     ArtifactEdit* edit_ = nullptr;
 };
 
-// An import file is an array of objects whose groups hold plain values.
-constexpr int kDeepestImportNesting = 32;
-
-Result<Json> readJsonFile(const std::string& path) {
-    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return Error{path + ": " + file.error().message};
-    }
-    Result<Bytes> bytes = file->readAt(0, file->size());
-    if (!bytes) {
-        return Error{path + ": " + bytes.error().message};
-    }
-    // Values nested deeper than the limit are dropped while the file is read, so that the recursive copies
-    // and comparisons of a JSON value never meet thousands of levels, which would overflow the stack.
-    bool tooDeep = false;
-    const auto dropTooDeep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kDeepestImportNesting;
-        return depth <= kDeepestImportNesting;
-    };
-    Json json = Json::parse(bytes->begin(), bytes->end(), dropTooDeep, false);
-    if (json.is_discarded()) {
-        return Error{path + ": not valid JSON"};
-    }
-    if (tooDeep) {
-        return Error{path + ": nested deeper than " + std::to_string(kDeepestImportNesting) +
-                     " levels, where an import file needs three"};
-    }
-    return json;
-}
-
 } // namespace
 
 int runExport(const Globals& globals, const std::optional<std::string>& output, const ToolStreams& streams) {
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    OrderedJson array = OrderedJson::array();
+    JsonDocument document(OrderedJson::array());
+    OrderedJson& array = document.json();
     for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
         const Result<ArtifactForm> form =
             ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, globals);
@@ -241,24 +236,28 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
 }
 
 int runImport(const Globals& globals, const std::string& file, bool dryRun, const ToolStreams& streams) {
-    const Result<Json> json = readJsonFile(file);
-    if (!json) {
-        return failWith(streams, json.error().message);
+    const std::string shownFile = escapeControls(utf8WithReplacement(file));
+    const Result<JsonDocument> document = readImportFile(file);
+    if (!document) {
+        return failWith(streams, document.error().message);
     }
+    const Json* json = &document->json();
     if (!json->is_object() && !json->is_array()) {
         return failWith(streams,
-                        file + ": holds a JSON " + json->type_name() + ", not an object or an array");
+                        shownFile + ": holds a JSON " + json->type_name() + ", not an object or an array");
     }
-    const std::vector<Json> objects =
-        json->is_array() ? json->get<std::vector<Json>>() : std::vector<Json>{*json};
+    // The objects are read where they lie in the document: one, or each element of the array.
+    const bool isArray = json->is_array();
+    const std::size_t objectCount = isArray ? json->size() : 1;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     ObjectImporter importer(tags, globals);
     std::vector<ImportedArtifact> imported;
+    imported.reserve(objectCount);
     std::map<std::size_t, std::string> rowsSeen;
     try {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const std::string label = json->is_array() ? "object " + std::to_string(i) : "the object";
-            ImportedArtifact artifact = importer.import(objects[i], label);
+        for (std::size_t i = 0; i < objectCount; ++i) {
+            const std::string label = isArray ? "object " + std::to_string(i) : "the object";
+            ImportedArtifact artifact = importer.import(isArray ? (*json)[i] : *json, label);
             if (const auto seen = rowsSeen.find(artifact.row); seen != rowsSeen.end()) {
                 throw ImportError(artifact.label + ": its tagId is also the tagId of " + seen->second);
             }
@@ -266,7 +265,7 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
             imported.push_back(std::move(artifact));
         }
     } catch (const ImportError& error) {
-        return failWith(streams, file + ": " + error.message() + "; nothing was imported");
+        return failWith(streams, shownFile + ": " + error.message() + "; nothing was imported");
     }
 
     std::vector<const ImportedArtifact*> changed;
@@ -307,7 +306,10 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
                                          "; not saved: " + notSaved);
         }
         saved.push_back(*written);
-        streams.out << "Saved " << utf8WithReplacement(globals.relativeToRoot(*written)) << "\n";
+        // Flushed at once, so that an import killed during a later save has said what it wrote.
+        streams.out << "Saved " << escapeControls(utf8WithReplacement(globals.relativeToRoot(*written)))
+                    << "\n"
+                    << std::flush;
     }
     return kExitSuccess;
 }
