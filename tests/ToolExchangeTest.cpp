@@ -41,6 +41,12 @@ std::string withEntriesFirst(const Json& array, std::size_t index, const std::st
     return text + "]";
 }
 
+bool hasControlBytes(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == '\x7F');
+    });
+}
+
 test::ProgramRun importJson(const test::InstallFixture& install, const Json& json,
                             std::vector<std::string> extra = {}) {
     const fs::path file = install / "import.json";
@@ -181,6 +187,44 @@ TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
                                        "268435456 bytes (256 MiB) that an import file may hold");
+}
+
+TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
+    demo::InstallModel model = demo::demoModel();
+    const std::string name = "Bell\x1B[31m";
+    model.looseFiles.push_back(
+        {"local/artifacts/" + name, test::looseFile(TagKind::Arti, name, TagId::fromText("bell"))});
+    const test::InstallFixture install(model);
+    const auto set = [&](const std::string& edit) {
+        return runTool({"--root", install.root(), "set", "bell", edit});
+    };
+    const auto import = [&](const Json& json) {
+        return importJson(install, json);
+    };
+    const struct {
+        const char* what;
+        test::ProgramRun run;
+        std::string shown;
+    } cases[] = {
+        {"the path that set wrote", set("vanishesAfterTimePeriod_Seconds=7"),
+         "/local/artifacts/Bell\\x1B[31m\n"},
+        {"a flag's value", set("cannotBeHolstered=\x07"), "not \"\\x07\""},
+        {"a field's name", set("col\x1Bour=1"), "no field is called \"col\\x1Bour\""},
+        {"the artifact that import changes",
+         import(Json::array({{{"tagId", "bell"}, {"vanishesAfterTimePeriod_Seconds", 8}}})),
+         "Changing #31 bell Bell\\x1B[31m:\n"},
+        {"the file that import saved",
+         import(Json::array({{{"tagId", "bell"}, {"vanishesAfterTimePeriod_Seconds", 9}}})),
+         "Saved local/artifacts/Bell\\x1B[31m\n"},
+        {"an import key", import({{"tagId", "bell"}, {"col\x1Bour", 1}}), "key \"col\\x1Bour\": no such key"},
+        {"a reference in an import", import({{"tagId", "bell"}, {"references", {{"collection", "\x1B[2J"}}}}),
+         "no collection has the TagId or name \"\\x1B[2J\""},
+    };
+    for (const auto& c : cases) {
+        const std::string said = c.run.out + c.run.err;
+        EXPECT_NE(said.find(c.shown), std::string::npos) << c.what << ": " << said;
+        EXPECT_FALSE(hasControlBytes(said)) << c.what << ": " << said;
+    }
 }
 
 TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
