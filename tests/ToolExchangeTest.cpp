@@ -19,6 +19,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 using test::runTool;
 
+#ifdef __has_feature
+#define AE_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define AE_HAS_FEATURE(feature) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || AE_HAS_FEATURE(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 Json exported(const test::InstallFixture& install) {
     const test::ProgramRun run = runTool({"--root", install.root(), "export"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -187,6 +198,27 @@ TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
                                        "268435456 bytes (256 MiB) that an import file may hold");
+}
+
+TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
+    }
+    const test::InstallFixture install;
+    // Three bytes an object in the file, and some fifty in memory: far more than the limit below.
+    std::string text = "[{}";
+    for (std::size_t size = text.size(); size < (std::size_t{8} << 20); size += 3) {
+        text += ",{}";
+    }
+    text += "]";
+    const fs::path file = install / "many.json";
+    test::writeFile(file, Bytes(text.begin(), text.end()));
+    // ulimit -v sets RLIMIT_AS in the shell's forked child, which the tool then replaces.
+    const test::ProgramRun run =
+        test::runProgram("/bin/bash", {"-c", "ulimit -v 65536 && exec \"$0\" --root \"$1\" import \"$2\"",
+                                       AE_ARTIFACT_TOOL_PATH, install.root(), file.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.lastErrorLine(), "artifact-tool: out of memory while running import") << run.err;
 }
 
 TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
