@@ -186,6 +186,18 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
     }
 }
 
+TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
+    demo::InstallModel model = demo::demoModel();
+    model.tags(TagKind::Arti)[9].id = demo::demoTagId(TagKind::Arti, 8);
+    const test::InstallFixture install(model);
+    const test::ProgramRun run = importJson(install, exported(install)[8]);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.lastErrorLine().find("the object, key \"tagId\": several artifacts "
+                                       "have this TagId (#8 aaai Frostpetal Charm, #9 aaai Hollow Crown)"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
     const test::InstallFixture install;
     const fs::path file = install / "huge.json";
