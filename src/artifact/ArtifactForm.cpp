@@ -11,6 +11,8 @@
 #include "install/Log.h"
 
 #include <cassert>
+#include <mutex>
+#include <set>
 #include <filesystem>
 
 namespace ae {
@@ -22,6 +24,19 @@ constexpr std::chrono::seconds kLeftoverAge{60};
 
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
+}
+
+// Under the install's lock no other save of ours runs in the folder, so a temporary file of ours that has sat
+// there for a minute is one that a killed save left behind. Finding them means listing the folder, which
+// grows with it, so each process does it once per folder, on its first save there: a save back to an
+// existing loose file then costs the same in a folder of any size.
+void sweepLeftoversOnce(const std::string& folder) {
+    static std::mutex sweeping;
+    static std::set<std::string> swept;
+    const std::lock_guard<std::mutex> hold(sweeping);
+    if (swept.insert(folder).second) {
+        removeLeftoverTemporaries(folder, kLeftoverAge);
+    }
 }
 
 } // namespace
@@ -224,9 +239,7 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
-    // Under the lock no other save of ours runs in the folder, so a temporary file of ours that has sat there
-    // for a minute is one that a killed save left behind.
-    removeLeftoverTemporaries(parentFolder(target.path), kLeftoverAge);
+    sweepLeftoversOnce(parentFolder(target.path));
     return SaveOutcome{SavedFile{target.path}};
 }
 

@@ -12,7 +12,10 @@ void takeFolderOwnerWhenRoot(int made, const std::string& folder) {
         return;
     }
     struct stat parent {};
-    if (::stat(folder.c_str(), &parent) == 0) {
+    struct stat own {};
+    // Only when the owner differs: a change of owner is a change that watchers of the folder are told of.
+    if (::stat(folder.c_str(), &parent) == 0 && ::fstat(made, &own) == 0 &&
+        (own.st_uid != parent.st_uid || own.st_gid != parent.st_gid)) {
         (void)::fchown(made, parent.st_uid, parent.st_gid);
     }
 }
