@@ -2,9 +2,7 @@
 
 namespace ae {
 
-void KindCatalogue::clear(TagKind kind, std::string folder) {
-    kind_ = kind;
-    folder_ = std::move(folder);
+void KindCatalogue::clear() {
     entries_.clear();
     firstIndexOf_.clear();
     firstNoTagIndex_ = -1;
@@ -20,7 +18,7 @@ void KindCatalogue::reserveArchiveEntries(std::size_t count) {
     firstIndexOf_.reserve(count);
 }
 
-void KindCatalogue::appendArchiveEntry(TagEntry entry) {
+void KindCatalogue::appendArchiveEntry(TagEntry&& entry) {
     appendEntry(std::move(entry));
     archiveCount_ = entries_.size();
 }
@@ -35,7 +33,7 @@ void KindCatalogue::beginLooseFiles(std::size_t count) {
     files_.reserve(count);
 }
 
-void KindCatalogue::appendEntry(TagEntry entry) {
+void KindCatalogue::appendEntry(TagEntry&& entry) {
     const auto index = static_cast<std::uint32_t>(entries_.size());
     firstIndexOf_.insertFirst(entry.tagId, index);
     if (firstNoTagIndex_ < 0 && entry.tagId.isNoTag()) {
@@ -78,7 +76,7 @@ void KindCatalogue::layOver(LooseFileCache::Id id, std::string path,
     showAt(*found, id, std::move(path));
 }
 
-void KindCatalogue::relayLooseFiles(std::vector<ShadowedLooseFile>& shadowed) {
+void KindCatalogue::rebuildOverlay(std::vector<ShadowedLooseFile>& shadowed) {
     for (auto& [index, archived] : replacedArchiveEntries_) {
         entries_[index] = std::move(archived);
     }
@@ -115,7 +113,7 @@ KindCatalogue::InPlace KindCatalogue::applyInPlace(LooseFileCache::Id id, const 
     }
     if (wasLaidOver) {
         if (!isLaidOver || before->tagId != file.header.tagId) {
-            return {Outcome::NeedsRelay};
+            return {Outcome::NeedsRebuild};
         }
         // The same TagId: the file shows where it showed, with its new name, or stays shadowed.
         if (file.shownAt == LooseFileRecord::kShadowed) {
@@ -131,14 +129,14 @@ KindCatalogue::InPlace KindCatalogue::applyInPlace(LooseFileCache::Id id, const 
     // A file laid over for the first time.
     if (const std::optional<std::uint32_t> found = firstIndexOf_.find(file.header.tagId)) {
         if (entries_[*found].isLocal()) {
-            return {Outcome::NeedsRelay}; // which of the files with this TagId shows depends on their names
+            return {Outcome::NeedsRebuild}; // which of the files with this TagId shows depends on their names
         }
         replacedArchiveEntries_.try_emplace(*found, entries_[*found]);
         showAt(*found, id, folder_ + file.name);
         return {Outcome::Changed, *found};
     }
     if (lastAdder_ != kNoFile && !(files_[lastAdder_].name < file.name)) {
-        return {Outcome::NeedsRelay}; // its entry comes before other added ones
+        return {Outcome::NeedsRebuild}; // its entry comes before other added ones
     }
     std::vector<ShadowedLooseFile> none; // a new TagId shadows nothing
     layOver(id, folder_ + file.name, none);

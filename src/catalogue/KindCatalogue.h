@@ -34,21 +34,23 @@ public:
     // What applyInPlace did.
     struct InPlace {
         enum class Outcome {
-            Unchanged,  // no entry changed
-            Changed,    // `index` changed in place
-            Appended,   // `index` was added at the end
-            NeedsRelay, // nothing done: the change moves entries, and only relayLooseFiles lays it over
+            Unchanged,    // no entry changed
+            Changed,      // `index` changed in place
+            Appended,     // `index` was added at the end
+            NeedsRebuild, // nothing done: the change moves entries, and only rebuildOverlay lays it over
         };
         Outcome outcome;
         std::size_t index = 0;
     };
 
-    // Empties it for `kind`, whose loose files lie in `folder` (ending in "/").
-    void clear(TagKind kind, std::string folder);
+    // An empty catalogue of `kind`, whose loose files lie in `folder` (ending in "/").
+    KindCatalogue(TagKind kind, std::string folder) : kind_(kind), folder_(std::move(folder)) {}
+
+    void clear();
 
     // A full read: first the archive's entries in table order, then the loose files in name order.
     void reserveArchiveEntries(std::size_t count);
-    void appendArchiveEntry(TagEntry entry);
+    void appendArchiveEntry(TagEntry&& entry);
     // Room for `count` loose files, before the first is laid over.
     void beginLooseFiles(std::size_t count);
     // Lays the file `id` of files() at `path` over the entries, after every file before it in name order.
@@ -57,13 +59,13 @@ public:
     void layOver(LooseFileCache::Id id, std::string path, std::vector<ShadowedLooseFile>& shadowed);
 
     // Puts the archive's entries back and lays every loose file of files() over them again, in name order.
-    void relayLooseFiles(std::vector<ShadowedLooseFile>& shadowed);
+    void rebuildOverlay(std::vector<ShadowedLooseFile>& shadowed);
 
     // Lays over the change of file `id`, whose header was `before` (null: the file was not in files()) and
     // is now its record's (or none, when `gone`), when it leaves every other entry where it was: a file that
     // keeps its TagId, a new file that takes an archive entry's place that no loose file has taken, a new
     // file with a new TagId that sorts after every file that added an entry. Takes time independent of the
-    // number of loose files. Any other change is left for relayLooseFiles.
+    // number of loose files. Any other change is left for rebuildOverlay.
     InPlace applyInPlace(LooseFileCache::Id id, const LooseHeader* before, bool gone);
 
     LooseFileCache& files() { return files_; }
@@ -76,11 +78,11 @@ public:
     const TagEntry* replacedArchiveEntry(std::size_t index) const;
 
 private:
-    void appendEntry(TagEntry entry);
+    void appendEntry(TagEntry&& entry);
     // The entry at `index` now shows the file `id` at `path`.
     void showAt(std::size_t index, LooseFileCache::Id id, std::string path);
 
-    TagKind kind_ = TagKind::Arti;
+    TagKind kind_;
     std::string folder_;
     std::vector<TagEntry> entries_;
     TagIdIndex firstIndexOf_;           // TagId -> its first entry

@@ -60,7 +60,14 @@ void replaceShadowedOfKind(std::vector<ShadowedLooseFile>& all, TagKind kind,
 
 } // namespace
 
-Tags::Tags(Globals globals) : globals_(std::move(globals)) {}
+Tags::Tags(Globals globals)
+    : globals_(std::move(globals)), kinds_{kindCatalogue(TagKind::Arti), kindCatalogue(TagKind::Coll),
+                                           kindCatalogue(TagKind::Mons), kindCatalogue(TagKind::Proj),
+                                           kindCatalogue(TagKind::Stli)} {}
+
+KindCatalogue Tags::kindCatalogue(TagKind kind) const {
+    return KindCatalogue(kind, globals_.kindFolderPath(kind));
+}
 
 std::int32_t Tags::headerLength(TagKind kind) const {
     return static_cast<std::int32_t>(entries(kind).size());
@@ -107,8 +114,8 @@ std::string Tags::NoTagCheck(ByteView bytes) {
 }
 
 void Tags::clear() {
-    for (TagKind kind : kAllTagKinds) {
-        kinds_[kindIndex(kind)].clear(kind, globals_.kindFolderPath(kind));
+    for (KindCatalogue& catalogue : kinds_) {
+        catalogue.clear();
     }
     overlaid_.fill(false);
     problems_.clear();
@@ -328,7 +335,7 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
     }
     const FileChange fileChange = applyFileChange(kind, id, before ? &*before : nullptr, now.gone, false);
     if (noteLaidOver(kind, fileChange.laidOver, change)) {
-        relay(kind, change);
+        rebuildOverlay(kind, change);
     }
     if (fileChange.problemChanged) {
         problems_.setFileProblem(kind, path, problemReason(now.gone ? nullptr : &files[id].header));
@@ -352,7 +359,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
     LooseFileCache& files = catalogue.files();
     const std::vector<LooseFileCache::Relisted> relisted = files.relist(listing.items);
     CatalogueChange change;
-    bool relayPending = false;
+    bool rebuildPending = false;
     bool problemsChanged = false;
     std::vector<LooseFileCache::Id> gone;
     for (const LooseFileCache::Relisted& name : relisted) {
@@ -368,12 +375,12 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
             file.header = readLooseHeader(catalogue.folder() + file.name);
         }
         const FileChange fileChange = applyFileChange(kind, name.id, before ? &*before : nullptr,
-                                                      name.what == What::Gone, relayPending);
-        relayPending = noteLaidOver(kind, fileChange.laidOver, change) || relayPending;
+                                                      name.what == What::Gone, rebuildPending);
+        rebuildPending = noteLaidOver(kind, fileChange.laidOver, change) || rebuildPending;
         problemsChanged = problemsChanged || fileChange.problemChanged;
     }
-    if (relayPending) {
-        relay(kind, change);
+    if (rebuildPending) {
+        rebuildOverlay(kind, change);
     }
     if (problemsChanged) {
         // The folder's problems afresh, in name order: cheaper than one insertion for each when many change.
@@ -395,13 +402,14 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
 }
 
 Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, const LooseHeader* before,
-                                       bool gone, bool relayPending) {
+                                       bool gone, bool rebuildPending) {
     KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     const LooseFileRecord& file = catalogue.files()[id];
     FileChange change;
-    // Once a relay is due, the entries no longer show what was read before: nothing is laid over in place.
-    change.laidOver = relayPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRelay}
-                                   : catalogue.applyInPlace(id, before, gone);
+    // Once a rebuild is due, the entries lack a change that came before this one: nothing more is laid over
+    // in place.
+    change.laidOver = rebuildPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRebuild}
+                                     : catalogue.applyInPlace(id, before, gone);
     const std::string reasonBefore = problemReason(before);
     const std::string reasonNow = problemReason(gone ? nullptr : &file.header);
     change.problemChanged = reasonBefore != reasonNow;
@@ -421,15 +429,15 @@ bool Tags::noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, Catalogue
     case KindCatalogue::InPlace::Outcome::Appended:
         change.noteRebuilt(kind); // a view has a row more
         return false;
-    case KindCatalogue::InPlace::Outcome::NeedsRelay:
+    case KindCatalogue::InPlace::Outcome::NeedsRebuild:
         return true;
     }
     return true;
 }
 
-void Tags::relay(TagKind kind, CatalogueChange& change) {
+void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {
     std::vector<ShadowedLooseFile> shadowed;
-    kinds_[kindIndex(kind)].relayLooseFiles(shadowed);
+    kinds_[kindIndex(kind)].rebuildOverlay(shadowed);
     replaceShadowedOfKind(shadowedLooseFiles_, kind, std::move(shadowed));
     change.noteRebuilt(kind);
 }

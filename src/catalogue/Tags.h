@@ -110,6 +110,8 @@ private:
         bool problemChanged = false;
     };
 
+    // An empty catalogue of `kind`, which knows the path of its kind folder.
+    KindCatalogue kindCatalogue(TagKind kind) const;
     void clear();
     // A full read; problems whose text is in `loggedBefore` (when given) are not logged again.
     void readEverything(const std::unordered_set<std::string>* loggedBefore);
@@ -121,15 +123,17 @@ private:
     // Whether an update of the kind may keep what the last read laid over: the read listed the kind folder,
     // the folders it nests in are still there, and it can still be listed.
     bool canUpdate(TagKind kind) const;
+    // The inode and the header of the file at `path` as they are now, or that nothing is there.
     FileOnDisk examine(const std::string& path) const;
     // Lays over the change of file `id` from `before` (null: it was not there) and logs a problem that is
     // new.
     FileChange applyFileChange(TagKind kind, LooseFileCache::Id id, const LooseHeader* before, bool gone,
-                               bool relayPending);
-    // Notes in `change` what was laid over in place; returns whether the kind needs a relay instead.
+                               bool rebuildPending);
+    // Notes in `change` what was laid over in place; returns whether the kind's overlay needs a rebuild
+    // instead.
     static bool noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change);
     // Lays the kind's loose files over its archive entries again, from what was read of them.
-    void relay(TagKind kind, CatalogueChange& change);
+    void rebuildOverlay(TagKind kind, CatalogueChange& change);
     void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);
 
     Globals globals_;
@@ -138,8 +142,8 @@ private:
     std::array<bool, kAllTagKinds.size()> overlaid_{};
     ProblemList problems_;
     std::vector<ShadowedLooseFile> shadowedLooseFiles_; // by kind, each kind's in the order laid over
-    const std::unordered_set<std::string>* loggedBefore_ =
-        nullptr; // during a full read that logs only new ones
+    // During a full read that logs only the problems that are new: the texts of those logged before.
+    const std::unordered_set<std::string>* loggedBefore_ = nullptr;
 };
 
 } // namespace ae
