@@ -11,9 +11,9 @@
 #include "install/Log.h"
 
 #include <cassert>
+#include <filesystem>
 #include <mutex>
 #include <set>
-#include <filesystem>
 
 namespace ae {
 
@@ -217,7 +217,7 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
         return failed(folder.error());
     }
     Result<std::variant<SaveTarget, DiskConflict>> located =
-        locateSaveTarget(loaded_, asNewFile_, artifact_.stringName(), globals);
+        locateSaveTarget(loaded_, asNewFile_, artifact_.stringName(), globals, catalogue_.get());
     if (!located) {
         return failed(located.error());
     }

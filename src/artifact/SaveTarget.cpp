@@ -147,12 +147,12 @@ Status ensureArtifactFolder(const Globals& globals) {
 
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
-                                                                const Globals& globals) {
+                                                                const Globals& globals, const Tags* known) {
     if (!asNewFile) {
         if (loaded.isLooseFile()) {
             return checkLooseFile(loaded);
         }
-        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals);
+        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals, known);
         if (!overriding) {
             return overriding.error();
         }
@@ -168,7 +168,8 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
     return {SaveTarget{std::move(*free), false}};
 }
 
-Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals) {
+Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
+                                                        const Tags* known) {
     std::string folder = globals.kindFolderPath(TagKind::Arti);
     const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1));
     if (!listing.problem.empty()) {
@@ -181,6 +182,13 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
             continue;
         }
         const std::string path = folder + item->name;
+        if (known != nullptr) {
+            if (const std::optional<TagId> id =
+                    known->knownLooseTagId(TagKind::Arti, item->name, item->inode);
+                id && !(*id == tagId)) {
+                continue; // the same file that the catalogue read, with another TagId
+            }
+        }
         const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
         if (!file) {
             continue; // the catalogue skips it too

@@ -11,6 +11,8 @@ namespace ae {
 struct FolderItem {
     std::string name;
     std::uint64_t inode = 0;
+
+    friend bool operator==(const FolderItem&, const FolderItem&) = default;
 };
 
 // The names directly inside a folder, files and folders alike, sorted bytewise so that nothing depends on the

@@ -93,6 +93,15 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
+std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const {
+    const LooseFileCache& files = kinds_[kindIndex(kind)].files();
+    const std::optional<LooseFileCache::Id> id = files.find(name);
+    if (!id || files[*id].inode != inode || !files[*id].header.wasRead()) {
+        return std::nullopt;
+    }
+    return files[*id].header.tagId;
+}
+
 std::optional<std::size_t> Tags::firstEntryWithTagId(TagKind kind, const TagId& id) const {
     const std::optional<std::uint32_t> found = kinds_[kindIndex(kind)].firstIndexOf(id);
     return found ? std::optional<std::size_t>(*found) : std::nullopt;

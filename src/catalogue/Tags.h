@@ -76,6 +76,10 @@ public:
     std::int32_t stliStringForTag(std::string_view text) const { return stringForTag(TagKind::Stli, text); }
     std::int32_t stringForTag(TagKind kind, std::string_view text) const;
 
+    // The TagId that the catalogue read from the file `name` of the kind's folder, as long as the folder
+    // still lists that name with `inode` (so the file was not replaced since); none when it does not know.
+    std::optional<TagId> knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const;
+
     // The first entry of a kind whose TagId has exactly these bytes: the one a loose file with this TagId
     // takes the place of.
     std::optional<std::size_t> firstEntryWithTagId(TagKind kind, const TagId& id) const;

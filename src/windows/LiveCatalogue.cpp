@@ -25,6 +25,18 @@ std::string kindFolder(const Globals& globals, TagKind kind) {
     return folder;
 }
 
+// The items of `listing` whose names are among `names`, with the folder's own name in front, in order.
+void keepNamed(const std::string& folder, const FolderListing& listing,
+               std::initializer_list<std::string_view> names, std::vector<FolderItem>& into) {
+    for (const FolderItem& item : listing.items) {
+        for (std::string_view name : names) {
+            if (item.name == name) {
+                into.push_back({folder + "/" + item.name, item.inode});
+            }
+        }
+    }
+}
+
 void merge(CatalogueChange& into, const CatalogueChange& from) {
     for (TagKind kind : kAllTagKinds) {
         if (from.rebuilt(kind)) {
@@ -42,6 +54,7 @@ void merge(CatalogueChange& into, const CatalogueChange& from) {
 LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     : QObject(parent), tags_(std::make_shared<Tags>(std::move(globals))) {
     tags_->ReadTagHeaders();
+    shape_ = installShape();
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleTime);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -71,6 +84,7 @@ void LiveCatalogue::openInstall(Globals globals) {
     }
     apply([&] {
         *tags_ = Tags(std::move(globals));
+        shape_ = installShape();
         return tags_->rereadAll();
     });
 }
@@ -80,7 +94,10 @@ void LiveCatalogue::rereadAll() {
     everythingPending_ = false;
     foldersPending_.clear();
     filesPending_.clear();
-    apply([this] { return tags_->rereadAll(); });
+    apply([this] {
+        shape_ = installShape();
+        return tags_->rereadAll();
+    });
 }
 
 void LiveCatalogue::watchInstall() {
@@ -106,6 +123,17 @@ void LiveCatalogue::watchInstall() {
     if (!missing.isEmpty()) {
         watcher_.addPaths(missing);
     }
+}
+
+std::vector<FolderItem> LiveCatalogue::installShape() const {
+    const Globals& globals = tags_->globals();
+    std::vector<FolderItem> shape;
+    keepNamed(globals.ROOT(), listFolder(globals.ROOT()), {"tags", "local"}, shape);
+    keepNamed(globals.TAGS(), listFolder(globals.TAGS()),
+              {"small install", "large install", "international small install"}, shape);
+    keepNamed(globals.LOCAL(), listFolder(globals.LOCAL()),
+              {"artifacts", "collections", "monsters", "projectiles", "string lists"}, shape);
+    return shape;
 }
 
 std::optional<TagKind> LiveCatalogue::kindOfFolder(const std::string& folder) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueChange.h"
+#include "catalogue/FolderListing.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ae {
 
@@ -69,7 +71,13 @@ private:
     std::int64_t folderStamp(const std::string& folder) const;
     void apply(const std::function<CatalogueChange()>& update);
 
+    // The names of the install's own folders that matter to the catalogue ("tags" and "local" in the
+    // InstallRoot, the archives in "tags", the kind folders in "local"), with their inodes: a change of
+    // anything else in those folders (the lock file, say) needs no new read.
+    std::vector<FolderItem> installShape() const;
+
     std::shared_ptr<Tags> tags_;
+    std::vector<FolderItem> shape_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
     bool everythingPending_ = false;
