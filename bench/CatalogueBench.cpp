@@ -1,5 +1,6 @@
 // The tag catalogue's read of an install, beside a plain read of the same bytes with the fewest file
-// operations, on the demo install and on the demo install with many extra loose artifact files.
+// operations, on the demo install and on the demo install with many extra loose artifact files; and the
+// update of the catalogue after one loose file is rewritten, at two numbers of loose files.
 
 #include "BenchInstall.h"
 #include "catalogue/Tags.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
@@ -167,10 +169,59 @@ void manyLooseFiles(benchmark::internal::Benchmark* benchmark) {
         ->Complexity(benchmark::oN);
 }
 
+// Our own save of one loose artifact and what follows it: the file keeps its TagId and takes another name
+// (written in place, without the flushes of a real save, which would hide the rest), the catalogue reads that
+// file again, and the list takes the text of each entry that the update reports changed.
+void BM_UpdateAfterRewritingOneLooseFile(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    Tags tags(install.globals());
+    tags.ReadTagHeaders();
+    const std::string fileName = extraArtifactName(500); // a file of every install measured
+    const std::string path = install.globals().kindFolderPath(TagKind::Arti) + fileName;
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) {
+        state.SkipWithError(("cannot open " + path).c_str());
+        return;
+    }
+    // The name field as written, and another one.
+    std::array<std::array<char, 32>, 2> names{};
+    fileName.copy(names[0].data(), names[0].size());
+    (fileName + " (edited)").copy(names[1].data(), names[1].size());
+    constexpr off_t kNameOffset = 4;
+    bool updatedInPlace = true;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const std::array<char, 32>& name = names[++turn % 2];
+        if (::pwrite(file, name.data(), name.size(), kNameOffset) != static_cast<ssize_t>(name.size())) {
+            state.SkipWithError(("cannot write " + path).c_str());
+            break;
+        }
+        const CatalogueChange change = tags.updateLooseFile(TagKind::Arti, fileName);
+        for (const std::size_t index : change.changedEntries[kindIndex(TagKind::Arti)]) {
+            benchmark::DoNotOptimize(Tags::NoTagCheck(tags.entry(TagKind::Arti, index).name));
+        }
+        updatedInPlace = updatedInPlace && change.changedEntries[kindIndex(TagKind::Arti)].size() == 1 &&
+                         !change.rebuilt(TagKind::Arti);
+    }
+    const bool restored = ::pwrite(file, names[0].data(), names[0].size(), kNameOffset) ==
+                          static_cast<ssize_t>(names[0].size());
+    ::close(file);
+    if (!updatedInPlace || !restored) {
+        state.SkipWithError("the update did not change one entry in place, or the file was not put back");
+    }
+    state.counters["loose_files"] = static_cast<double>(install.looseFiles());
+}
+
 BENCHMARK(BM_ReadTagHeaders)->Apply(demoInstall);
 BENCHMARK(BM_RawRead)->Apply(demoInstall);
 BENCHMARK(BM_ReadTagHeaders)->Apply(manyLooseFiles);
 BENCHMARK(BM_RawRead)->Apply(manyLooseFiles);
+BENCHMARK(BM_UpdateAfterRewritingOneLooseFile)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace ae::bench

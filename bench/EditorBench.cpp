@@ -6,6 +6,7 @@
 #include "catalogue/Tags.h"
 #include "install/Log.h"
 #include "windows/ArtiController.h"
+#include "windows/LiveCatalogue.h"
 #include "windows/NotificationCenter.h"
 #include "windows/WindowNotifications.h"
 
@@ -24,10 +25,12 @@ constexpr std::array<std::int32_t, 2> kRows = {0, 3};
 
 struct OpenEditor {
     NotificationCenter center;
+    LiveCatalogue catalogue;
     ArtiController editor;
     std::array<UserInfo, kRows.size()> opens;
 
-    explicit OpenEditor(const Globals& globals) : editor(QStringLiteral("Artifacts"), globals, center) {
+    explicit OpenEditor(const Globals& globals)
+        : catalogue(globals), editor(QStringLiteral("Artifacts"), catalogue, center) {
         editor.showWindow();
         Tags list(globals);
         list.ReadTagHeaders();

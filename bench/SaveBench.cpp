@@ -1,7 +1,10 @@
 // Saving an artifact beside the bare write of its 232 bytes with the same flushes: the cost of the save's
-// checks, its choice of file and its safety, over the disk's own.
+// checks, its choice of file and its safety, over the disk's own. And the same for a loose file that goes on
+// past the 232 bytes, with a sparse tail of 8 GiB and with a dense one of 8 MiB: the save keeps the tail from
+// the old file, the bare write writes the same runs of data and holes from memory.
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/DefinitionLayout.h"
 #include "catalogue/Tags.h"
 #include "install/Log.h"
 
@@ -10,6 +13,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace ae::bench {
 namespace {
@@ -19,7 +23,8 @@ struct LoadedArtifact {
     std::shared_ptr<Tags> catalogue;
     std::unique_ptr<ArtifactForm> form;
 
-    LoadedArtifact() : catalogue(std::make_shared<Tags>(BenchInstall::shared(0).globals())) {
+    explicit LoadedArtifact(const BenchInstall& install = BenchInstall::shared(0))
+        : catalogue(std::make_shared<Tags>(install.globals())) {
         catalogue->ReadTagHeaders();
         const std::int32_t row = catalogue->artiHeaderLength() - 1;
         Result<ArtifactForm> loaded =
@@ -30,9 +35,8 @@ struct LoadedArtifact {
     }
 };
 
-void BM_SaveChanges(benchmark::State& state) {
+void saveOverAndOver(benchmark::State& state, const LoadedArtifact& artifact) {
     Log::setSink([](std::string_view) {});
-    const LoadedArtifact artifact;
     if (!artifact.form) {
         state.SkipWithError("cannot load the artifact");
         return;
@@ -48,10 +52,77 @@ void BM_SaveChanges(benchmark::State& state) {
     Log::setSink({});
 }
 
-// What any safe save of 232 bytes must do: a new file beside the target, its bytes, a flush, the rename over
-// the target, and a flush of the folder.
-void BM_BareSafeWrite(benchmark::State& state) {
-    const LoadedArtifact artifact;
+void BM_SaveChanges(benchmark::State& state) {
+    saveOverAndOver(state, LoadedArtifact());
+}
+
+constexpr std::uint64_t kMiB = 1 << 20;
+
+// What a loose file holds past its 232 bytes: `runs` runs of `runLength` bytes of data, the first right after
+// the 232 and the others spread evenly, and holes up to `size`.
+struct TailShape {
+    std::uint64_t size;
+    std::size_t runLength;
+    std::uint64_t runs;
+};
+constexpr TailShape kSparseTail{8192 * kMiB, 4096, 4};
+constexpr TailShape kDenseTail{kLooseArtifactFileSize + 8 * kMiB, 8 * kMiB, 1};
+
+bool writeTail(int file, const TailShape& shape) {
+    const std::vector<char> run(shape.runLength, 'T');
+    const std::uint64_t step = (shape.size - kLooseArtifactFileSize) / shape.runs;
+    for (std::uint64_t i = 0; i < shape.runs; ++i) {
+        const off_t offset = static_cast<off_t>(kLooseArtifactFileSize + i * step);
+        if (::pwrite(file, run.data(), run.size(), offset) != static_cast<ssize_t>(run.size())) {
+            return false;
+        }
+    }
+    return ::ftruncate(file, static_cast<off_t>(shape.size)) == 0;
+}
+
+// The loose artifact of a fresh install of its own, its file given a tail.
+class ArtifactWithTail {
+public:
+    explicit ArtifactWithTail(const TailShape& shape) : install_(0), artifact_(install_) {
+        if (!artifact_.form) {
+            return;
+        }
+        const int file = ::open(artifact_.form->sourcePath().c_str(), O_WRONLY | O_CLOEXEC);
+        ready_ = file >= 0 && writeTail(file, shape) && ::fsync(file) == 0;
+        if (file >= 0) {
+            ::close(file);
+        }
+    }
+
+    bool ready() const { return ready_; }
+    const LoadedArtifact& artifact() const { return artifact_; }
+
+private:
+    BenchInstall install_;
+    LoadedArtifact artifact_;
+    bool ready_ = false;
+};
+
+void saveKeepingTail(benchmark::State& state, const TailShape& shape) {
+    const ArtifactWithTail artifact(shape);
+    if (!artifact.ready()) {
+        state.SkipWithError("cannot give the artifact its tail");
+        return;
+    }
+    saveOverAndOver(state, artifact.artifact());
+}
+
+void BM_SaveChangesKeepingSparseTail(benchmark::State& state) {
+    saveKeepingTail(state, kSparseTail);
+}
+
+void BM_SaveChangesKeepingDenseTail(benchmark::State& state) {
+    saveKeepingTail(state, kDenseTail);
+}
+
+// What any safe save of 232 bytes must do: a new file beside the target, its bytes (and the tail's runs and
+// holes, when there is one), a flush, the rename over the target, and a flush of the folder.
+void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, const TailShape* tail) {
     if (!artifact.form) {
         state.SkipWithError("cannot load the artifact");
         return;
@@ -62,8 +133,10 @@ void BM_BareSafeWrite(benchmark::State& state) {
     const std::string temporary = folder + "/.bare-write";
     for (auto _ : state) {
         const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        const bool written = file >= 0 && ::write(file, contents->data(), contents->size()) ==
-                                              static_cast<ssize_t>(contents->size());
+        const bool written =
+            file >= 0 &&
+            ::write(file, contents->data(), contents->size()) == static_cast<ssize_t>(contents->size()) &&
+            (tail == nullptr || writeTail(file, *tail));
         const bool flushed = written && ::fsync(file) == 0;
         const bool closed = file >= 0 && ::close(file) == 0;
         const bool renamed = flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
@@ -76,8 +149,27 @@ void BM_BareSafeWrite(benchmark::State& state) {
     }
 }
 
+void BM_BareSafeWrite(benchmark::State& state) {
+    bareSafeWrites(state, LoadedArtifact(), nullptr);
+}
+
+// The tails' bare writes go to installs of their own, so that the shared one keeps its 232-byte file.
+void BM_BareSafeWriteWithSparseTail(benchmark::State& state) {
+    const BenchInstall install(0);
+    bareSafeWrites(state, LoadedArtifact(install), &kSparseTail);
+}
+
+void BM_BareSafeWriteWithDenseTail(benchmark::State& state) {
+    const BenchInstall install(0);
+    bareSafeWrites(state, LoadedArtifact(install), &kDenseTail);
+}
+
 BENCHMARK(BM_SaveChanges)->UseRealTime();
 BENCHMARK(BM_BareSafeWrite)->UseRealTime();
+BENCHMARK(BM_SaveChangesKeepingSparseTail)->UseRealTime();
+BENCHMARK(BM_BareSafeWriteWithSparseTail)->UseRealTime();
+BENCHMARK(BM_SaveChangesKeepingDenseTail)->UseRealTime();
+BENCHMARK(BM_BareSafeWriteWithDenseTail)->UseRealTime();
 
 } // namespace
 } // namespace ae::bench

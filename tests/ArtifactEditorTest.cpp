@@ -198,24 +198,22 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
 }
 
 // Files may grow no further than `bytes` while it lives, so that a write fails with the system's reason,
-// for root as for anyone.
+// for root as for anyone. The signal that the system sends with the refusal is left alone: the test program
+// sets it up as the editor does (keepRunningPastFileSizeLimits), so that a save past the limit ending the
+// program would fail this test.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         const rlimit limit{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    void (*oldHandler_)(int);
 };
 
 TEST(ArtifactEditor, AFailedSaveShowsWhyAndKeepsTheWindowWithEveryEdit) {
@@ -407,6 +405,7 @@ TEST(ArtifactEditor, ABoxOfNineteenItemsOrFewerDropsDownEveryItem) {
         test::writeFile(session / ("local/string lists/" + name),
                         test::looseFile(TagKind::Stli, name, TagId::fromText("s" + std::to_string(100 + i))));
     }
+    test::waitForTheDisk();
     session.open(kEmberLantern);
     const struct {
         const char* box;
@@ -452,8 +451,9 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
     session.answers = {QMessageBox::Yes};
     revert->trigger();
     ASSERT_EQ(session.questions.size(), 2u);
-    EXPECT_EQ(session.questions[1].details,
-              "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
+    EXPECT_EQ(
+        session.questions[1].details,
+        "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
     // Taken back from the trash, the revert is undone.
     EXPECT_TRUE(fs::exists(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) /

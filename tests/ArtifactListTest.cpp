@@ -1,4 +1,5 @@
 #include "support/DemoFixture.h"
+#include "support/EditorSession.h"
 #include "support/TestSupport.h"
 #include "windows/AppController.h"
 #include "windows/WindowNotifications.h"
@@ -155,14 +156,14 @@ TEST_F(ArtifactListTest, AFilteredRowOpensWithItsCatalogueRow) {
     EXPECT_EQ(opened[0].entry.path(), (install / "local/artifacts/Lantern of Small Hours").string());
 }
 
-TEST_F(ArtifactListTest, AClosedEditorMakesTheListReadTheCatalogueAgain) {
+TEST_F(ArtifactListTest, TheListFollowsALooseFileThatAnotherProgramWrites) {
     table()->selectRow(0);
     ASSERT_TRUE(face(0).bold());
     const TagId id = install.readCatalogue().artiDataAtIndex(0).tagId;
     test::writeFile(install / "local/artifacts/Saved Relic",
                     test::looseFile(TagKind::Arti, "Saved Relic", id));
 
-    center.postNotificationName("KAVWindowClosed", nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return name(0) == "Saved Relic"; }));
     EXPECT_EQ(table()->model()->rowCount(), 32);
     EXPECT_EQ(name(0), "Saved Relic");
     EXPECT_FALSE(face(0).bold());
@@ -173,8 +174,8 @@ TEST_F(ArtifactListTest, TheStatusBarNamesTheFilesThatTheCatalogueSkipped) {
     for (const char* stub : {"Stub A", "Stub B", "Stub C"}) {
         test::writeFile(install / (std::string("local/artifacts/") + stub), Bytes(10, 0x41));
     }
-    center.postNotificationName("KAVWindowClosed", nullptr);
     const auto* status = app->window()->findChild<QLabel*>("catalogueStatus");
+    EXPECT_TRUE(test::waitUntil([&] { return status->text().contains("3 problems"); }));
     EXPECT_EQ(status->text(),
               "32 artifacts. 3 problems reading the install: local/artifacts/Stub A: skipped "
               "(shorter than the 44 bytes of a tag header: 10 bytes); local/artifacts/Stub B: "

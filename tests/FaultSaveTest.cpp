@@ -2,6 +2,7 @@
 #include "FaultHelpers.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
+#include "catalogue/ReadOnlyFile.h"
 #include "install/Log.h"
 #include "support/FormFixture.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -269,6 +271,78 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
         EXPECT_EQ(logged, "Could not Write to file");
         EXPECT_EQ(test::snapshotTree(fixture.install() / "", true), before)
             << "a file changed or was left behind";
+    }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define AE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(AE_ADDRESS_SANITIZER)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// A loose file whose tail past the saved bytes is 8 GiB that are nearly all holes, with a few runs of data:
+// saved in a child whose address space is limited to far less than the tail, the save must keep the tail
+// without ever holding it in memory, and keep it sparse.
+TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
+    }
+    constexpr std::uint64_t kMiB = 1 << 20;
+    constexpr std::uint64_t kSize = 8192 * kMiB;
+    constexpr rlim_t kAddressSpace = 384 * kMiB;
+    struct Piece {
+        std::uint64_t offset;
+        std::string bytes;
+    };
+    const Piece pieces[] = {
+        {kLooseArtifactFileSize, "right after the saved bytes"},
+        {kMiB + 5, "a megabyte in"},
+        {kSize / 2 + 3, "halfway"},
+        {kSize - 4, "end!"},
+    };
+    const FormFixture fixture;
+    const fs::path file = fixture.install() / kLoose;
+    const int old = ::open(file.c_str(), O_WRONLY);
+    ASSERT_GE(old, 0);
+    ASSERT_EQ(::ftruncate(old, static_cast<off_t>(kSize)), 0);
+    for (const Piece& piece : pieces) {
+        ASSERT_EQ(::pwrite(old, piece.bytes.data(), piece.bytes.size(), static_cast<off_t>(piece.offset)),
+                  static_cast<ssize_t>(piece.bytes.size()));
+    }
+    ASSERT_EQ(::close(old), 0);
+    ArtifactForm form = fixture.load(31);
+    form.setText(Number::VanishSeconds, "4321");
+
+    const test::ChildRun save = test::runInChild(
+        [&]() -> std::string {
+            const rlimit limit{kAddressSpace, kAddressSpace};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+                return "cannot limit the address space";
+            }
+            test::LogCapture quiet;
+            const Result<std::string> saved = form.saveChanges(fixture.globals());
+            return saved ? "saved" : saved.error().message;
+        },
+        test::kToolTimeLimit);
+    ASSERT_TRUE(save.finished) << "the save ran out of memory or time";
+    ASSERT_EQ(save.result, "saved");
+
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(status.st_size), kSize);
+    EXPECT_LT(static_cast<std::uint64_t>(status.st_blocks) * 512, kMiB) << "the holes were filled";
+    const Result<ReadOnlyFile> saved = ReadOnlyFile::open(file.string());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved->readAt(0, kLooseArtifactFileSize), *form.assembleFile());
+    for (const Piece& piece : pieces) {
+        EXPECT_EQ(*saved->readAt(piece.offset, piece.bytes.size()),
+                  Bytes(piece.bytes.begin(), piece.bytes.end()))
+            << "at " << piece.offset;
     }
 }
 

@@ -1,6 +1,8 @@
 // The window tests: real widgets on Qt's offscreen platform, so that they need no display, also when
 // gtest_discover_tests lists them during the build.
 
+#include "install/ProcessSetup.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
+    ae::keepRunningPastFileSizeLimits(); // as the editor's own start does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -5,11 +5,13 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/InstallLock.h"
 #include "support/FormFixture.h"
+#include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -216,6 +218,98 @@ TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
         const Result<std::optional<DiskConflict>> removed = carryOutRevert(*plan, lockOf(fixture));
         ASSERT_TRUE(removed && !*removed);
         EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
+    const test::FormFixture fixture;
+    const fs::path folder = fixture.install() / "local/artifacts";
+    const fs::path old = folder / ".artifact-save-old00000";
+    const fs::path fresh = folder / ".artifact-save-fresh000";
+    test::writeFile(old, Bytes(100, 1));
+    test::writeFile(fresh, Bytes(100, 2));
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+
+    const test::ProgramRun check = test::runTool({"--root", fixture.install().root(), "check"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("local/artifacts/.artifact-save-old00000: left behind by a save"),
+              std::string::npos)
+        << check.out;
+
+    ASSERT_TRUE(fixture.load(kLanternOfHours).saveChanges(fixture.globals()));
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+constexpr std::chrono::seconds kTimeLimit{10};
+
+TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
+    const test::FormFixture fixture;
+    const Globals globals = fixture.globals();
+    const fs::path lockFile = fixture.install() / "local/.artifact-editor.lock";
+    {
+        const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
+        ASSERT_TRUE(held) << held.error().message;
+        EXPECT_TRUE(fs::is_regular_file(lockFile));
+        const Result<InstallLock> second = InstallLock::acquire(globals, std::chrono::milliseconds(50));
+        ASSERT_FALSE(second);
+        EXPECT_TRUE(InstallLock::isBusy(second.error())) << second.error().message;
+    }
+    EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0))) << "released with its holder";
+
+    // A holder that dies releases it too.
+    [[maybe_unused]] const test::ChildRun dies = test::runInChild(
+        [&] {
+            const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
+            std::_Exit(held ? 0 : 1); // ends without running any destructor
+            return std::string();
+        },
+        kTimeLimit);
+    EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0)));
+
+    const struct {
+        const char* what;
+        void (*put)(const fs::path&);
+    } impostors[] = {
+        {"a link",
+         [](const fs::path& path) {
+             fs::create_symlink("/etc/hostname", path);
+         }},
+        {"a named pipe",
+         [](const fs::path& path) {
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         }},
+        {"a folder",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+         }},
+    };
+    for (const auto& impostor : impostors) {
+        SCOPED_TRACE(impostor.what);
+        fs::remove(lockFile);
+        impostor.put(lockFile);
+        const test::ChildRun tried = test::runInChild(
+            [&] {
+                const Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+                return lock ? std::string("locked") : lock.error().message;
+            },
+            kTimeLimit);
+        ASSERT_TRUE(tried.finished) << "it hung";
+        EXPECT_NE(tried.result.find(".artifact-editor.lock"), std::string::npos) << tried.result;
+        EXPECT_EQ(tried.result.find("locked"), std::string::npos);
+        fs::remove(lockFile);
     }
 }
 

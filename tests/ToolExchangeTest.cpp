@@ -1,3 +1,4 @@
+#include "cli/ImportFile.h"
 #include "demo/DemoNames.h"
 #include "support/DemoFixture.h"
 #include "support/RunProgram.h"
@@ -5,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -15,10 +19,43 @@ namespace {
 using Json = nlohmann::ordered_json;
 using test::runTool;
 
+#ifdef __has_feature
+#define AE_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#define AE_HAS_FEATURE(feature) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || AE_HAS_FEATURE(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 Json exported(const test::InstallFixture& install) {
     const test::ProgramRun run = runTool({"--root", install.root(), "export"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return Json::parse(run.out);
+}
+
+// The text of `array` with `entries` written first into the object at `key` of element `index`, or into the
+// element itself when `key` is empty: a key given twice, which a Json value cannot hold.
+std::string withEntriesFirst(const Json& array, std::size_t index, const std::string& key,
+                             const std::string& entries) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        std::string element = array[i].dump();
+        if (i == index) {
+            const std::size_t brace = key.empty() ? 0 : element.find("\"" + key + "\":{") + key.size() + 3;
+            element.insert(brace + 1, entries + ",");
+        }
+        text += (i == 0 ? "" : ",") + element;
+    }
+    return text + "]";
+}
+
+bool hasControlBytes(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == '\x7F');
+    });
 }
 
 test::ProgramRun importJson(const test::InstallFixture& install, const Json& json,
@@ -117,10 +154,10 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         {"an unknown reference", [](Json& a) { a[2]["references"]["collection"] = "zzzz"; }, {"collection"}},
         {"not an object", [](Json& a) { a[2] = 7; }, {"object 2", "not an object"}},
     };
+    Json withAGoodChange = all;
+    withAGoodChange[0]["flags"]["cannotBeHolstered"] = !all[0]["flags"]["cannotBeHolstered"].get<bool>();
     for (const Case& c : cases) {
-        Json spoiled = all;
-        spoiled[0]["flags"]["cannotBeHolstered"] =
-            !spoiled[0]["flags"]["cannotBeHolstered"].get<bool>(); // a good change
+        Json spoiled = withAGoodChange;
         c.spoil(spoiled);
         const test::TreeSnapshot before = test::snapshotTree(install / "local");
         const test::ProgramRun run = importJson(install, spoiled);
@@ -130,16 +167,107 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         }
         EXPECT_EQ(test::snapshotTree(install / "local"), before) << c.what;
     }
-    const std::pair<std::string, const char*> unreadable[] = {
-        {"{x", "not valid JSON"},
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"[{},\n {x", "not valid JSON at line 2, column 3"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 32 levels"},
+        {withEntriesFirst(withAGoodChange, 2, "", R"("tagId":"aaad")"),
+         "object 2, key \"tagId\": given twice; nothing was imported"},
+        {withEntriesFirst(withAGoodChange, 5, "flags", R"("cannotBeHolstered":true)"),
+         "object 5, key \"flags.cannotBeHolstered\": given twice; nothing was imported"},
     };
     for (const auto& [text, expected] : unreadable) {
         const fs::path file = install / "bad.json";
         test::writeFile(file, Bytes(text.begin(), text.end()));
+        const test::TreeSnapshot before = test::snapshotTree(install / "local");
         const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
         EXPECT_EQ(run.exitCode, 1) << expected;
         EXPECT_NE(run.lastErrorLine().find(expected), std::string::npos) << run.err;
+        EXPECT_EQ(test::snapshotTree(install / "local"), before) << expected;
+    }
+}
+
+TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
+    demo::InstallModel model = demo::demoModel();
+    model.tags(TagKind::Arti)[9].id = demo::demoTagId(TagKind::Arti, 8);
+    const test::InstallFixture install(model);
+    const test::ProgramRun run = importJson(install, exported(install)[8]);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.lastErrorLine().find("the object, key \"tagId\": several artifacts "
+                                       "have this TagId (#8 aaai Frostpetal Charm, #9 aaai Hollow Crown)"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
+    const test::InstallFixture install;
+    const fs::path file = install / "huge.json";
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::ftruncate(descriptor, static_cast<off_t>(kLargestImportFile + 1)),
+              0); // sparse: nothing written
+    ::close(descriptor);
+    const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
+                                       "268435456 bytes (256 MiB) that an import file may hold");
+}
+
+TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
+    }
+    const test::InstallFixture install;
+    // Three bytes an object in the file, and some fifty in memory: far more than the limit below.
+    std::string text = "[{}";
+    for (std::size_t size = text.size(); size < (std::size_t{8} << 20); size += 3) {
+        text += ",{}";
+    }
+    text += "]";
+    const fs::path file = install / "many.json";
+    test::writeFile(file, Bytes(text.begin(), text.end()));
+    // ulimit -v sets RLIMIT_AS in the shell's forked child, which the tool then replaces.
+    const test::ProgramRun run =
+        test::runProgram("/bin/bash", {"-c", "ulimit -v 65536 && exec \"$0\" --root \"$1\" import \"$2\"",
+                                       AE_ARTIFACT_TOOL_PATH, install.root(), file.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.lastErrorLine(), "artifact-tool: out of memory while running import") << run.err;
+}
+
+TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
+    demo::InstallModel model = demo::demoModel();
+    const std::string name = "Bell\x1B[31m";
+    model.looseFiles.push_back(
+        {"local/artifacts/" + name, test::looseFile(TagKind::Arti, name, TagId::fromText("bell"))});
+    const test::InstallFixture install(model);
+    const auto set = [&](const std::string& edit) {
+        return runTool({"--root", install.root(), "set", "bell", edit});
+    };
+    const auto import = [&](const Json& json) {
+        return importJson(install, json);
+    };
+    const struct {
+        const char* what;
+        test::ProgramRun run;
+        std::string shown;
+    } cases[] = {
+        {"the path that set wrote", set("vanishesAfterTimePeriod_Seconds=7"),
+         "/local/artifacts/Bell\\x1B[31m\n"},
+        {"a flag's value", set("cannotBeHolstered=\x07"), "not \"\\x07\""},
+        {"a field's name", set("col\x1Bour=1"), "no field is called \"col\\x1Bour\""},
+        {"the artifact that import changes",
+         import(Json::array({{{"tagId", "bell"}, {"vanishesAfterTimePeriod_Seconds", 8}}})),
+         "Changing #31 bell Bell\\x1B[31m:\n"},
+        {"the file that import saved",
+         import(Json::array({{{"tagId", "bell"}, {"vanishesAfterTimePeriod_Seconds", 9}}})),
+         "Saved local/artifacts/Bell\\x1B[31m\n"},
+        {"an import key", import({{"tagId", "bell"}, {"col\x1Bour", 1}}), "key \"col\\x1Bour\": no such key"},
+        {"a reference in an import", import({{"tagId", "bell"}, {"references", {{"collection", "\x1B[2J"}}}}),
+         "no collection has the TagId or name \"\\x1B[2J\""},
+    };
+    for (const auto& c : cases) {
+        const std::string said = c.run.out + c.run.err;
+        EXPECT_NE(said.find(c.shown), std::string::npos) << c.what << ": " << said;
+        EXPECT_FALSE(hasControlBytes(said)) << c.what << ": " << said;
     }
 }
 

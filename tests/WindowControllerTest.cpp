@@ -95,8 +95,8 @@ TEST(WindowControllerTest, TheEditorControllerChecksItsOutletsBeforeItRegisters)
         return window;
     });
     NotificationCenter center;
-    ArtiController editor(QStringLiteral("ArtifactsWithoutProjectile"),
-                          Globals::fromInstallRoot("/no/install"), center);
+    LiveCatalogue catalogue(Globals::fromInstallRoot("/no/install"));
+    ArtiController editor(QStringLiteral("ArtifactsWithoutProjectile"), catalogue, center);
     try {
         editor.showWindow();
         ADD_FAILURE() << "showWindow built a nib without the projectile box";

@@ -7,6 +7,7 @@
 #include "install/Globals.h"
 #include "install/InstallLocation.h"
 #include "install/Log.h"
+#include "install/ProcessSetup.h"
 #include "windows/AppController.h"
 #include "windows/NotificationCenter.h"
 #include "windows/QuitWhenPainted.h"
@@ -74,6 +75,7 @@ ae::Globals chosenInstall(const QCommandLineParser& parser, const QCommandLineOp
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ae::keepRunningPastFileSizeLimits();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));

@@ -135,23 +135,23 @@ Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const
     }
     switch (now->state) {
     case LooseFileNow::State::Missing:
-        return std::optional(DiskConflict{DiskConflict::Kind::Gone, plan.looseFile, {}, {}});
+        return std::optional(DiskConflict::gone(plan.looseFile));
     case LooseFileNow::State::NotAFile:
-        return std::optional(
-            DiskConflict{DiskConflict::Kind::Gone, plan.looseFile, {}, now->reason + ", stands there now"});
+        return std::optional(DiskConflict::gone(plan.looseFile, now->reason + ", stands there now"));
     case LooseFileNow::State::ShortFile:
         return std::optional(
-            DiskConflict{DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file), {}});
+            DiskConflict::foundInstead(DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file)));
     case LooseFileNow::State::Readable:
         break;
     }
     now->file.path = plan.looseFile;
     if (!(now->file.tagId == plan.expected.tagId)) {
         return std::optional(
-            DiskConflict{DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file), {}});
+            DiskConflict::foundInstead(DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file)));
     }
     if (now->file.bytes != plan.expected.bytes) {
-        return std::optional(DiskConflict{DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file), {}});
+        return std::optional(
+            DiskConflict::foundInstead(DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file)));
     }
     if (Status removed = remove(plan.looseFile); !removed) {
         return removed.error();

@@ -32,6 +32,12 @@ std::optional<bool> parseFlag(std::string_view value) {
     return std::nullopt;
 }
 
+// A text of the form or the catalogue (ISO 8859-1) as a message shows it: UTF-8, with control characters
+// written as \xNN so that a terminal shows them instead of obeying them.
+std::string shownText(std::string_view latin1) {
+    return escapeControls(latin1ToUtf8(latin1));
+}
+
 ArtifactEdit::EditError badValue(std::string_view field, const std::string& problem) {
     return {ArtifactEdit::Failure::BadValue, std::string(field) + ": " + problem};
 }
@@ -52,7 +58,7 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view field,
         const std::optional<bool> on = parseFlag(value);
         if (!on) {
             return badValue(field, "must be true or false (also 1/0, on/off, yes/no), not \"" +
-                                       std::string(value) + "\"");
+                                       shownText(value) + "\"");
         }
         form_.setCheck(static_cast<std::size_t>(flag - kFlagNames.begin()),
                        *on ? CheckState::On : CheckState::Off);
@@ -76,7 +82,7 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view field,
     if (isReadOnlyField(field)) {
         return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
     }
-    return EditError{Failure::UnknownField, "no field is called \"" + std::string(field) + "\""};
+    return EditError{Failure::UnknownField, "no field is called \"" + escapeControls(field) + "\""};
 }
 
 std::optional<ArtifactEdit::EditError> ArtifactEdit::setReference(const ReferenceField& field,
@@ -93,14 +99,14 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::setReference(const Referenc
     }
     const std::string kind(kindNoun(field.kind));
     if (named.empty()) {
-        return badValue(field.name, "no " + kind + " has the TagId or name \"" + latin1ToUtf8(value) + "\"");
+        return badValue(field.name, "no " + kind + " has the TagId or name \"" + shownText(value) + "\"");
     }
     std::string listed;
     for (int item : named) {
-        listed += (listed.empty() ? "" : ", ") + latin1ToUtf8(Tags::NoTagCheck(box.itemTagId(item).bytes));
+        listed += (listed.empty() ? "" : ", ") + shownText(Tags::NoTagCheck(box.itemTagId(item).bytes));
     }
     return badValue(field.name, std::to_string(named.size()) + " " + kind + "s are called \"" +
-                                    latin1ToUtf8(value) + "\"; name one by its TagId (" + listed + ")");
+                                    shownText(value) + "\"; name one by its TagId (" + listed + ")");
 }
 
 std::vector<FieldError> ArtifactEdit::validate() const {

@@ -2,45 +2,41 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/FieldText.h"
+#include "artifact/FolderOwner.h"
+#include "artifact/LeftoverTemporaries.h"
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "install/Log.h"
 
 #include <cassert>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace ae {
 
 namespace {
 
 constexpr std::uint32_t kLargest16 = 65535;
+constexpr std::chrono::seconds kLeftoverAge{60};
 
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
 }
 
-// The bytes of an existing file past the 232 that a save writes, which the save keeps; none for a new file.
-Result<Bytes> bytesPastTheSavedOnes(const std::string& path) {
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) {
-        return Bytes{};
+// Under the install's lock no other save of ours runs in the folder, so a temporary file of ours that has sat
+// there for a minute is one that a killed save left behind. Finding them means listing the folder, which
+// grows with it, so each process does it once per folder, on its first save there: a save back to an
+// existing loose file then costs the same in a folder of any size.
+void sweepLeftoversOnce(const std::string& folder) {
+    static std::mutex sweeping;
+    static std::set<std::string> swept;
+    const std::lock_guard<std::mutex> hold(sweeping);
+    if (swept.insert(folder).second) {
+        removeLeftoverTemporaries(folder, kLeftoverAge);
     }
-    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return Error{"Could not write " + path + ": " + file.error().message};
-    }
-    if (file->size() <= kLooseArtifactFileSize) {
-        return Bytes{};
-    }
-    Result<Bytes> tail = file->readAt(kLooseArtifactFileSize, file->size() - kLooseArtifactFileSize);
-    if (!tail) {
-        return Error{"Could not write " + path + ": its bytes past " +
-                     std::to_string(kLooseArtifactFileSize) + " " + tail.error().message};
-    }
-    return tail;
 }
 
 } // namespace
@@ -129,21 +125,23 @@ std::vector<FieldError> ArtifactForm::validate() const {
     const std::optional<std::uint32_t> first = parseWholeNumber(text(Number::InitialCharges), kLargest16);
     if (!first) {
         errors.push_back({"initialCharges", "must be a whole number from 0 to 65535, not \"" +
-                                                text(Number::InitialCharges) + "\""});
+                                                escapeControls(latin1ToUtf8(text(Number::InitialCharges))) +
+                                                "\""});
     } else if (*first != 0) {
         // The last charge; its range follows from the first charge. With no charges it is not used.
         const std::uint32_t highest = *first + kLargest16 - 1;
         const std::optional<std::uint32_t> last = parseWholeNumber(text(Number::InitialChargesTo), highest);
         if (!last || *last < *first) {
-            errors.push_back({"initialCharges_To", "must be a whole number from " + std::to_string(*first) +
-                                                       " to " + std::to_string(highest) + ", not \"" +
-                                                       text(Number::InitialChargesTo) + "\""});
+            errors.push_back({"initialCharges_To",
+                              "must be a whole number from " + std::to_string(*first) + " to " +
+                                  std::to_string(highest) + ", not \"" +
+                                  escapeControls(latin1ToUtf8(text(Number::InitialChargesTo))) + "\""});
         }
     }
     if (!parseWholeNumber(text(Number::VanishSeconds), kLargest16)) {
-        errors.push_back(
-            {"vanishesAfterTimePeriod_Seconds",
-             "must be a whole number from 0 to 65535, not \"" + text(Number::VanishSeconds) + "\""});
+        errors.push_back({"vanishesAfterTimePeriod_Seconds",
+                          "must be a whole number from 0 to 65535, not \"" +
+                              escapeControls(latin1ToUtf8(text(Number::VanishSeconds))) + "\""});
     }
     if (artifact_.modifierData().size() != kModifierBlockSize) {
         errors.push_back({"modifierData", "holds " + std::to_string(artifact_.modifierData().size()) +
@@ -219,7 +217,7 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
         return failed(folder.error());
     }
     Result<std::variant<SaveTarget, DiskConflict>> located =
-        locateSaveTarget(loaded_, asNewFile_, artifact_.stringName(), globals);
+        locateSaveTarget(loaded_, asNewFile_, artifact_.stringName(), globals, catalogue_.get());
     if (!located) {
         return failed(located.error());
     }
@@ -231,15 +229,17 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
         return failed(notAnArchive.error());
     }
     // A longer file keeps its bytes past the saved ones.
-    Result<Bytes> tail = target.replacesFile ? bytesPastTheSavedOnes(target.path) : Result<Bytes>(Bytes{});
-    if (!tail) {
-        return failed(tail.error());
+    WriteOptions options;
+    if (target.replacesFile) {
+        options.keepTailFrom = kLooseArtifactFileSize;
+    } else {
+        options.mustBeNew = true; // nothing stood at the free name; whatever came there since stays
     }
-    contents->insert(contents->end(), tail->begin(), tail->end());
-    if (Status written = writeFileAtomically(target.path, *contents); !written) {
+    if (Status written = writeFileAtomically(target.path, *contents, options); !written) {
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
+    sweepLeftoversOnce(parentFolder(target.path));
     return SaveOutcome{SavedFile{target.path}};
 }
 

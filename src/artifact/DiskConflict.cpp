@@ -5,6 +5,22 @@
 
 namespace ae {
 
+DiskConflict DiskConflict::foundInstead(Kind kind, std::string path, LoadedFile found) {
+    DiskConflict conflict;
+    conflict.kind = kind;
+    conflict.path = std::move(path);
+    conflict.found = std::move(found);
+    return conflict;
+}
+
+DiskConflict DiskConflict::gone(std::string path, std::string reason) {
+    DiskConflict conflict;
+    conflict.kind = Kind::Gone;
+    conflict.path = std::move(path);
+    conflict.reason = std::move(reason);
+    return conflict;
+}
+
 std::string DiskConflict::describe(const Globals& globals) const {
     const std::string file = escapeControls(utf8WithReplacement(globals.relativeToRoot(path)));
     switch (kind) {

@@ -28,6 +28,11 @@ struct DiskConflict {
     std::string
         reason; // for Gone: what stands at the path instead, if anything ("a folder, not a file, ...")
 
+    // A file found changed or holding another artifact (`kind` Changed or OtherTagId), as it is now.
+    static DiskConflict foundInstead(Kind kind, std::string path, LoadedFile found);
+    // Nothing at `path` any more; `reason` says what stands there instead, if anything.
+    static DiskConflict gone(std::string path, std::string reason = {});
+
     // One sentence for a person, the path relative to the InstallRoot.
     std::string describe(const Globals& globals) const;
 };

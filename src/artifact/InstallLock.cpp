@@ -1,5 +1,6 @@
 #include "InstallLock.h"
 
+#include "artifact/FolderOwner.h"
 #include "artifact/SaveTarget.h"
 
 #include <cerrno>
@@ -17,15 +18,6 @@ namespace {
 
 constexpr const char* kBusyText = "another program is saving to this install";
 constexpr std::chrono::milliseconds kPollInterval{20};
-
-// Run as root (with sudo, say), the lock file takes the owner and group of "local", so that the user's own
-// later runs can still open it.
-void giveFolderOwner(int descriptor, const std::string& folder) {
-    struct stat owner {};
-    if (::geteuid() == 0 && ::stat(folder.c_str(), &owner) == 0) {
-        [[maybe_unused]] const int ignored = ::fchown(descriptor, owner.st_uid, owner.st_gid);
-    }
-}
 
 } // namespace
 
@@ -49,7 +41,9 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
         ::close(descriptor);
         return Error{"Could not lock the install: " + path + ": something that is not a file stands there"};
     }
-    giveFolderOwner(descriptor, globals.LOCAL());
+    // Made by a run as root (with sudo, say), the lock file belongs to the owner of "local", so that the
+    // user's own later runs can still open it.
+    takeFolderOwnerWhenRoot(descriptor, globals.LOCAL());
     const auto giveUpAt = std::chrono::steady_clock::now() + patience;
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

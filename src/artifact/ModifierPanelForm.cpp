@@ -2,6 +2,7 @@
 
 #include "artifact/EffectModifierValue.h"
 #include "artifact/FieldText.h"
+#include "codec/Text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -31,7 +32,7 @@ std::vector<FieldError> ModifierPanelForm::validate() const {
             errors.push_back(
                 {std::string(kModifierNames[i]),
                  "must be a number from 0 to 256, written with digits and at most one point, not \"" +
-                     texts_[i] + "\""});
+                     escapeControls(latin1ToUtf8(texts_[i])) + "\""});
         }
     }
     return errors;

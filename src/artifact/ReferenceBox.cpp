@@ -82,6 +82,11 @@ TagId ReferenceBox::itemTagId(int index) const {
     return catalogue_->entry(*kind_, static_cast<std::size_t>(index - 1)).tagId;
 }
 
+std::string ReferenceBox::selectedItemText() const {
+    const int index = selectedIndex();
+    return index == kNoSelection ? unknownItemText(*selected_) : itemText(index);
+}
+
 std::string ReferenceBox::selectedTagText() const {
     return Tags::NoTagCheck(selectedTagId().bytes);
 }

@@ -55,6 +55,9 @@ public:
     TagId selectedTagId() const { return *selected_; }
     // The selected item's TagId as text ("No Tag" for item 0), as the JSON form gives a reference.
     std::string selectedTagText() const;
+    // The selected item's text; for a chosen TagId that neither the catalogue nor the unknown item holds,
+    // the text an unknown item of it would have. Needs a valid selection.
+    std::string selectedItemText() const;
 
     static std::string unknownItemText(const TagId& id);
 

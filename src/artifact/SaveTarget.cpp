@@ -1,6 +1,7 @@
 #include "SaveTarget.h"
 
 #include "artifact/DefinitionLayout.h"
+#include "artifact/FolderOwner.h"
 #include "artifact/SafeFileName.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/ReadOnlyFile.h"
@@ -24,6 +25,7 @@ Status ensureFolder(const std::string& path) {
             return Error{"Could not write to " + path + ": " + std::strerror(error)}; // a link loop, for one
         }
         if (::mkdir(path.c_str(), 0777) == 0) {
+            takeFolderOwnerWhenRoot(path);
             return {};
         }
         if (const int error = errno; error != EEXIST) {
@@ -87,12 +89,12 @@ std::optional<std::string> followLink(const std::string& path) {
     return resolved.string();
 }
 
-DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found = {}) {
-    return DiskConflict{kind, std::move(path), std::move(found), {}};
+DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found) {
+    return DiskConflict::foundInstead(kind, std::move(path), std::move(found));
 }
 
 DiskConflict gone(std::string path, std::string reason) {
-    return DiskConflict{DiskConflict::Kind::Gone, std::move(path), {}, std::move(reason)};
+    return DiskConflict::gone(std::move(path), std::move(reason));
 }
 
 Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& loaded) {
@@ -145,12 +147,12 @@ Status ensureArtifactFolder(const Globals& globals) {
 
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
-                                                                const Globals& globals) {
+                                                                const Globals& globals, const Tags* known) {
     if (!asNewFile) {
         if (loaded.isLooseFile()) {
             return checkLooseFile(loaded);
         }
-        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals);
+        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals, known);
         if (!overriding) {
             return overriding.error();
         }
@@ -166,7 +168,8 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
     return {SaveTarget{std::move(*free), false}};
 }
 
-Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals) {
+Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
+                                                        const Tags* known) {
     std::string folder = globals.kindFolderPath(TagKind::Arti);
     const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1));
     if (!listing.problem.empty()) {
@@ -174,11 +177,18 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
     }
     // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
     // last in the listing is the one that it lists.
-    for (auto name = listing.names.rbegin(); name != listing.names.rend(); ++name) {
-        if (name->starts_with('.')) {
+    for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
+        if (item->name.starts_with('.')) {
             continue;
         }
-        const std::string path = folder + *name;
+        const std::string path = folder + item->name;
+        if (known != nullptr) {
+            if (const std::optional<TagId> id =
+                    known->knownLooseTagId(TagKind::Arti, item->name, item->inode);
+                id && !(*id == tagId)) {
+                continue; // the same file that the catalogue read, with another TagId
+            }
+        }
         const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
         if (!file) {
             continue; // the catalogue skips it too

@@ -3,6 +3,7 @@
 #include "artifact/DiskConflict.h"
 #include "artifact/LoadedFile.h"
 #include "catalogue/TagEntry.h"
+#include "catalogue/Tags.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
 
@@ -34,13 +35,17 @@ struct SaveTarget {
 //   stands there under any name, that file took the artifact's place since it was loaded.
 // - `asNewFile` always picks a free name in that way (after the user chose to save as a new file).
 // What else is found comes back as a DiskConflict, and nothing may be written.
+// `known`, when given, is a catalogue of the install: a file that its folder lists with the inode that the
+// catalogue read it under is taken to hold the TagId read then, so that only new or replaced files are read.
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
-                                                                const Globals& globals);
+                                                                const Globals& globals,
+                                                                const Tags* known = nullptr);
 
 // The loose file in "local/artifacts" that holds `tagId` and that the catalogue would list for it (the last
-// in the sorted listing), as it is now; none when no file holds it.
-Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals);
+// in the sorted listing), as it is now; none when no file holds it. `known` as above.
+Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
+                                                        const Tags* known = nullptr);
 
 // The archive of the install that the name `path` stands for, or an empty text. A link at `path` is not the
 // archive it leads to (writing or removing `path` replaces the link), but a name reached through a linked

@@ -21,7 +21,7 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
     for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
         const ReferenceBox& box = form.referenceBox(kReferenceFields[i].reference);
         shown.references[i] = box.selectedTagText();
-        shown.referenceItems[i] = box.itemText(box.selectedIndex());
+        shown.referenceItems[i] = box.selectedItemText();
     }
     shown.initialCharges = shownNumber(form.text(Number::InitialCharges));
     shown.initialCharges_To = shownNumber(form.text(Number::InitialChargesTo));

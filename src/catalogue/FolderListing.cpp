@@ -32,7 +32,10 @@ std::string whyNotListed(const std::string& path, int error) {
 } // namespace
 
 bool FolderListing::contains(const std::string& name) const {
-    return std::binary_search(names.begin(), names.end(), name);
+    const auto found = std::lower_bound(
+        items.begin(), items.end(), name,
+        [](const FolderItem& item, const std::string& wanted) { return item.name < wanted; });
+    return found != items.end() && found->name == name;
 }
 
 FolderListing listFolder(const std::string& path) {
@@ -41,7 +44,9 @@ FolderListing listFolder(const std::string& path) {
     // loose files, and std::filesystem builds and parses a path object for every name.
     DIR* folder = ::opendir(path.c_str());
     if (folder == nullptr) {
-        listing.problem = whyNotListed(path, errno);
+        const int error = errno;
+        listing.problem = whyNotListed(path, error);
+        listing.missing = listing.problem.empty();
         return listing;
     }
     for (;;) {
@@ -52,17 +57,19 @@ FolderListing listFolder(const std::string& path) {
         }
         const std::string_view name = item->d_name;
         if (name != "." && name != "..") {
-            listing.names.emplace_back(name);
+            listing.items.push_back({std::string(name), static_cast<std::uint64_t>(item->d_ino)});
         }
     }
     const int error = errno;
     ::closedir(folder);
     if (error != 0) {
-        listing.names.clear();
+        listing.items.clear();
         listing.problem = "cannot be listed: " + std::error_code(error, std::generic_category()).message();
         return listing;
     }
-    std::sort(listing.names.begin(), listing.names.end()); // char_traits<char> compares bytes as unsigned
+    // char_traits<char> compares bytes as unsigned.
+    std::sort(listing.items.begin(), listing.items.end(),
+              [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
     return listing;
 }
 

@@ -29,6 +29,8 @@ struct TagEntry {
     const std::string& path() const { return std::get<std::string>(lengthOrPath); }
     // The length field of the archive block; only for an archive entry.
     std::uint32_t length() const { return std::get<std::uint32_t>(lengthOrPath); }
+
+    friend bool operator==(const TagEntry&, const TagEntry&) = default;
 };
 
 // What the list hands the editor when it opens an artifact: a copy of the catalogue entry and its row, which

@@ -6,7 +6,12 @@
 #include "install/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ae {
 
@@ -18,13 +23,6 @@ constexpr std::size_t kNameLength = 32;
 constexpr std::size_t kTagIdOffset = 40;
 constexpr std::size_t kPositionOffset = 44;
 constexpr std::size_t kLengthOffset = 48;
-// A loose file is read only as far as its TagId.
-constexpr std::size_t kLooseHeaderBytes = kTagIdOffset + 4;
-
-void copyNameAndTagId(ByteView header, TagEntry& entry) {
-    std::memcpy(entry.name.data(), header.data() + kNameOffset, kNameLength);
-    std::memcpy(entry.tagId.bytes.data(), header.data() + kTagIdOffset, 4);
-}
 
 std::string withoutTrailingSlash(std::string path) {
     if (path.size() > 1 && path.back() == '/') {
@@ -33,9 +31,43 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+std::string skippedReason(const std::string& why) {
+    return "skipped (" + why + ")";
+}
+
+// The problem text of a file's header as read, or an empty text when it was read.
+std::string problemReason(const LooseHeader* header) {
+    return header == nullptr || header->wasRead() ? std::string() : skippedReason(header->skipReason);
+}
+
+// A name that the folder's listing can hold and that the catalogue reads: not hidden, and not a path.
+bool isLooseFileName(const std::string& name) {
+    return !name.empty() && !isHiddenName(name) && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Replaces the kind's part of `all` (which is in kind order) with `kindsOwn`.
+void replaceShadowedOfKind(std::vector<ShadowedLooseFile>& all, TagKind kind,
+                           std::vector<ShadowedLooseFile> kindsOwn) {
+    const auto first = std::find_if(all.begin(), all.end(), [kind](const ShadowedLooseFile& shadowed) {
+        return kindIndex(shadowed.kind) >= kindIndex(kind);
+    });
+    const auto last = std::find_if(
+        first, all.end(), [kind](const ShadowedLooseFile& shadowed) { return shadowed.kind != kind; });
+    const auto at = all.erase(first, last);
+    all.insert(at, std::make_move_iterator(kindsOwn.begin()), std::make_move_iterator(kindsOwn.end()));
+}
+
 } // namespace
 
-Tags::Tags(Globals globals) : globals_(std::move(globals)) {}
+Tags::Tags(Globals globals)
+    : globals_(std::move(globals)), kinds_{kindCatalogue(TagKind::Arti), kindCatalogue(TagKind::Coll),
+                                           kindCatalogue(TagKind::Mons), kindCatalogue(TagKind::Proj),
+                                           kindCatalogue(TagKind::Stli)} {}
+
+KindCatalogue Tags::kindCatalogue(TagKind kind) const {
+    return KindCatalogue(kind, globals_.kindFolderPath(kind));
+}
 
 std::int32_t Tags::headerLength(TagKind kind) const {
     return static_cast<std::int32_t>(entries(kind).size());
@@ -46,9 +78,9 @@ TagEntry Tags::dataAtIndex(TagKind kind, std::int32_t index) const {
 }
 
 std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
-    const KindEntries& kindEntries = kinds_[kindIndex(kind)];
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     if (text == "No Tag") {
-        return kindEntries.firstNoTagIndex + 1;
+        return catalogue.firstNoTagIndex() + 1;
     }
     if (text.size() != 4) {
         return 0; // a TagId's text is always four characters
@@ -57,19 +89,26 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     if (id.isNoTag()) {
         return 0; // such a TagId reads as "No Tag", never as these four characters
     }
-    const std::optional<std::uint32_t> found = kindEntries.firstIndexOf.find(id);
+    const std::optional<std::uint32_t> found = catalogue.firstIndexOf(id);
     return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
+std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const {
+    const LooseFileCache& files = kinds_[kindIndex(kind)].files();
+    const std::optional<LooseFileCache::Id> id = files.find(name);
+    if (!id || files[*id].inode != inode || !files[*id].header.wasRead()) {
+        return std::nullopt;
+    }
+    return files[*id].header.tagId;
+}
+
 std::optional<std::size_t> Tags::firstEntryWithTagId(TagKind kind, const TagId& id) const {
-    const std::optional<std::uint32_t> found = kinds_[kindIndex(kind)].firstIndexOf.find(id);
+    const std::optional<std::uint32_t> found = kinds_[kindIndex(kind)].firstIndexOf(id);
     return found ? std::optional<std::size_t>(*found) : std::nullopt;
 }
 
 const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) const {
-    const auto& replaced = kinds_[kindIndex(kind)].replacedArchiveEntries;
-    const auto found = replaced.find(static_cast<std::uint32_t>(index));
-    return found == replaced.end() ? nullptr : &found->second;
+    return kinds_[kindIndex(kind)].replacedArchiveEntry(index);
 }
 
 std::string Tags::NoTagCheck(ByteView bytes) {
@@ -84,23 +123,43 @@ std::string Tags::NoTagCheck(ByteView bytes) {
 }
 
 void Tags::clear() {
-    for (KindEntries& kindEntries : kinds_) {
-        kindEntries = KindEntries{};
+    for (KindCatalogue& catalogue : kinds_) {
+        catalogue.clear();
     }
+    overlaid_.fill(false);
     problems_.clear();
     shadowedLooseFiles_.clear();
 }
 
 void Tags::ReadTagHeaders() {
+    readEverything(nullptr);
+}
+
+CatalogueChange Tags::rereadAll() {
+    ReadTagHeaders();
+    return CatalogueChange::everything();
+}
+
+CatalogueChange Tags::readEverythingAgain() {
+    std::unordered_set<std::string> logged;
+    for (const CatalogueProblem& problem : problems_.all()) {
+        logged.insert(problem.describe());
+    }
+    readEverything(&logged);
+    return CatalogueChange::everything();
+}
+
+void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
+    loggedBefore_ = loggedBefore;
     clear();
     const FolderListing root = listFolder(globals_.ROOT());
     if (!root.problem.empty()) {
-        noteProblem(globals_.ROOT(), root.problem);
+        noteProblem(std::nullopt, globals_.ROOT(), root.problem);
     }
     if (root.contains("tags")) {
         const FolderListing tags = listFolder(globals_.TAGS());
         if (!tags.problem.empty()) {
-            noteProblem(globals_.TAGS(), tags.problem);
+            noteProblem(std::nullopt, globals_.TAGS(), tags.problem);
         }
         // The small install holds three tables; it is opened once for all of them.
         if (tags.contains("small install")) {
@@ -116,12 +175,16 @@ void Tags::ReadTagHeaders() {
             readHeaderTable(TagKind::Stli, ReadOnlyFile::open(globals_.INTERNATIONAL_SMALL_INSTALL_PATH()));
         }
     }
-    if (!root.contains("local")) {
-        return;
+    if (root.contains("local")) {
+        overlayLocalFolder();
     }
+    loggedBefore_ = nullptr;
+}
+
+void Tags::overlayLocalFolder() {
     const FolderListing local = listFolder(globals_.LOCAL());
     if (!local.problem.empty()) {
-        noteProblem(globals_.LOCAL(), local.problem);
+        noteProblem(std::nullopt, globals_.LOCAL(), local.problem);
     }
     // The kind folders nest: collections are read only beside artifacts, and the other three kinds only
     // beside both.
@@ -143,114 +206,257 @@ void Tags::ReadTagHeaders() {
 void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
     const std::string& path = globals_.archivePath(kind);
     if (!archive) {
-        noteProblem(path, archive.error().message);
+        noteProblem(std::nullopt, path, archive.error().message);
         return;
     }
     const std::uint32_t blockCount = globals_.headerLength(kind) / Globals::kHeaderBlockSize;
     const std::size_t tableBytes = std::size_t{blockCount} * Globals::kHeaderBlockSize;
     Result<Bytes> table = archive->readAt(globals_.headerStart(kind), tableBytes);
     if (!table) {
-        noteProblem(path, table.error().message);
+        noteProblem(std::nullopt, path, table.error().message);
         return;
     }
     const std::size_t wholeBlocks = table->size() / Globals::kHeaderBlockSize;
     if (table->empty()) {
-        noteProblem(path, "ends before the " + std::string(kindNoun(kind)) + " header table at byte " +
-                              std::to_string(globals_.headerStart(kind)) + ": it holds none of its " +
-                              std::to_string(blockCount) + " blocks");
+        noteProblem(std::nullopt, path,
+                    "ends before the " + std::string(kindNoun(kind)) + " header table at byte " +
+                        std::to_string(globals_.headerStart(kind)) + ": it holds none of its " +
+                        std::to_string(blockCount) + " blocks");
     } else if (wholeBlocks < blockCount) {
-        noteProblem(path, "ends inside the " + std::string(kindNoun(kind)) + " header table: it holds " +
-                              std::to_string(wholeBlocks) + " of its " + std::to_string(blockCount) +
-                              " blocks");
+        noteProblem(std::nullopt, path,
+                    "ends inside the " + std::string(kindNoun(kind)) + " header table: it holds " +
+                        std::to_string(wholeBlocks) + " of its " + std::to_string(blockCount) + " blocks");
     }
-    KindEntries& kindEntries = kinds_[kindIndex(kind)];
-    kindEntries.entries.reserve(wholeBlocks);
-    kindEntries.firstIndexOf.reserve(wholeBlocks);
+    KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    catalogue.reserveArchiveEntries(wholeBlocks);
     for (std::size_t i = 0; i < wholeBlocks; ++i) {
         const ByteView block =
             ByteView(*table).subspan(i * Globals::kHeaderBlockSize, Globals::kHeaderBlockSize);
         TagEntry entry;
-        copyNameAndTagId(block, entry);
+        std::memcpy(entry.name.data(), block.data() + kNameOffset, kNameLength);
+        std::memcpy(entry.tagId.bytes.data(), block.data() + kTagIdOffset, 4);
         entry.position = readBig32(block, kPositionOffset);
         entry.lengthOrPath = readBig32(block, kLengthOffset);
-        append(kindEntries, std::move(entry));
+        catalogue.appendArchiveEntry(std::move(entry));
     }
 }
 
 void Tags::overlayKindFolder(TagKind kind) {
-    const std::string folder = globals_.kindFolderPath(kind);
+    KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const std::string& folder = catalogue.folder();
     const std::string folderPath =
         withoutTrailingSlash(folder); // "file/" would read as missing, not as a file
-    const FolderListing listing = listFolder(folderPath);
+    FolderListing listing = listFolder(folderPath);
     if (!listing.problem.empty()) {
-        noteProblem(folderPath, listing.problem);
+        noteProblem(kind, folderPath, listing.problem);
         return;
     }
-    KindEntries& kindEntries = kinds_[kindIndex(kind)];
-    // Room for every file to add an entry, so that neither the entries nor the index grow step by step.
-    const std::size_t mostEntries = kindEntries.entries.size() + listing.names.size();
-    kindEntries.entries.reserve(mostEntries);
-    kindEntries.firstIndexOf.reserve(mostEntries);
-    for (const std::string& name : listing.names) {
-        if (name.starts_with('.')) {
-            continue; // hidden files, our own temporary files among them
-        }
-        std::string path = folder + name;
-        Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-        if (!file) {
-            noteSkippedFile(std::move(path), file.error().message);
+    if (listing.missing) {
+        return;
+    }
+    overlaid_[kindIndex(kind)] = true;
+    catalogue.beginLooseFiles(listing.items.size());
+    LooseFileCache& files = catalogue.files();
+    for (FolderItem& item : listing.items) {
+        if (isHiddenName(item.name)) {
             continue;
         }
-        const Result<Bytes> header = file->readAt(0, kLooseHeaderBytes);
-        if (!header) {
-            noteSkippedFile(std::move(path), header.error().message);
+        std::string path = folder + item.name;
+        LooseFileRecord record{std::move(item.name), item.inode, readLooseHeader(path)};
+        if (!record.header.wasRead()) {
+            noteProblem(kind, path, skippedReason(record.header.skipReason));
+            files.append(std::move(record));
             continue;
         }
-        if (header->size() < kLooseHeaderBytes) {
-            noteSkippedFile(std::move(path), "shorter than the " + std::to_string(kLooseHeaderBytes) +
-                                                 " bytes of a tag header: " + std::to_string(header->size()) +
-                                                 " bytes");
-            continue;
+        catalogue.layOver(files.append(std::move(record)), std::move(path), shadowedLooseFiles_);
+    }
+}
+
+bool Tags::canUpdate(TagKind kind) const {
+    if (!overlaid_[kindIndex(kind)]) {
+        return false;
+    }
+    // The folders that the kind folder nests in are still there (by name: a file passes, as in a full read).
+    const auto present = [this](TagKind outer) {
+        struct stat status {};
+        return ::lstat((globals_.LOCAL() + "/" + std::string(kindFolderName(outer))).c_str(), &status) == 0;
+    };
+    if ((kind != TagKind::Arti && !present(TagKind::Arti)) ||
+        (kind != TagKind::Arti && kind != TagKind::Coll && !present(TagKind::Coll))) {
+        return false;
+    }
+    // Opening the folder as one tests what listing it needs: it is there, a folder, and readable.
+    const std::string folderPath = withoutTrailingSlash(kinds_[kindIndex(kind)].folder());
+    const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    ::close(folder);
+    return true;
+}
+
+Tags::FileOnDisk Tags::examine(const std::string& path) const {
+    FileOnDisk file;
+    // The inode first, then the bytes: should the file be replaced in between, the next listing sees an
+    // inode other than the one kept, and reads the file again.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            file.gone = true;
+            return file;
         }
-        TagEntry entry;
-        copyNameAndTagId(*header, entry);
-        entry.position = TagEntry::kLocalPosition;
-        entry.lengthOrPath = std::move(path);
-        const std::optional<std::uint32_t> found = kindEntries.firstIndexOf.find(entry.tagId);
-        if (!found) {
-            append(kindEntries, std::move(entry));
-            continue;
-        }
-        // The loose file takes the place of the entry with its TagId: same index, same TagId.
-        TagEntry& replaced = kindEntries.entries[*found];
-        if (replaced.isLocal()) {
-            shadowedLooseFiles_.push_back({kind, *found, replaced.path()});
+    } else {
+        file.inode = static_cast<std::uint64_t>(status.st_ino);
+    }
+    file.header = readLooseHeader(path);
+    return file;
+}
+
+CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName) {
+    if (!canUpdate(kind)) {
+        return readEverythingAgain();
+    }
+    CatalogueChange change;
+    if (!isLooseFileName(fileName)) {
+        return change; // a full read passes over it too
+    }
+    KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    LooseFileCache& files = catalogue.files();
+    const std::string path = catalogue.folder() + fileName;
+    FileOnDisk now = examine(path);
+    const std::optional<LooseFileCache::Id> known = files.find(fileName);
+    if (!known && now.gone) {
+        return change;
+    }
+    std::optional<LooseHeader> before;
+    LooseFileCache::Id id;
+    if (known) {
+        id = *known;
+        before = files[id].header;
+        if (now.gone) {
+            files.remove(id);
         } else {
-            kindEntries.replacedArchiveEntries.try_emplace(*found, replaced);
+            files[id].inode = now.inode;
+            files[id].header = std::move(now.header);
         }
-        replaced.name = entry.name;
-        replaced.position = entry.position;
-        replaced.lengthOrPath = std::move(entry.lengthOrPath);
+    } else {
+        id = files.insert({fileName, now.inode, std::move(now.header)});
     }
-}
-
-void Tags::append(KindEntries& kindEntries, TagEntry entry) {
-    const auto index = static_cast<std::uint32_t>(kindEntries.entries.size());
-    kindEntries.firstIndexOf.insertFirst(entry.tagId, index);
-    if (kindEntries.firstNoTagIndex < 0 && entry.tagId.isNoTag()) {
-        kindEntries.firstNoTagIndex = static_cast<std::int32_t>(index);
+    const FileChange fileChange = applyFileChange(kind, id, before ? &*before : nullptr, now.gone, false);
+    if (noteLaidOver(kind, fileChange.laidOver, change)) {
+        rebuildOverlay(kind, change);
     }
-    kindEntries.entries.push_back(std::move(entry));
+    if (fileChange.problemChanged) {
+        problems_.setFileProblem(kind, path, problemReason(now.gone ? nullptr : &files[id].header));
+        change.problemsChanged = true;
+    }
+    if (now.gone) {
+        files.release(id);
+    }
+    return change;
 }
 
-void Tags::noteSkippedFile(std::string path, const std::string& reason) {
-    noteProblem(std::move(path), "skipped (" + reason + ")");
+CatalogueChange Tags::updateKindFolder(TagKind kind) {
+    if (!canUpdate(kind)) {
+        return readEverythingAgain();
+    }
+    KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const FolderListing listing = listFolder(withoutTrailingSlash(catalogue.folder()));
+    if (listing.missing || !listing.problem.empty()) {
+        return readEverythingAgain();
+    }
+    LooseFileCache& files = catalogue.files();
+    const std::vector<LooseFileCache::Relisted> relisted = files.relist(listing.items);
+    CatalogueChange change;
+    bool rebuildPending = false;
+    bool problemsChanged = false;
+    std::vector<LooseFileCache::Id> gone;
+    for (const LooseFileCache::Relisted& name : relisted) {
+        using What = LooseFileCache::Relisted::What;
+        LooseFileRecord& file = files[name.id];
+        std::optional<LooseHeader> before;
+        if (name.what != What::Added) {
+            before = file.header;
+        }
+        if (name.what == What::Gone) {
+            gone.push_back(name.id);
+        } else {
+            file.header = readLooseHeader(catalogue.folder() + file.name);
+        }
+        const FileChange fileChange = applyFileChange(kind, name.id, before ? &*before : nullptr,
+                                                      name.what == What::Gone, rebuildPending);
+        rebuildPending = noteLaidOver(kind, fileChange.laidOver, change) || rebuildPending;
+        problemsChanged = problemsChanged || fileChange.problemChanged;
+    }
+    if (rebuildPending) {
+        rebuildOverlay(kind, change);
+    }
+    if (problemsChanged) {
+        // The folder's problems afresh, in name order: cheaper than one insertion for each when many change.
+        std::vector<CatalogueProblem> kindsProblems;
+        for (const LooseFileCache::Id id : files.inNameOrder()) {
+            if (!files[id].header.wasRead()) {
+                kindsProblems.push_back(
+                    {catalogue.folder() + files[id].name, problemReason(&files[id].header)});
+            }
+        }
+        problems_.replaceKind(kind, std::move(kindsProblems));
+        change.problemsChanged = true;
+    }
+    for (const LooseFileCache::Id id : gone) {
+        files.release(id);
+    }
+    change.sortChanged();
+    return change;
 }
 
-void Tags::noteProblem(std::string path, std::string reason) {
+Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, const LooseHeader* before,
+                                       bool gone, bool rebuildPending) {
+    KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const LooseFileRecord& file = catalogue.files()[id];
+    FileChange change;
+    // Once a rebuild is due, the entries lack a change that came before this one: nothing more is laid over
+    // in place.
+    change.laidOver = rebuildPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRebuild}
+                                     : catalogue.applyInPlace(id, before, gone);
+    const std::string reasonBefore = problemReason(before);
+    const std::string reasonNow = problemReason(gone ? nullptr : &file.header);
+    change.problemChanged = reasonBefore != reasonNow;
+    if (change.problemChanged && !reasonNow.empty()) {
+        Log::write(CatalogueProblem{catalogue.folder() + file.name, reasonNow}.describe());
+    }
+    return change;
+}
+
+bool Tags::noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change) {
+    switch (laidOver.outcome) {
+    case KindCatalogue::InPlace::Outcome::Unchanged:
+        return false;
+    case KindCatalogue::InPlace::Outcome::Changed:
+        change.noteChanged(kind, laidOver.index);
+        return false;
+    case KindCatalogue::InPlace::Outcome::Appended:
+        change.noteRebuilt(kind); // a view has a row more
+        return false;
+    case KindCatalogue::InPlace::Outcome::NeedsRebuild:
+        return true;
+    }
+    return true;
+}
+
+void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {
+    std::vector<ShadowedLooseFile> shadowed;
+    kinds_[kindIndex(kind)].rebuildOverlay(shadowed);
+    replaceShadowedOfKind(shadowedLooseFiles_, kind, std::move(shadowed));
+    change.noteRebuilt(kind);
+}
+
+void Tags::noteProblem(std::optional<TagKind> kind, std::string path, std::string reason) {
     CatalogueProblem problem{std::move(path), std::move(reason)};
-    Log::write(problem.describe());
-    problems_.push_back(std::move(problem));
+    if (loggedBefore_ == nullptr || !loggedBefore_->contains(problem.describe())) {
+        Log::write(problem.describe());
+    }
+    problems_.append(kind, std::move(problem));
 }
 
 } // namespace ae

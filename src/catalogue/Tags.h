@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalogue/CatalogueChange.h"
+#include "catalogue/KindCatalogue.h"
+#include "catalogue/ProblemList.h"
 #include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagEntry.h"
-#include "catalogue/TagIdIndex.h"
 #include "codec/Bytes.h"
 #include "install/Globals.h"
 #include "install/TagKind.h"
@@ -12,31 +14,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ae {
 
-// Something the catalogue met and could not use: a file skipped, an archive cut short, a folder that is a
-// file.
-struct CatalogueProblem {
-    std::string path;
-    std::string reason;
-
-    std::string describe() const { return path + ": " + reason; }
-};
-
-// A loose file that was read but that a later loose file of the same kind and TagId replaced, so that no
-// entry shows it.
-struct ShadowedLooseFile {
-    TagKind kind;
-    std::size_t index; // the entry that shows the later file
-    std::string path;
-};
-
 // The catalogue of the tags that the editor can name: for each kind, every tag's name, TagId and where its
 // data lies. ReadTagHeaders fills it from the archives' header tables, then lays the loose files of "local"
 // over them: a loose file takes the place of the entry with the same TagId, or adds an entry at the end.
+//
+// It can also follow the disk file by file: what it read of each loose file is kept, so that an update reads
+// again only the files that changed, and leaves the catalogue as a full read of the disk would make it.
 class Tags {
 public:
     // An empty catalogue for the install that `globals` describes; every count is 0 until ReadTagHeaders.
@@ -44,6 +32,24 @@ public:
 
     // Rebuilds every entry from the disk, as it is now.
     void ReadTagHeaders();
+
+    // Updates after a change on the disk. Each leaves the catalogue as a full read of the disk would make it,
+    // and logs only problems that are new, never again one that was logged already. Each reads everything
+    // again when the last read did not lay that kind folder over the archive entries (the kind folders nest;
+    // the folder was missing or no folder), when a folder that it nests in went, or when it can no longer be
+    // listed.
+    //
+    // Reads one file of a kind folder again, by its name in that folder: it may be new, rewritten, replaced
+    // by a rename, removed, or no longer a regular file. A file that keeps its TagId, a new file that takes
+    // the place of an archive entry that no loose file has taken, and a new file with a new TagId that sorts
+    // after every loose file that added an entry take time independent of the number of loose files.
+    CatalogueChange updateLooseFile(TagKind kind, const std::string& fileName);
+    // Lists a kind folder again and reads only the names that are new or whose file was replaced (another
+    // inode, as the listing gives it); drops the names that went. A file rewritten in place keeps its inode:
+    // updateLooseFile is the one to read it.
+    CatalogueChange updateKindFolder(TagKind kind);
+    // ReadTagHeaders, reported as a change of everything.
+    CatalogueChange rereadAll();
 
     // Entry counts.
     std::int32_t artiHeaderLength() const { return headerLength(TagKind::Arti); }
@@ -70,6 +76,10 @@ public:
     std::int32_t stliStringForTag(std::string_view text) const { return stringForTag(TagKind::Stli, text); }
     std::int32_t stringForTag(TagKind kind, std::string_view text) const;
 
+    // The TagId that the catalogue read from the file `name` of the kind's folder, as long as the folder
+    // still lists that name with `inode` (so the file was not replaced since); none when it does not know.
+    std::optional<TagId> knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const;
+
     // The first entry of a kind whose TagId has exactly these bytes: the one a loose file with this TagId
     // takes the place of.
     std::optional<std::size_t> firstEntryWithTagId(TagKind kind, const TagId& id) const;
@@ -79,11 +89,11 @@ public:
     static std::string NoTagCheck(ByteView bytes);
 
     // The entries of a kind, in catalogue order, without copying.
-    const std::vector<TagEntry>& entries(TagKind kind) const { return kinds_[kindIndex(kind)].entries; }
+    const std::vector<TagEntry>& entries(TagKind kind) const { return kinds_[kindIndex(kind)].entries(); }
     const TagEntry& entry(TagKind kind, std::size_t index) const { return entries(kind)[index]; }
 
-    // What the last ReadTagHeaders skipped or found damaged, in the order met.
-    const std::vector<CatalogueProblem>& problems() const { return problems_; }
+    // What the catalogue skipped or found damaged, in the order a full read meets it.
+    const std::vector<CatalogueProblem>& problems() const { return problems_.all(); }
     // Loose files that later loose files of the same kind and TagId replaced, in the order read.
     const std::vector<ShadowedLooseFile>& shadowedLooseFiles() const { return shadowedLooseFiles_; }
     // The archive entry that a loose file replaced at `index`, if one did.
@@ -92,25 +102,52 @@ public:
     const Globals& globals() const { return globals_; }
 
 private:
-    struct KindEntries {
-        std::vector<TagEntry> entries;
-        TagIdIndex firstIndexOf;           // TagId -> its first entry
-        std::int32_t firstNoTagIndex = -1; // first entry whose TagId is no tag
-        std::unordered_map<std::uint32_t, TagEntry>
-            replacedArchiveEntries; // index -> the archive entry it held
+    // A loose file as it is on the disk now.
+    struct FileOnDisk {
+        bool gone = false;
+        std::uint64_t inode = 0;
+        LooseHeader header;
+    };
+    // What one file's change did.
+    struct FileChange {
+        KindCatalogue::InPlace laidOver;
+        bool problemChanged = false;
     };
 
+    // An empty catalogue of `kind`, which knows the path of its kind folder.
+    KindCatalogue kindCatalogue(TagKind kind) const;
     void clear();
+    // A full read; problems whose text is in `loggedBefore` (when given) are not logged again.
+    void readEverything(const std::unordered_set<std::string>* loggedBefore);
+    // An update's fall back: a full read that logs only the problems that are new.
+    CatalogueChange readEverythingAgain();
     void readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive);
+    void overlayLocalFolder();
     void overlayKindFolder(TagKind kind);
-    void append(KindEntries& kindEntries, TagEntry entry);
-    void noteProblem(std::string path, std::string reason);
-    void noteSkippedFile(std::string path, const std::string& reason);
+    // Whether an update of the kind may keep what the last read laid over: the read listed the kind folder,
+    // the folders it nests in are still there, and it can still be listed.
+    bool canUpdate(TagKind kind) const;
+    // The inode and the header of the file at `path` as they are now, or that nothing is there.
+    FileOnDisk examine(const std::string& path) const;
+    // Lays over the change of file `id` from `before` (null: it was not there) and logs a problem that is
+    // new.
+    FileChange applyFileChange(TagKind kind, LooseFileCache::Id id, const LooseHeader* before, bool gone,
+                               bool rebuildPending);
+    // Notes in `change` what was laid over in place; returns whether the kind's overlay needs a rebuild
+    // instead.
+    static bool noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change);
+    // Lays the kind's loose files over its archive entries again, from what was read of them.
+    void rebuildOverlay(TagKind kind, CatalogueChange& change);
+    void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);
 
     Globals globals_;
-    std::array<KindEntries, kAllTagKinds.size()> kinds_;
-    std::vector<CatalogueProblem> problems_;
-    std::vector<ShadowedLooseFile> shadowedLooseFiles_;
+    std::array<KindCatalogue, kAllTagKinds.size()> kinds_;
+    // Whether the last full read laid the kind folder over the archive entries.
+    std::array<bool, kAllTagKinds.size()> overlaid_{};
+    ProblemList problems_;
+    std::vector<ShadowedLooseFile> shadowedLooseFiles_; // by kind, each kind's in the order laid over
+    // During a full read that logs only the problems that are new: the texts of those logged before.
+    const std::unordered_set<std::string>* loggedBefore_ = nullptr;
 };
 
 } // namespace ae

@@ -1,15 +1,17 @@
 #include "ArtifactTool.h"
 
+#include "catalogue/InstallShape.h"
 #include "cli/ExchangeCommands.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
-#include "catalogue/InstallShape.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,8 +20,12 @@
 
 namespace ae {
 
-int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    const ToolStreams streams{out, err};
+namespace {
+
+// Parses the command line and runs its command; `command` is set to the command's name once it is known.
+int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams, std::string& command) {
+    std::ostream& out = streams.out;
+    std::ostream& err = streams.err;
     CLI::App app{"Lists, shows and edits the artifacts of an install, and makes the demo install.",
                  "artifact-tool"};
     app.require_subcommand(1);
@@ -91,6 +97,7 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
         err << "Run with --help for more information.\n";
         return failWith(streams, error.what(), kExitUsage);
     }
+    command = app.get_subcommands().front()->get_name();
 
     if (makeDemo->parsed()) {
         return runMakeDemo(demoDir, streams);
@@ -125,6 +132,21 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
         return runCheck(globals, streams);
     }
     return kExitUsage;
+}
+
+} // namespace
+
+int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const ToolStreams streams{out, err};
+    std::string command = "artifact-tool";
+    try {
+        return runCommandLine(argc, argv, streams, command);
+    } catch (const std::bad_alloc&) {
+        // Whatever the command held has been freed on the way here; the few bytes of this line are there.
+        return failWith(streams, "out of memory while running " + command);
+    } catch (const std::exception& error) {
+        return failWith(streams, command + " failed: " + error.what());
+    }
 }
 
 } // namespace ae

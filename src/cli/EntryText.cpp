@@ -35,7 +35,9 @@ std::string describeRow(const Tags& tags, std::size_t row) {
 }
 
 OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals) {
-    OrderedJson object;
+    // Made an object at once: nlohmann turns a null value into an object on its first key, and an allocation
+    // that fails there leaves a value that cannot be destroyed.
+    OrderedJson object = OrderedJson::object();
     object["row"] = row;
     object["tagId"] = tagIdText(entry);
     object["name"] = shownName(entry);

@@ -1,18 +1,23 @@
 #include "ExchangeCommands.h"
 
 #include "artifact/ArtifactEdit.h"
+#include "artifact/InstallLock.h"
 #include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "artifact/ShownArtifact.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
+#include "cli/ImportFile.h"
+#include "cli/JsonDocument.h"
 #include "codec/Text.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace ae {
 
@@ -22,6 +27,7 @@ using Json = OrderedJson;
 
 // One object of an import file, checked and applied to its artifact's form.
 struct ImportedArtifact {
+    const Json* object = nullptr; // where it came from in the import file
     std::size_t row = 0;
     std::string label; // how errors and reports name it
     std::unique_ptr<ArtifactEdit> edit;
@@ -41,12 +47,35 @@ std::string typeName(const Json& value) {
     return value.type_name();
 }
 
+// The artifact rows by their TagId texts (as NoTagCheck gives them), listed once for a whole import so that
+// each object finds its row at once; rows that share a TagId stay together.
+class ArtifactRowsByTagId {
+public:
+    explicit ArtifactRowsByTagId(const Tags& tags) {
+        const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
+        rows_.reserve(entries.size());
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            rows_[Tags::NoTagCheck(entries[row].tagId.bytes)].push_back(row);
+        }
+    }
+
+    // Every row with this TagId text, in row order.
+    const std::vector<std::size_t>& rows(const std::string& tagIdText) const {
+        static const std::vector<std::size_t> kNone;
+        const auto found = rows_.find(tagIdText);
+        return found == rows_.end() ? kNone : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<std::size_t>> rows_;
+};
+
 // Turns an import file's object into edits on its artifact, or throws an ImportError naming the key and
 // reason.
 class ObjectImporter {
 public:
     ObjectImporter(const std::shared_ptr<Tags>& tags, const Globals& globals)
-        : tags_(tags), globals_(globals) {}
+        : tags_(tags), globals_(globals), rowsByTagId_(*tags) {}
 
     ImportedArtifact import(const Json& object, const std::string& label) {
         label_ = label;
@@ -79,7 +108,8 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
-        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + key + "\"") + ": " + reason);
+        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + escapeControls(key) + "\"") + ": " +
+                          reason);
     }
 
     std::size_t rowOf(const Json& object) const {
@@ -87,13 +117,9 @@ private:
         if (tagId == object.end() || !tagId->is_string()) {
             fail("tagId", "needs the artifact's TagId as a string");
         }
-        const std::optional<std::string> text = utf8ToLatin1(tagId->get<std::string>());
-        std::vector<std::size_t> rows;
-        for (std::size_t row = 0; text && row < tags_->entries(TagKind::Arti).size(); ++row) {
-            if (Tags::NoTagCheck(tags_->entry(TagKind::Arti, row).tagId.bytes) == *text) {
-                rows.push_back(row);
-            }
-        }
+        const std::optional<std::string> text = utf8ToLatin1(tagId->get_ref<const std::string&>());
+        static const std::vector<std::size_t> kNone;
+        const std::vector<std::size_t>& rows = text ? rowsByTagId_.rows(*text) : kNone;
         if (rows.empty()) {
             fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
         }
@@ -175,46 +201,18 @@ private:
 
     std::shared_ptr<Tags> tags_;
     const Globals& globals_;
+    ArtifactRowsByTagId rowsByTagId_;
     std::string label_;
     OrderedJson present_;
     ArtifactEdit* edit_ = nullptr;
 };
 
-// An import file is an array of objects whose groups hold plain values.
-constexpr int kDeepestImportNesting = 32;
-
-Result<Json> readJsonFile(const std::string& path) {
-    Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-    if (!file) {
-        return Error{path + ": " + file.error().message};
-    }
-    Result<Bytes> bytes = file->readAt(0, file->size());
-    if (!bytes) {
-        return Error{path + ": " + bytes.error().message};
-    }
-    // Values nested deeper than the limit are dropped while the file is read, so that the recursive copies
-    // and comparisons of a JSON value never meet thousands of levels, which would overflow the stack.
-    bool tooDeep = false;
-    const auto dropTooDeep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kDeepestImportNesting;
-        return depth <= kDeepestImportNesting;
-    };
-    Json json = Json::parse(bytes->begin(), bytes->end(), dropTooDeep, false);
-    if (json.is_discarded()) {
-        return Error{path + ": not valid JSON"};
-    }
-    if (tooDeep) {
-        return Error{path + ": nested deeper than " + std::to_string(kDeepestImportNesting) +
-                     " levels, where an import file needs three"};
-    }
-    return json;
-}
-
 } // namespace
 
 int runExport(const Globals& globals, const std::optional<std::string>& output, const ToolStreams& streams) {
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    OrderedJson array = OrderedJson::array();
+    JsonDocument document(OrderedJson::array());
+    OrderedJson& array = document.json();
     for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
         const Result<ArtifactForm> form =
             ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, globals);
@@ -241,32 +239,59 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
 }
 
 int runImport(const Globals& globals, const std::string& file, bool dryRun, const ToolStreams& streams) {
-    const Result<Json> json = readJsonFile(file);
-    if (!json) {
-        return failWith(streams, json.error().message);
+    const std::string shownFile = escapeControls(utf8WithReplacement(file));
+    const Result<JsonDocument> document = readImportFile(file);
+    if (!document) {
+        return failWith(streams, document.error().message);
     }
+    const Json* json = &document->json();
     if (!json->is_object() && !json->is_array()) {
         return failWith(streams,
-                        file + ": holds a JSON " + json->type_name() + ", not an object or an array");
+                        shownFile + ": holds a JSON " + json->type_name() + ", not an object or an array");
     }
-    const std::vector<Json> objects =
-        json->is_array() ? json->get<std::vector<Json>>() : std::vector<Json>{*json};
-    const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    ObjectImporter importer(tags, globals);
-    std::vector<ImportedArtifact> imported;
-    std::map<std::size_t, std::string> rowsSeen;
-    try {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const std::string label = json->is_array() ? "object " + std::to_string(i) : "the object";
-            ImportedArtifact artifact = importer.import(objects[i], label);
+    // The objects are read where they lie in the document: one, or each element of the array.
+    const bool isArray = json->is_array();
+    const std::size_t objectCount = isArray ? json->size() : 1;
+    const auto importAll = [&](const std::shared_ptr<Tags>& tags, std::vector<ImportedArtifact>& imported) {
+        ObjectImporter importer(tags, globals);
+        imported.clear();
+        imported.reserve(objectCount);
+        std::map<std::size_t, std::string> rowsSeen;
+        for (std::size_t i = 0; i < objectCount; ++i) {
+            const std::string label = isArray ? "object " + std::to_string(i) : "the object";
+            const Json& object = isArray ? (*json)[i] : *json;
+            ImportedArtifact artifact = importer.import(object, label);
+            artifact.object = &object;
             if (const auto seen = rowsSeen.find(artifact.row); seen != rowsSeen.end()) {
                 throw ImportError(artifact.label + ": its tagId is also the tagId of " + seen->second);
             }
             rowsSeen.emplace(artifact.row, label);
             imported.push_back(std::move(artifact));
         }
+    };
+    const auto anyChange = [](const std::vector<ImportedArtifact>& imported) {
+        return std::any_of(imported.begin(), imported.end(),
+                           [](const ImportedArtifact& artifact) { return !artifact.changes.empty(); });
+    };
+    std::shared_ptr<Tags> tags = readCatalogue(globals);
+    std::vector<ImportedArtifact> imported;
+    // An import that writes holds the install's lock from before its read of the install to its last write,
+    // so that every object is checked against, and applied to, the files as they are. One that would write
+    // nothing, or is refused, takes no lock: it finds that out first, and leaves the install as it was.
+    std::optional<InstallLock> lock;
+    try {
+        importAll(tags, imported);
+        if (!dryRun && anyChange(imported)) {
+            Result<InstallLock> taken = lockInstall(globals);
+            if (!taken) {
+                return failWith(streams, taken.error().message);
+            }
+            lock = std::move(*taken);
+            tags = readCatalogue(globals);
+            importAll(tags, imported);
+        }
     } catch (const ImportError& error) {
-        return failWith(streams, file + ": " + error.message() + "; nothing was imported");
+        return failWith(streams, shownFile + ": " + error.message() + "; nothing was imported");
     }
 
     std::vector<const ImportedArtifact*> changed;
@@ -289,9 +314,45 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
     if (dryRun) {
         return kExitSuccess;
     }
+    // Saves one artifact; when a program that does not lock the install changed its file since the read, the
+    // install is read again and the artifact's object applied anew. None when it needs no change any more.
+    const auto save = [&](const ImportedArtifact& artifact) -> Result<std::optional<std::string>> {
+        ArtifactEdit* edit = artifact.edit.get();
+        std::optional<ImportedArtifact> again;
+        for (int attempt = 0; attempt < kAttemptsAgainstOtherWriters; ++attempt) {
+            Result<SaveOutcome> outcome = edit->saveChecked(globals, *lock);
+            if (!outcome) {
+                return outcome.error();
+            }
+            if (const SavedFile* written = std::get_if<SavedFile>(&*outcome)) {
+                return std::optional<std::string>(written->path);
+            }
+            try {
+                ObjectImporter fresh(readCatalogue(globals), globals);
+                again = fresh.import(*artifact.object, artifact.label);
+            } catch (const ImportError& error) {
+                return Error{error.message()};
+            }
+            if (again->changes.empty()) {
+                return std::optional<std::string>();
+            }
+            edit = again->edit.get();
+        }
+        return Error{describeRow(*tags, artifact.row) + ": its file kept changing while it was saved, by a "
+                                                        "program that does not lock the install"};
+    };
+    if (!lock) {
+        return kExitSuccess; // another program made the changes meanwhile
+    }
     std::vector<std::string> saved;
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        const Result<std::string> written = changed[i]->edit->save(globals);
+        const Result<std::optional<std::string>> written = save(*changed[i]);
+        if (written && !*written) {
+            streams.out << "Unchanged " << describeRow(*tags, changed[i]->row)
+                        << ": another program gave it these values meanwhile\n"
+                        << std::flush;
+            continue;
+        }
         if (!written) {
             std::string notSaved;
             for (std::size_t j = i; j < changed.size(); ++j) {
@@ -306,8 +367,11 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
                                          "; saved: " + (savedList.empty() ? "none" : savedList) +
                                          "; not saved: " + notSaved);
         }
-        saved.push_back(*written);
-        streams.out << "Saved " << utf8WithReplacement(globals.relativeToRoot(*written)) << "\n";
+        saved.push_back(**written);
+        // Flushed at once, so that an import killed during a later save has said what it wrote.
+        streams.out << "Saved " << escapeControls(utf8WithReplacement(globals.relativeToRoot(**written)))
+                    << "\n"
+                    << std::flush;
     }
     return kExitSuccess;
 }

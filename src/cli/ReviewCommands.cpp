@@ -2,6 +2,7 @@
 
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/LeftoverTemporaries.h"
 #include "catalogue/InstallShape.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
@@ -147,12 +148,19 @@ int runCheck(const Globals& globals, const ToolStreams& streams) {
         ++found;
     };
     for (const std::string& archive : InstallShape::of(globals).missingArchives) {
-        report("tags/" + archive + ": missing, so the catalogue lists none of the " + archiveContents(archive) +
-               " that it holds");
+        report("tags/" + archive + ": missing, so the catalogue lists none of the " +
+               archiveContents(archive) + " that it holds");
     }
     for (const CatalogueProblem& problem : tags->problems()) {
         report(escapeControls(utf8WithReplacement(globals.relativeToRoot(problem.path))) + ": " +
                problem.reason);
+    }
+    std::string artifacts = globals.kindFolderPath(TagKind::Arti);
+    artifacts.pop_back();
+    for (const LeftoverTemporary& leftover : leftoverTemporaries(artifacts)) {
+        report(escapeControls(utf8WithReplacement(globals.relativeToRoot(leftover.path))) +
+               ": left behind by a save that did not finish (" + std::to_string(leftover.age.count()) +
+               " seconds old); the next save removes it once it is a minute old");
     }
     for (const ShadowedLooseFile& shadowed : tags->shadowedLooseFiles()) {
         const TagEntry& winner = tags->entry(shadowed.kind, shadowed.index);

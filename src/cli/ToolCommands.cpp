@@ -45,7 +45,9 @@ std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
 }
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
-    streams.err << "artifact-tool: " << oneLine(message) << "\n";
+    // Names, paths and values in a message come from the install or the user; no control byte of theirs
+    // reaches the terminal.
+    streams.err << "artifact-tool: " << escapeControls(oneLine(message)) << "\n";
     return status;
 }
 
@@ -105,17 +107,19 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
         for (const std::string& assignment : edits) {
             const std::size_t equals = assignment.find('=');
             if (equals == std::string::npos) {
-                return failWith(streams, "\"" + assignment + "\" is not FIELD=VALUE", kExitUsage);
+                return failWith(streams, "\"" + escapeControls(assignment) + "\" is not FIELD=VALUE",
+                                kExitUsage);
             }
             const std::optional<std::string> value =
                 utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
             if (!value) {
-                return failWith(streams, assignment.substr(0, equals) +
+                return failWith(streams, escapeControls(assignment.substr(0, equals)) +
                                              ": the value has characters that a tag cannot hold");
             }
             if (const auto error = edit.set(std::string_view(assignment).substr(0, equals), *value)) {
                 return failWith(streams, error->message,
-                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure : kExitUsage);
+                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure
+                                                                                  : kExitUsage);
             }
         }
         const Result<SaveOutcome> saved = edit.saveChecked(globals, *lock);
@@ -123,7 +127,8 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
             return failWith(streams, saved.error().message);
         }
         if (const SavedFile* file = std::get_if<SavedFile>(&*saved)) {
-            streams.out << utf8WithReplacement(file->path) << "\n";
+            // Flushed at once, so that the path is said even if the tool is killed right after the write.
+            streams.out << escapeControls(utf8WithReplacement(file->path)) << "\n" << std::flush;
             return kExitSuccess;
         }
     }

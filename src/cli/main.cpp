@@ -1,13 +1,44 @@
 #include "cli/ArtifactTool.h"
+#include "cli/MemoryReserve.h"
+#include "cli/ToolCommands.h"
 #include "install/Log.h"
+#include "install/ProcessSetup.h"
 
-#include <csignal>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+// The last resort for an exception that leaves a function that may not throw. runArtifactTool catches what
+// its commands throw, but nlohmann's destructor allocates as it frees, and an allocation that fails there
+// would otherwise abort without a word. Ends at once with a message and status 1; the lines already said
+// about files written were flushed when they were written. Allocates nothing.
+[[noreturn]] void endWithMessage() {
+    const char* message = "artifact-tool: failed on an error that nothing could handle\n";
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            message = "artifact-tool: out of memory\n";
+        } catch (...) {
+        }
+    }
+    (void)!::write(STDERR_FILENO, message, std::strlen(message));
+    std::_Exit(ae::kExitFailure);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ae::Log::setProgramName("artifact-tool");
-    // A write past a file-size limit then fails with an error that the save reports, instead of ending the
-    // program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ae::keepRunningPastFileSizeLimits();
+    // So that a command that runs out of memory can still free what it holds and say so.
+    ae::MemoryReserve::hold(std::size_t{4} << 20);
+    std::set_terminate(endWithMessage);
     return ae::runArtifactTool(argc, argv, std::cout, std::cerr);
 }

@@ -1,5 +1,7 @@
 #include "Log.h"
 
+#include "codec/Text.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -39,8 +41,9 @@ void Log::write(std::string_view message) {
         sink()(message);
         return;
     }
+    // A message may name a file of the install; its control bytes are shown, not sent to the terminal.
     const std::string line = timestamp() + " " + programName() + "[" + std::to_string(getpid()) + "] " +
-                             std::string(message) + "\n";
+                             escapeControls(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }

@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "CatalogueStatus.h"
+#include "GuardedAction.h"
 #include "NibRegistry.h"
 #include "WindowNotifications.h"
 #include "install/Log.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -28,10 +30,11 @@ constexpr int kRowPadding = 6;
 } // namespace
 
 AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
-    : center_(center), prompts_(std::move(prompts)), tagHeaders_(std::move(globals)),
-      listModel_(tagHeaders_) {
+    : center_(center), prompts_(std::move(prompts)), catalogue_(std::move(globals)),
+      listModel_(*catalogue_.tags()) {
     center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
-    tagHeaders_.ReadTagHeaders();
+    connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &AppController::rememberListState);
+    connect(&catalogue_, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
 
     filter_.setSourceModel(&listModel_);
     outlets_.add(listWindow, QStringLiteral("listWindow"));
@@ -63,15 +66,23 @@ void AppController::awakeFromNib() {
     QHeaderView* rows = tableView->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
-    connect(tableView, &QTableView::doubleClicked, this, &AppController::OpenTag);
+    const auto guarded = [this](const QString& doing, auto action) {
+        return [this, doing, action] {
+            runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
+        };
+    };
+    connect(tableView, &QTableView::doubleClicked, this,
+            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
 
     connect(filterField, &QLineEdit::textChanged, &filter_, &ArtifactFilter::setFilterText);
     actionFilter->setShortcuts(QKeySequence::Find);
     connect(actionFilter, &QAction::triggered, this, &AppController::focusFilter);
     actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
-    connect(actionOpenInstallFolder, &QAction::triggered, this, &AppController::chooseInstallFolder);
+    connect(actionOpenInstallFolder, &QAction::triggered, this,
+            guarded(QStringLiteral("open the install"), &AppController::chooseInstallFolder));
     actionRefresh->setShortcut(Qt::Key_F5);
-    connect(actionRefresh, &QAction::triggered, this, &AppController::readCatalogueAgain);
+    connect(actionRefresh, &QAction::triggered, this,
+            guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
     actionQuit->setShortcuts(QKeySequence::Quit);
     connect(actionQuit, &QAction::triggered, this, &AppController::quit);
     // Closing the list window ends the program, so it closes the editor first.
@@ -106,14 +117,16 @@ void AppController::OpenTag() {
     if (_ArtiController && !_ArtiController->settleUnsavedEdits()) {
         return;
     }
+    // The artifact opens as the disk holds it now: what the watcher reported is taken in first.
+    catalogue_.applyPendingChanges();
     const std::optional<std::int32_t> row = selectedRow();
     if (!row) {
         return;
     }
-    const HeaderArray headerArray{tagHeaders_.artiDataAtIndex(*row), *row};
+    const HeaderArray headerArray{tagHeaders().artiDataAtIndex(*row), *row};
     if (!_ArtiController) {
-        _ArtiController = std::make_unique<ArtiController>(QStringLiteral("Artifacts"), tagHeaders_.globals(),
-                                                           center_, prompts_);
+        _ArtiController =
+            std::make_unique<ArtiController>(QStringLiteral("Artifacts"), catalogue_, center_, prompts_);
     }
     try {
         _ArtiController->showWindow();
@@ -127,11 +140,11 @@ void AppController::OpenTag() {
 }
 
 void AppController::RefreshData(const Notification& /*notification*/) {
-    readCatalogueAgain();
+    catalogue_.applyPendingChanges();
 }
 
 void AppController::readCatalogueAgain() {
-    rereadCatalogue([this] { tagHeaders_.ReadTagHeaders(); });
+    catalogue_.rereadAll();
 }
 
 bool AppController::openInstall(Globals globals) {
@@ -139,10 +152,7 @@ bool AppController::openInstall(Globals globals) {
         return false;
     }
     _ArtiController.reset();
-    rereadCatalogue([&] {
-        tagHeaders_ = Tags(std::move(globals));
-        tagHeaders_.ReadTagHeaders();
-    });
+    catalogue_.openInstall(std::move(globals));
     return true;
 }
 
@@ -159,30 +169,41 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-template <class Change>
-void AppController::rereadCatalogue(Change&& change) {
-    // An artifact keeps its row when a loose file takes its place, so its TagId finds it again.
-    std::optional<std::string> selectedTagId;
+void AppController::rememberListState() {
+    selectedTagId_.reset();
     if (const std::optional<std::int32_t> row = selectedRow()) {
-        selectedTagId =
-            Tags::NoTagCheck(tagHeaders_.entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId.bytes);
+        selectedTagId_ = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId;
     }
-    listModel_.rebuild(std::forward<Change>(change));
-    if (selectedTagId) {
-        const std::int32_t catalogueRow = tagHeaders_.artiStringForTag(*selectedTagId) - 1;
-        const QModelIndex shown =
-            catalogueRow < 0 ? QModelIndex() : filter_.mapFromSource(listModel_.index(catalogueRow, 0));
-        if (shown.isValid()) {
-            tableView->selectRow(shown.row());
+    scrolledTo_ = tableView->verticalScrollBar()->value();
+}
+
+void AppController::catalogueChanged(const CatalogueChange& change) {
+    if (change.rebuilt(TagKind::Arti)) {
+        listModel_.catalogueRebuilt();
+        // An artifact keeps its TagId wherever its row went, so the TagId finds it again.
+        if (selectedTagId_) {
+            const std::optional<std::size_t> entry =
+                tagHeaders().firstEntryWithTagId(TagKind::Arti, *selectedTagId_);
+            const QModelIndex shown =
+                entry ? filter_.mapFromSource(listModel_.index(static_cast<int>(*entry), 0)) : QModelIndex();
+            if (shown.isValid()) {
+                tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                        QItemSelectionModel::Rows);
+            }
         }
+        tableView->verticalScrollBar()->setValue(scrolledTo_);
+    } else {
+        listModel_.entriesChanged(change.changedEntries[kindIndex(TagKind::Arti)]);
     }
-    showCatalogueState();
+    if (change.rebuilt(TagKind::Arti) || change.problemsChanged) {
+        showCatalogueState();
+    }
 }
 
 void AppController::showCatalogueState() {
-    const Globals& globals = tagHeaders_.globals();
+    const Globals& globals = tagHeaders().globals();
     listWindow->setWindowTitle(installFolderText(globals));
-    const CatalogueStatus status = CatalogueStatus::of(tagHeaders_);
+    const CatalogueStatus status = CatalogueStatus::of(tagHeaders());
     catalogueStatus_->setText(status.summary);
     catalogueStatus_->setToolTip(status.details);
     const bool empty = listModel_.rowCount() == 0;
@@ -192,7 +213,7 @@ void AppController::showCatalogueState() {
 
 void AppController::chooseInstallFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders_.globals()));
+        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders().globals()));
     if (!folder.isEmpty()) {
         openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
     }

@@ -3,6 +3,7 @@
 #include "ArtiController.h"
 #include "ArtifactFilter.h"
 #include "ArtifactListModel.h"
+#include "LiveCatalogue.h"
 #include "NotificationCenter.h"
 #include "Outlets.h"
 #include "UserPrompts.h"
@@ -24,7 +25,8 @@ namespace ae {
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
 // its catalogue. A double click opens the selected artifact in the editor window, which it creates on the
-// first open and keeps; each save there, announced by "KAVWindowClosed", makes it read the catalogue again.
+// first open and keeps. The catalogue is the install's live one: the list follows the disk, whoever changes
+// it, keeping its selection, filter and scroll position.
 class AppController : public QObject {
     Q_OBJECT
 
@@ -45,7 +47,8 @@ public:
     // then opens from the catalogue as read again.
     void OpenTag();
 
-    // "KAVWindowClosed": reads the catalogue again and reloads the table.
+    // "KAVWindowClosed": takes in what the editor's save changed (the editor has the catalogue read the file
+    // it wrote) and whatever else the disk reported meanwhile.
     void RefreshData(const Notification& notification);
 
     // Shows another install: closes the editor (asking about unsaved edits), reads the new install's
@@ -57,7 +60,8 @@ public:
     // when it stays open.
     bool quit();
 
-    const Tags& tagHeaders() const { return tagHeaders_; }
+    const Tags& tagHeaders() const { return *catalogue_.tags(); }
+    LiveCatalogue& liveCatalogue() { return catalogue_; }
     // The editor controller; none before the first open.
     ArtiController* editor() const { return _ArtiController.get(); }
 
@@ -69,9 +73,10 @@ private:
     void awakeFromNib();
     // The catalogue row of the table's selected row, through the filter.
     std::optional<std::int32_t> selectedRow() const;
-    // Rebuilds the list with `change`, which changes the catalogue, keeping the selected artifact selected.
-    template <class Change>
-    void rereadCatalogue(Change&& change);
+    // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
+    void rememberListState();
+    // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
+    void catalogueChanged(const CatalogueChange& change);
     void readCatalogueAgain();
     void showCatalogueState();
     void chooseInstallFolder();
@@ -79,7 +84,7 @@ private:
 
     NotificationCenter& center_;
     UserPrompts prompts_;
-    Tags tagHeaders_;
+    LiveCatalogue catalogue_;
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
     std::unique_ptr<QWidget> window_; // the nib's top-level widget, listWindow
@@ -96,6 +101,9 @@ private:
     QLabel* catalogueStatus_ = nullptr; // in the status bar; made here, since a nib cannot place it there
 
     std::unique_ptr<ArtiController> _ArtiController;
+
+    std::optional<TagId> selectedTagId_; // noted before the catalogue changes
+    int scrolledTo_ = 0;
 };
 
 } // namespace ae

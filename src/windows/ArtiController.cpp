@@ -4,6 +4,7 @@
 #include "ControlNames.h"
 #include "DiskChangeText.h"
 #include "EntryDisplay.h"
+#include "GuardedAction.h"
 #include "NibRegistry.h"
 #include "WindowNotifications.h"
 #include "artifact/ArchiveCopy.h"
@@ -100,10 +101,10 @@ void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
 
 } // namespace
 
-ArtiController::ArtiController(QString nibName, Globals globals, NotificationCenter& center,
+ArtiController::ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
                                UserPrompts prompts)
-    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)),
-      tagHeaders_(std::make_shared<Tags>(std::move(globals))) {
+    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)), catalogue_(catalogue),
+      tagHeaders_(catalogue.tags()) {
     outlet(artiWindow, QStringLiteral("artiWindow"));
     for (const ReferenceField& field : kReferenceFields) {
         outlet(referenceBoxes_[static_cast<std::size_t>(field.reference)], QString::fromLatin1(field.name));
@@ -116,6 +117,12 @@ ArtiController::ArtiController(QString nibName, Globals globals, NotificationCen
     outlet(initialCharges_To, QStringLiteral("initialCharges_To"));
     outlet(vanishesAfterTimePeriod_Seconds, QStringLiteral("vanishesAfterTimePeriod_Seconds"));
     outlet(sourceLabel, QStringLiteral("sourceLabel"));
+    outlet(diskChangeBar, QStringLiteral("diskChangeBar"));
+    outlet(diskChangeText, QStringLiteral("diskChangeText"));
+    outlet(reloadFromDiskButton, QStringLiteral("reloadFromDiskButton"));
+    outlet(keepMyEditsButton, QStringLiteral("keepMyEditsButton"));
+    outlet(showDiskChangesButton, QStringLiteral("showDiskChangesButton"));
+    outlet(diskNoticeLabel, QStringLiteral("diskNoticeLabel"));
     outlet(saveChangesButton, QStringLiteral("saveChangesButton"));
     outlet(ignoreChangesButton, QStringLiteral("ignoreChangesButton"));
     outlet(editBonusEffectModifierButton, QStringLiteral("editBonusEffectModifierButton"));
@@ -130,6 +137,9 @@ ArtiController::ArtiController(QString nibName, Globals globals, NotificationCen
 
 ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
+    if (!watchedFile_.empty()) {
+        catalogue_.unwatchFile(watchedFile_);
+    }
     _EffectModifiers.reset();
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
@@ -138,9 +148,12 @@ ArtiController::~ArtiController() {
 void ArtiController::awakeFromNib() {
     notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
     notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
-    tagHeaders_->ReadTagHeaders();
+    connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &ArtiController::captureChoices);
+    connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
+    connect(&catalogue_, &LiveCatalogue::watchedFileChanged, this, &ArtiController::watchedFileChanged);
 
-    // The names of each kind are listed once, for the whole run; opening an artifact only selects.
+    // The names of each kind are listed once, when the window is built; opening an artifact only selects, and
+    // only a change of the catalogue on disk lists a kind again.
     for (TagKind kind : kAllTagKinds) {
         if (kind != TagKind::Arti) {
             sharedItems_[kindIndex(kind)] = std::make_unique<ReferenceListModel>(*tagHeaders_, kind);
@@ -171,19 +184,39 @@ void ArtiController::connectActions() {
     actionSave->setShortcuts(QKeySequence::Save);
     actionClose->setShortcuts(QKeySequence::Close);
     artiWindow->addActions({actionSave, actionClose, actionShowDifferences, actionRevertToArchive});
-    connect(actionSave, &QAction::triggered, this, &ArtiController::saveChanges);
-    connect(actionClose, &QAction::triggered, this, &ArtiController::performClose);
-    connect(actionShowDifferences, &QAction::triggered, this, &ArtiController::showDifferencesFromArchive);
-    connect(actionRevertToArchive, &QAction::triggered, this, &ArtiController::revertToArchiveCopy);
+    // Every action runs guarded: an exception inside one must not end the program and take the edits along.
+    const auto guarded = [this](const QString& doing, void (ArtiController::*action)()) {
+        return [this, doing, action] {
+            runGuarded(artiWindow, prompts_, doing, [&] { (this->*action)(); });
+        };
+    };
+    connect(actionSave, &QAction::triggered, this,
+            guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
+    connect(actionClose, &QAction::triggered, this, [this] {
+        runGuarded(artiWindow, prompts_, QStringLiteral("close the window"), [this] { performClose(); });
+    });
+    connect(actionShowDifferences, &QAction::triggered, this,
+            guarded(QStringLiteral("compare the artifact with its archive copy"),
+                    &ArtiController::showDifferencesFromArchive));
+    connect(actionRevertToArchive, &QAction::triggered, this,
+            guarded(QStringLiteral("revert the artifact"), &ArtiController::revertToArchiveCopy));
     showDifferencesButton->setDefaultAction(actionShowDifferences);
     revertToArchiveButton->setDefaultAction(actionRevertToArchive);
 
-    connect(saveChangesButton, &QPushButton::clicked, this, &ArtiController::saveChanges);
-    connect(ignoreChangesButton, &QPushButton::clicked, this, &ArtiController::ignoreChanges);
+    connect(saveChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
+    connect(ignoreChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("close the window"), &ArtiController::ignoreChanges));
     connect(editBonusEffectModifierButton, &QPushButton::clicked, this,
-            &ArtiController::EditBonusEffectModifier);
+            guarded(QStringLiteral("open the effect modifiers"), &ArtiController::EditBonusEffectModifier));
     connect(editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
     editOverrideAttackButton->setEnabled(false);
+
+    connect(reloadFromDiskButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("reload the artifact"), &ArtiController::reloadFromDisk));
+    connect(keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
+    connect(showDiskChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("list the changes on disk"), &ArtiController::showDiskChanges));
 }
 
 const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
@@ -207,8 +240,8 @@ void ArtiController::LoadWindowData(const Notification& notification) {
              messageText(loaded.error().message));
         return;
     }
-    showForm(*loaded);
-    form_ = std::move(*loaded);
+    showLoaded(std::move(*loaded));
+    noticeInWindow({});
 }
 
 void ArtiController::showForm(const ArtifactForm& form) {
@@ -306,7 +339,13 @@ bool ArtiController::saveEdits() {
             }
             return false;
         }
-        if (std::holds_alternative<SavedFile>(*outcome)) {
+        if (const SavedFile* saved = std::get_if<SavedFile>(&*outcome)) {
+            // Only what this save changed is read again: the file written, under the name the catalogue has.
+            const std::string& listedAs = edited.loadedFile().path;
+            catalogue_.noteOwnWrite(TagKind::Arti, saved->path);
+            if (!listedAs.empty() && listedAs != saved->path) {
+                catalogue_.noteOwnWrite(TagKind::Arti, listedAs);
+            }
             break;
         }
         const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
@@ -353,17 +392,213 @@ void ArtiController::showLoaded(ArtifactForm form) {
     closePanel(); // its OK belongs to the artifact as it was
     showForm(form);
     form_ = std::move(form);
+    hideDiskChangeBar();
+    watchLoadedFile();
+}
+
+void ArtiController::watchLoadedFile() {
+    const std::string& path = form_ ? form_->loadedFile().path : std::string();
+    if (path == watchedFile_) {
+        return;
+    }
+    if (!watchedFile_.empty()) {
+        catalogue_.unwatchFile(watchedFile_);
+    }
+    watchedFile_ = path;
+    if (!watchedFile_.empty()) {
+        catalogue_.watchFile(watchedFile_); // a write in place tells no folder
+    }
+}
+
+void ArtiController::captureChoices() {
+    if (!form_ || artiWindow == nullptr) {
+        return;
+    }
+    for (const ReferenceField& field : kReferenceFields) {
+        const auto index = static_cast<std::size_t>(field.reference);
+        const QComboBox& box = *referenceBoxes_[index];
+        const int item = shownItem(box);
+        choices_[index] = item == ReferenceBox::kNoSelection
+                              ? BoxChoice{std::nullopt, box.currentText()}
+                              : BoxChoice{form_->referenceBox(field.reference).itemTagId(item), {}};
+    }
+}
+
+void ArtiController::catalogueChanged(const CatalogueChange& change) {
+    if (artiWindow == nullptr) {
+        return;
+    }
+    // The boxes' lists change under them; what the user chose, restored below, does not.
+    const bool wasLoading = std::exchange(loading_, true);
+    for (TagKind kind : kAllTagKinds) {
+        ReferenceListModel* items = sharedItems_[kindIndex(kind)].get();
+        if (items == nullptr) {
+            continue;
+        }
+        if (change.rebuilt(kind)) {
+            items->reread();
+        } else if (!change.changedEntries[kindIndex(kind)].empty()) {
+            items->entriesChanged(change.changedEntries[kindIndex(kind)]);
+        }
+    }
+    if (form_) {
+        restoreChoices();
+    }
+    loading_ = wasLoading;
+    if (form_) {
+        checkOpenArtifactOnDisk();
+    }
+}
+
+void ArtiController::restoreChoices() {
+    const bool wasLoading = std::exchange(loading_, true); // the user's choices stay what they were
+    for (const ReferenceField& field : kReferenceFields) {
+        const auto index = static_cast<std::size_t>(field.reference);
+        ReferenceBox& loaded = form_->referenceBox(field.reference);
+        loaded.catalogueChanged();
+        // The box's one extra item serves the choice on show: the picked TagId when it left the catalogue.
+        ReferenceBox shown = loaded;
+        const BoxChoice& choice = choices_[index];
+        if (choice.picked) {
+            shown.selectTagId(*choice.picked);
+            if (shown.unknownTagId() != loaded.unknownTagId()) {
+                loaded.setUnknownTagId(*shown.unknownTagId());
+            }
+        }
+        QComboBox& box = *referenceBoxes_[index];
+        boxItems_[index]->setUnknownItem(
+            loaded.unknownTagId() ? std::optional(latin1(loaded.itemText(loaded.unknownItemIndex())))
+                                  : std::nullopt);
+        if (choice.picked) {
+            box.setCurrentIndex(shown.selectedIndex());
+            box.setEditText(box.itemText(shown.selectedIndex()));
+        } else {
+            box.setEditText(choice.typed);
+        }
+        box.setMaxVisibleItems(box.count() <= kAllItemsShownUpTo ? box.count() : nibVisibleItems_[index]);
+    }
+    loading_ = wasLoading;
+}
+
+void ArtiController::watchedFileChanged(const QString& path) {
+    if (form_ && QFile::encodeName(path).toStdString() == form_->loadedFile().path) {
+        checkOpenArtifactOnDisk();
+    }
+}
+
+ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
+    const LoadedFile& loaded = form_->loadedFile();
+    if (!loaded.isLooseFile()) {
+        // An archive artifact changes on disk when a loose file takes its place.
+        const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
+        if (!row || !tagHeaders_->entry(TagKind::Arti, *row).isLocal()) {
+            return DiskState::AsLoaded;
+        }
+        Result<ArtifactForm> theirs = form_->loadedFrom(tagHeaders_->entry(TagKind::Arti, *row).path());
+        if (!theirs) {
+            return DiskState::Gone;
+        }
+        now = std::move(*theirs);
+        return DiskState::Changed;
+    }
+    const Result<LooseFileNow> file = readLooseFileNow(loaded.path);
+    if (!file || file->state != LooseFileNow::State::Readable || !(file->file.tagId == loaded.tagId)) {
+        return DiskState::Gone;
+    }
+    if (file->file.bytes == loaded.bytes) {
+        return DiskState::AsLoaded;
+    }
+    Result<ArtifactForm> theirs = form_->loadedFrom(loaded.path);
+    if (!theirs) {
+        return DiskState::Gone;
+    }
+    now = std::move(*theirs);
+    return DiskState::Changed;
+}
+
+void ArtiController::checkOpenArtifactOnDisk() {
+    if (!form_) {
+        return;
+    }
+    std::optional<ArtifactForm> now;
+    const DiskState state = openArtifactOnDisk(now);
+    if (state == DiskState::AsLoaded) {
+        hideDiskChangeBar();
+        return;
+    }
+    if (hasUnsavedEdits()) {
+        showDiskChangeBar(state);
+        return;
+    }
+    if (state == DiskState::Changed) {
+        showLoaded(std::move(*now));
+        noticeInWindow(QStringLiteral(
+            "Another program changed this artifact on disk; the window shows it as it is now."));
+        return;
+    }
+    const std::string gonePath = form_->loadedFile().path;
+    reloadAsListedNow();
+    if (form_ && form_->loadedFile().path != gonePath) {
+        noticeInWindow(
+            QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
+                           "the install lists it now."));
+    } else {
+        showDiskChangeBar(state);
+    }
+}
+
+void ArtiController::showDiskChangeBar(DiskState state) {
+    diskChangeText->setText(
+        state == DiskState::Changed
+            ? QStringLiteral("This artifact changed on disk.")
+            : QStringLiteral("This artifact's file is gone from the install, or holds another "
+                             "artifact now."));
+    showDiskChangesButton->setEnabled(state == DiskState::Changed);
+    diskChangeBar->setVisible(true);
+}
+
+void ArtiController::hideDiskChangeBar() {
+    if (diskChangeBar != nullptr) {
+        diskChangeBar->setVisible(false);
+    }
+}
+
+void ArtiController::noticeInWindow(const QString& text) {
+    diskNoticeLabel->setText(text);
+    diskNoticeLabel->setVisible(!text.isEmpty());
+}
+
+void ArtiController::showDiskChanges() {
+    std::optional<ArtifactForm> now;
+    if (!form_ || openArtifactOnDisk(now) != DiskState::Changed) {
+        checkOpenArtifactOnDisk();
+        return;
+    }
+    const QString fields = fieldChangesText(*artiWindow, *form_, *now);
+    tell(QMessageBox::Information, QStringLiteral("Changes on Disk"),
+         QStringLiteral("Another program changed %1 since you opened it.").arg(artifactName()),
+         fields.isEmpty() ? QStringLiteral("It changed bytes that no field of this window shows.") : fields);
+}
+
+void ArtiController::reloadFromDisk() {
+    std::optional<ArtifactForm> now;
+    const DiskState state = form_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
+    if (state == DiskState::Changed) {
+        showLoaded(std::move(*now));
+    } else if (state == DiskState::Gone) {
+        reloadAsListedNow();
+    } else {
+        hideDiskChangeBar();
+    }
+    noticeInWindow({});
 }
 
 void ArtiController::reloadAsListedNow() {
     if (!form_) {
         return;
     }
-    const Tags fresh = [this] {
-        Tags tags(tagHeaders_->globals());
-        tags.ReadTagHeaders();
-        return tags;
-    }();
+    catalogue_.applyPendingChanges();
+    const Tags& fresh = *tagHeaders_;
     const std::optional<std::size_t> row =
         fresh.firstEntryWithTagId(TagKind::Arti, form_->loadedFile().tagId);
     if (!row) {
@@ -421,6 +656,9 @@ bool ArtiController::windowShouldClose() {
 
 void ArtiController::windowWillClose() {
     closePanel();
+    if (!watchedFile_.empty()) {
+        catalogue_.unwatchFile(std::exchange(watchedFile_, {}));
+    }
 }
 
 void ArtiController::closePanel() {
@@ -480,9 +718,8 @@ std::optional<std::int32_t> ArtiController::rowInFreshCatalogue(const Tags& fres
 }
 
 void ArtiController::showDifferencesFromArchive() {
-    // The editor's own catalogue dates from the window's first showing; saves since then changed the disk.
-    const auto fresh = std::make_shared<Tags>(tagHeaders_->globals());
-    fresh->ReadTagHeaders();
+    catalogue_.applyPendingChanges();
+    const std::shared_ptr<const Tags> fresh = tagHeaders_;
     const std::optional<std::int32_t> row = rowInFreshCatalogue(*fresh);
     if (!row) {
         return;
@@ -538,11 +775,8 @@ std::optional<InstallLock> ArtiController::lockInstall() {
 }
 
 void ArtiController::revertToArchiveCopy() {
-    const Tags fresh = [this] {
-        Tags tags(tagHeaders_->globals());
-        tags.ReadTagHeaders();
-        return tags;
-    }();
+    catalogue_.applyPendingChanges();
+    const Tags& fresh = *tagHeaders_;
     const std::optional<std::int32_t> row = rowInFreshCatalogue(fresh);
     if (!row) {
         return;
@@ -624,6 +858,7 @@ void ArtiController::revertToArchiveCopy() {
         }
         planned.expected = conflict.found;
     }
+    catalogue_.noteOwnWrite(TagKind::Arti, planned.looseFile);
     artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);
     performClose();

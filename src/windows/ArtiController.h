@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectModifiers.h"
+#include "LiveCatalogue.h"
 #include "ReferenceListModel.h"
 #include "UserPrompts.h"
 #include "WindowController.h"
@@ -28,11 +29,13 @@ class ArchiveDifferencesDialog;
 // The controller of the artifact editor window, nib "Artifacts". The list window creates it on the first open
 // and then reuses it: each "KAVWindowOpened" loads the artifact that it names into the same window. The
 // window only moves values between its widgets and an ArtifactForm, which reads, checks and writes the bytes.
+// Its reference boxes list the install's live catalogue, which the list window shares, and follow it when
+// another program changes the install; so does the open artifact, when its file changes on disk.
 class ArtiController : public WindowController {
     Q_OBJECT
 
 public:
-    ArtiController(QString nibName, Globals globals, NotificationCenter& center,
+    ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
                    UserPrompts prompts = UserPrompts::messageBoxes());
     // Removes the controller's observers and logs "Unregistering Notifications".
     ~ArtiController() override;
@@ -68,7 +71,7 @@ public:
 
     // The artifact as it was loaded; none before the first load and after a failed one.
     const ArtifactForm* form() const { return form_ ? &*form_ : nullptr; }
-    // The editor's own catalogue, read once, when the window is first built.
+    // The catalogue that the reference boxes list: the install's, as the disk holds it now.
     const Tags& tagHeaders() const { return *tagHeaders_; }
     // The effect modifiers panel's controller; none before the first EditBonusEffectModifier.
     EffectModifiers* effectModifiers() const { return _EffectModifiers.get(); }
@@ -83,7 +86,28 @@ protected:
     void windowWillClose() override;
 
 private:
+    // What a reference box shows, held by TagId (or as the text typed) while the catalogue changes under it.
+    struct BoxChoice {
+        std::optional<TagId> picked;
+        QString typed;
+    };
+    // The open artifact's file now, against what the window loaded.
+    enum class DiskState { AsLoaded, Changed, Gone };
+
     void connectActions();
+    void captureChoices();
+    void catalogueChanged(const CatalogueChange& change);
+    void restoreChoices();
+    void watchedFileChanged(const QString& path);
+    // Looks at the open artifact's file: reloads a window without unsaved edits, or shows the bar that asks.
+    void checkOpenArtifactOnDisk();
+    DiskState openArtifactOnDisk(std::optional<ArtifactForm>& now) const;
+    void showDiskChangeBar(DiskState state);
+    void hideDiskChangeBar();
+    void showDiskChanges();
+    void reloadFromDisk();
+    void noticeInWindow(const QString& text);
+    void watchLoadedFile();
     void showForm(const ArtifactForm& form);
     void takeControlValues(ArtifactForm& form) const;
     bool saveEdits();
@@ -103,6 +127,7 @@ private:
     void tell(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {});
 
     UserPrompts prompts_;
+    LiveCatalogue& catalogue_;
     std::shared_ptr<Tags> tagHeaders_;
     std::optional<ArtifactForm> form_;
     std::unique_ptr<EffectModifiers> _EffectModifiers;
@@ -113,6 +138,8 @@ private:
     std::unique_ptr<ReferenceListModel> noTagItems_;
     std::array<std::unique_ptr<ReferenceBoxModel>, kReferenceFields.size()> boxItems_;
     std::array<int, kReferenceFields.size()> nibVisibleItems_{};
+    std::array<BoxChoice, kReferenceFields.size()> choices_; // captured before the catalogue changes
+    std::string watchedFile_;
     ArchiveDifferencesDialog* differences_ = nullptr; // a child of the window
 
     // Outlets, named as the nib's objects and as the record fields that they show.
@@ -124,6 +151,12 @@ private:
     QLineEdit* initialCharges_To = nullptr;
     QLineEdit* vanishesAfterTimePeriod_Seconds = nullptr;
     QLabel* sourceLabel = nullptr;
+    QWidget* diskChangeBar = nullptr;
+    QLabel* diskChangeText = nullptr;
+    QPushButton* reloadFromDiskButton = nullptr;
+    QPushButton* keepMyEditsButton = nullptr;
+    QPushButton* showDiskChangesButton = nullptr;
+    QLabel* diskNoticeLabel = nullptr;
     // The buttons and actions that send the window's actions.
     QPushButton* saveChangesButton = nullptr;
     QPushButton* ignoreChangesButton = nullptr;

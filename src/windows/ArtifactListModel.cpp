@@ -49,6 +49,18 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void ArtifactListModel::catalogueRebuilt() {
+    beginResetModel();
+    endResetModel();
+}
+
+void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
+    for (std::size_t entry : entries) {
+        const QModelIndex changed = index(static_cast<int>(entry), 0);
+        emit dataChanged(changed, changed);
+    }
+}
+
 QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) {
         return tr("Artifact");

@@ -24,13 +24,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Runs `change`, which rebuilds the catalogue, with the views told that every row is to be asked anew.
-    template <class Change>
-    void rebuild(Change&& change) {
-        beginResetModel();
-        change();
-        endResetModel();
-    }
+    // The catalogue's artifacts moved, came or went: the views ask for every row anew.
+    void catalogueRebuilt();
+    // These artifacts kept their rows but may have another name, face or source.
+    void entriesChanged(const std::vector<std::size_t>& entries);
 
     const QFont& archiveFace() const { return archiveFace_; }
     const QFont& localFace() const { return localFace_; }

@@ -1,6 +1,7 @@
 #include "CatalogueStatus.h"
 
 #include "EntryDisplay.h"
+#include "catalogue/InstallShape.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,9 +48,7 @@ CatalogueStatus CatalogueStatus::of(const Tags& tags) {
 }
 
 bool holdsInstall(const Globals& globals) {
-    const QDir root(displayedPath(globals.ROOT()));
-    return QFileInfo(root, QStringLiteral("tags")).exists() ||
-           QFileInfo(root, QStringLiteral("local")).exists();
+    return InstallShape::of(globals).isInstall(); // the same test as artifact-tool's
 }
 
 QString installFolderText(const Globals& globals) {
@@ -63,7 +62,8 @@ QString emptyListText(const Globals& globals) {
     }
     return QStringLiteral(
                "<p><b>There is no install in %1</b></p>"
-               "<p>An install folder holds the folders \"tags\" and \"local\".</p>"
+               "<p>An install folder holds the folder \"tags\" with the game's archives, or the folder "
+               "\"local\" with the folder \"artifacts\".</p>"
                "<p>Open one with <b>File &gt; Open Install Folder...</b> (Ctrl+O), or start the editor with "
                "it:</p>"
                "<p><tt>artifact-editor DIR</tt><br><tt>artifact-editor --demo</tt> (a demo install)</p>")

@@ -1,6 +1,7 @@
 #include "EffectModifiers.h"
 
 #include "ControlNames.h"
+#include "GuardedAction.h"
 #include "WindowNotifications.h"
 
 #include <QDialog>
@@ -28,7 +29,9 @@ EffectModifiers::~EffectModifiers() {
 void EffectModifiers::awakeFromNib() {
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
     // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &EffectModifiers::OK);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        runGuarded(EFWindow, prompts_, QStringLiteral("hand the effect modifiers back"), [this] { OK(); });
+    });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &EffectModifiers::Cancel);
 }
 

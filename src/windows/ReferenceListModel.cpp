@@ -7,13 +7,36 @@
 namespace ae {
 
 ReferenceListModel::ReferenceListModel(const Tags& catalogue, std::optional<TagKind> kind, QObject* parent)
-    : QAbstractListModel(parent) {
+    : QAbstractListModel(parent), catalogue_(catalogue), kind_(kind), items_(itemsNow()) {}
+
+QStringList ReferenceListModel::itemsNow() const {
     const std::vector<TagEntry> noEntries;
-    const std::vector<TagEntry>& entries = kind ? catalogue.entries(*kind) : noEntries;
-    items_.reserve(static_cast<qsizetype>(entries.size()) + 1);
-    items_.append(QStringLiteral("No Tag"));
+    const std::vector<TagEntry>& entries = kind_ ? catalogue_.entries(*kind_) : noEntries;
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(entries.size()) + 1);
+    items.append(QStringLiteral("No Tag"));
     for (const TagEntry& entry : entries) {
-        items_.append(displayedName(entry));
+        items.append(displayedName(entry));
+    }
+    return items;
+}
+
+void ReferenceListModel::reread() {
+    beginResetModel();
+    items_ = itemsNow();
+    endResetModel();
+}
+
+void ReferenceListModel::entriesChanged(const std::vector<std::size_t>& entries) {
+    if (!kind_) {
+        return;
+    }
+    for (std::size_t entry : entries) {
+        const auto row = static_cast<int>(entry) + 1;
+        if (entry < catalogue_.entries(*kind_).size() && row < items_.size()) {
+            items_[row] = displayedName(catalogue_.entry(*kind_, entry));
+            emit dataChanged(index(row), index(row));
+        }
     }
 }
 

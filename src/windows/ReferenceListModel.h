@@ -15,7 +15,8 @@ namespace ae {
 // The items of the editor's reference boxes of one kind: "No Tag", then the name of every entry of that kind
 // in the editor's catalogue, in catalogue order; without a kind, "No Tag" alone. The editor makes one per
 // kind when its window is built and every box of the kind shows it, so that opening an artifact lists
-// nothing anew. It never changes.
+// nothing anew. When the catalogue changes on disk, it lists the kind again or renames the entries that
+// changed in place.
 class ReferenceListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -25,7 +26,16 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // The kind's entries moved, came or went: every item anew.
+    void reread();
+    // These entries kept their places but may have other names.
+    void entriesChanged(const std::vector<std::size_t>& entries);
+
 private:
+    QStringList itemsNow() const;
+
+    const Tags& catalogue_;
+    std::optional<TagKind> kind_;
     QStringList items_;
 };
 

@@ -2,17 +2,40 @@
 
 #include "support/FormFixture.h"
 #include "windows/AppController.h"
+#include "windows/LiveCatalogue.h"
 #include "windows/UserPrompts.h"
 
 #include <QAbstractItemView>
 #include <QMainWindow>
 #include <QTest>
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace ae::test {
+
+// Runs the event loop until `condition` holds or `limit` has passed; whether it held. The windows follow the
+// disk through a file-system watcher, whose reports arrive through the event loop.
+inline bool waitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Runs the event loop until the live catalogue has taken in what changed on disk so far: the watcher's
+// reports, and the quiet time after them.
+inline void waitForTheDisk() {
+    QTest::qWait(static_cast<int>(LiveCatalogue::kSettleTime.count()) * 3);
+}
 
 // A double click on a row of a view, as a mouse makes it: the first press selects the row.
 inline void doubleClickRow(QAbstractItemView& view, int row) {

@@ -1,0 +1,186 @@
+// A save from the editor and the list refresh that follows, at 1,000 and at 100,000 loose files: a save back
+// to an existing loose file reads only that file again, so it should cost the same at both sizes. A first
+// save of an archive artifact must look through the kind folder for a loose file that took its place
+// meanwhile, so it grows with the folder; it is measured beside.
+
+#include "BenchInstall.h"
+#include "artifact/ArtifactForm.h"
+#include "artifact/InstallLock.h"
+#include "install/Log.h"
+#include "windows/AppController.h"
+#include "windows/LiveCatalogue.h"
+#include "windows/NotificationCenter.h"
+#include "windows/WindowNotifications.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+namespace ae::bench {
+namespace {
+
+// The list window on an install, shown, and one of its artifacts loaded as the editor loads it.
+struct ListAndArtifact {
+    NotificationCenter center;
+    AppController app;
+    std::unique_ptr<ArtifactForm> form;
+
+    ListAndArtifact(const Globals& globals, std::int32_t row) : app(globals, center) {
+        app.showWindow();
+        QCoreApplication::processEvents();
+        form = load(row);
+    }
+
+    std::unique_ptr<ArtifactForm> load(std::int32_t row) {
+        const Tags& tags = app.tagHeaders();
+        Result<ArtifactForm> loaded =
+            ArtifactForm::load({tags.artiDataAtIndex(row), row}, app.liveCatalogue().tags(), tags.globals());
+        return loaded ? std::make_unique<ArtifactForm>(std::move(*loaded)) : nullptr;
+    }
+
+    // Lets the watcher report what the set-up wrote, and the catalogue take it in, before anything is timed.
+    void settle() {
+        const auto until = std::chrono::steady_clock::now() + 3 * LiveCatalogue::kSettleTime;
+        while (std::chrono::steady_clock::now() < until) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        app.liveCatalogue().applyPendingChanges();
+    }
+
+    // A save as the editor's Save makes it, without the window: locked, checked, written, the file read
+    // again by the catalogue, "KAVWindowClosed" posted, and the list's redraw run.
+    Result<std::string> save() {
+        Result<InstallLock> lock =
+            InstallLock::acquire(app.tagHeaders().globals(), InstallLock::kEditorPatience);
+        if (!lock) {
+            return lock.error();
+        }
+        Result<SaveOutcome> outcome = form->saveChecked(app.tagHeaders().globals(), *lock);
+        if (!outcome) {
+            return outcome.error();
+        }
+        if (!std::holds_alternative<SavedFile>(*outcome)) {
+            return Error{"the save met a file that changed"};
+        }
+        const std::string path = std::get<SavedFile>(*outcome).path;
+        app.liveCatalogue().noteOwnWrite(TagKind::Arti, path);
+        center.postNotificationName(kWindowClosed, nullptr);
+        QCoreApplication::processEvents();
+        return path;
+    }
+};
+
+void BM_SaveAndListRefresh(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    // An extra loose artifact near the middle of the list.
+    const auto row = static_cast<std::int32_t>(install.artifactEntries() / 2);
+    ListAndArtifact open(install.globals(), row);
+    // A first save makes the file what the form writes; loaded again, the form expects those bytes.
+    if (!open.form || !open.save() || !(open.form = open.load(row))) {
+        state.SkipWithError("cannot load or save the artifact");
+        return;
+    }
+    open.settle();
+    for (auto _ : state) {
+        if (const Result<std::string> saved = open.save(); !saved) {
+            state.SkipWithError(saved.error().message.c_str());
+            break;
+        }
+    }
+}
+
+// What the file system itself spends on such a save in a folder of that size: a new file beside the
+// artifact's, its 232 bytes, a flush, the rename over the artifact's file and a flush of the folder.
+void BM_BareSafeWriteInFolder(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    const auto row = static_cast<std::int32_t>(install.artifactEntries() / 2);
+    ListAndArtifact open(install.globals(), row);
+    const Result<Bytes> contents = open.form ? open.form->assembleFile() : Result<Bytes>(Error{"not loaded"});
+    if (!contents || !open.form->loadedFile().isLooseFile()) {
+        state.SkipWithError("cannot load the artifact");
+        return;
+    }
+    const std::string target = open.form->loadedFile().path;
+    const std::string folder = target.substr(0, target.rfind('/'));
+    const std::string temporary = folder + "/.bare-write";
+    for (auto _ : state) {
+        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const bool written = file >= 0 && ::write(file, contents->data(), contents->size()) ==
+                                              static_cast<ssize_t>(contents->size());
+        const bool flushed = written && ::fsync(file) == 0;
+        const bool closed = file >= 0 && ::close(file) == 0;
+        const bool renamed = flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
+        const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!renamed || directory < 0 || ::fsync(directory) != 0) {
+            state.SkipWithError("the bare write failed");
+            break;
+        }
+        ::close(directory);
+    }
+}
+
+void BM_FirstSaveAndListRefresh(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    ListAndArtifact open(install.globals(), 0); // an archive artifact
+    if (!open.form) {
+        state.SkipWithError("cannot load the artifact");
+        return;
+    }
+    open.settle();
+    for (auto _ : state) {
+        const Result<std::string> saved = open.save();
+        if (!saved) {
+            state.SkipWithError(saved.error().message.c_str());
+            break;
+        }
+        state.PauseTiming();
+        std::filesystem::remove(*saved); // so that the next save is a first save again
+        open.app.liveCatalogue().noteOwnWrite(TagKind::Arti, *saved);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_SaveAndListRefresh)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_BareSafeWriteInFolder)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_FirstSaveAndListRefresh)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace ae::bench
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ae::Log::setSink([](std::string_view) {});
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "catalogue/LooseFileCache.h"
+#include "catalogue/TagEntry.h"
+#include "catalogue/TagIdIndex.h"
+#include "install/TagKind.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ae {
+
+// A loose file that was read but that a later loose file of the same kind and TagId replaced, so that no
+// entry shows it.
+struct ShadowedLooseFile {
+    TagKind kind;
+    std::size_t index; // the entry that shows the later file
+    std::string path;
+
+    friend bool operator==(const ShadowedLooseFile&, const ShadowedLooseFile&) = default;
+};
+
+// The entries of one kind: the archive's header table, with the loose files of the kind folder laid over it
+// in name order. A loose file takes the place of the entry with its TagId, or adds an entry at the end; of
+// the loose files with one TagId, the last in name order shows. Keeps what it read of each loose file, so
+// that a change to one file is laid over without reading any other.
+class KindCatalogue {
+public:
+    static constexpr LooseFileCache::Id kNoFile = 0xFFFFFFFFu;
+
+    // What applyInPlace did.
+    struct InPlace {
+        enum class Outcome {
+            Unchanged,    // no entry changed
+            Changed,      // `index` changed in place
+            Appended,     // `index` was added at the end
+            NeedsRebuild, // nothing done: the change moves entries, and only rebuildOverlay lays it over
+        };
+        Outcome outcome;
+        std::size_t index = 0;
+    };
+
+    // An empty catalogue of `kind`, whose loose files lie in `folder` (ending in "/").
+    KindCatalogue(TagKind kind, std::string folder) : kind_(kind), folder_(std::move(folder)) {}
+
+    void clear();
+
+    // A full read: first the archive's entries in table order, then the loose files in name order.
+    void reserveArchiveEntries(std::size_t count);
+    void appendArchiveEntry(TagEntry&& entry);
+    // Room for `count` loose files, before the first is laid over.
+    void beginLooseFiles(std::size_t count);
+    // Lays the file `id` of files() at `path` over the entries, after every file before it in name order.
+    // A file that takes the place of an earlier loose file's entry shadows that file, which goes to
+    // `shadowed`.
+    void layOver(LooseFileCache::Id id, std::string path, std::vector<ShadowedLooseFile>& shadowed);
+
+    // Puts the archive's entries back and lays every loose file of files() over them again, in name order.
+    void rebuildOverlay(std::vector<ShadowedLooseFile>& shadowed);
+
+    // Lays over the change of file `id`, whose header was `before` (null: the file was not in files()) and
+    // is now its record's (or none, when `gone`), when it leaves every other entry where it was: a file that
+    // keeps its TagId, a new file that takes an archive entry's place that no loose file has taken, a new
+    // file with a new TagId that sorts after every file that added an entry. Takes time independent of the
+    // number of loose files. Any other change is left for rebuildOverlay.
+    InPlace applyInPlace(LooseFileCache::Id id, const LooseHeader* before, bool gone);
+
+    LooseFileCache& files() { return files_; }
+    const LooseFileCache& files() const { return files_; }
+    const std::string& folder() const { return folder_; }
+
+    const std::vector<TagEntry>& entries() const { return entries_; }
+    std::optional<std::uint32_t> firstIndexOf(const TagId& id) const { return firstIndexOf_.find(id); }
+    std::int32_t firstNoTagIndex() const { return firstNoTagIndex_; }
+    const TagEntry* replacedArchiveEntry(std::size_t index) const;
+
+private:
+    void appendEntry(TagEntry&& entry);
+    // The entry at `index` now shows the file `id` at `path`.
+    void showAt(std::size_t index, LooseFileCache::Id id, std::string path);
+
+    TagKind kind_;
+    std::string folder_;
+    std::vector<TagEntry> entries_;
+    TagIdIndex firstIndexOf_;           // TagId -> its first entry
+    std::int32_t firstNoTagIndex_ = -1; // first entry whose TagId is no tag
+    std::size_t archiveCount_ = 0;
+    std::unordered_map<std::uint32_t, TagEntry> replacedArchiveEntries_; // index -> the archive entry it held
+    LooseFileCache files_;
+    std::vector<LooseFileCache::Id> shownFile_; // by entry: the loose file that it shows, or kNoFile
+    LooseFileCache::Id lastAdder_ = kNoFile;    // the file that added the last entry
+};
+
+} // namespace ae

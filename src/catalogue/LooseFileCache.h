@@ -1,0 +1,75 @@
+#pragma once
+
+#include "catalogue/FolderListing.h"
+#include "catalogue/LooseHeader.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ae {
+
+// What the catalogue last read from one file of a kind folder.
+struct LooseFileRecord {
+    static constexpr std::uint32_t kShadowed = 0xFFFFFFFFu;
+
+    std::string name;        // the file's name in its folder
+    std::uint64_t inode = 0; // as the folder's listing gives it
+    LooseHeader header;
+    std::uint32_t shownAt = kShadowed; // the entry that shows the file; only for a file whose header was read
+};
+
+// The files of one kind folder that the catalogue read, by name. A record keeps its id for as long as it is
+// in the cache; the name order is a list of ids, so that a file coming or going moves four bytes per file at
+// most.
+class LooseFileCache {
+public:
+    using Id = std::uint32_t;
+
+    // What a relisting found for one name.
+    struct Relisted {
+        enum class What { Added, Replaced, Gone };
+        Id id;
+        What what;
+    };
+
+    void clear();
+    void reserve(std::size_t count);
+
+    std::size_t size() const { return byName_.size(); }
+    // The ids of the records in bytewise name order.
+    const std::vector<Id>& inNameOrder() const { return byName_; }
+    LooseFileRecord& operator[](Id id) { return records_[id]; }
+    const LooseFileRecord& operator[](Id id) const { return records_[id]; }
+
+    std::optional<Id> find(std::string_view name) const;
+    // Adds a record whose name sorts after every name in the cache: a sorted listing's names, in order.
+    Id append(LooseFileRecord record);
+    // Adds a record at its name's place; the name must not be in the cache.
+    Id insert(LooseFileRecord record);
+    // Takes a record out of the name order. Its id stays readable until it is released.
+    void remove(Id id);
+    void release(Id id);
+
+    // Brings the name order in line with a folder's new listing (sorted; its hidden names are passed over): a
+    // name that is new gets a record with its inode and no header yet; a name whose inode differs gets the
+    // new inode; a name that went leaves the name order (to be released). Returns those names, in name
+    // order; the names whose inode is the same are taken to hold what was read.
+    std::vector<Relisted> relist(const std::vector<FolderItem>& listing);
+
+private:
+    Id allocate(LooseFileRecord record);
+
+    std::vector<LooseFileRecord> records_; // by id; the slots of released records are used again
+    std::vector<Id> freeIds_;
+    std::vector<Id> byName_;
+};
+
+// Names beginning with "." are no tag files: hidden files, our own temporary files among them.
+inline bool isHiddenName(std::string_view name) {
+    return name.starts_with('.');
+}
+
+} // namespace ae

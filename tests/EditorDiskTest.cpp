@@ -1,0 +1,261 @@
+// The windows while other programs change the install: the list and the reference boxes follow the disk,
+// an open artifact whose file changes is reloaded or asked about, and a save never writes over a change
+// that the user has not seen.
+
+#include "artifact/InstallLock.h"
+#include "support/CatalogueComparison.h"
+#include "support/EditorSession.h"
+#include "support/RunProgram.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace ae {
+namespace {
+
+using test::EditorSession;
+
+constexpr int kEmberLantern = 0;    // an archive artifact, "aaaa"
+constexpr int kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
+const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
+
+// artifact-tool, run as another program would run it on the session's install.
+void toolSets(EditorSession& session, const std::string& artifact, const std::string& edit) {
+    const test::ProgramRun run =
+        test::runTool({"--root", session.fixture().install().root(), "set", artifact, edit});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+}
+
+// Writes a file as artifact-tool and most programs save one: a new file renamed over the old. (A write in
+// place into a file that no window shows is seen only by F5: the folder's watcher is not told of it.)
+void replaceFile(const fs::path& path, const Bytes& bytes) {
+    const fs::path temporary = path.parent_path() / ".replacing";
+    test::writeFile(temporary, bytes);
+    fs::rename(temporary, path);
+}
+
+testing::AssertionResult catalogueIsTheDisks(EditorSession& session) {
+    Tags fresh(session.fixture().globals());
+    fresh.ReadTagHeaders();
+    return test::sameContents(session.app().tagHeaders(), fresh);
+}
+
+bool listShows(EditorSession& session, const QString& name) {
+    const QAbstractItemModel& list = *session.table().model();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (list.index(row, 0).data().toString() == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The artifact of `row` as the disk holds it now.
+ArtifactForm onDisk(EditorSession& session, int row) {
+    session.fixture().rereadCatalogue();
+    return session.fixture().load(row);
+}
+
+QWidget* bar(EditorSession& session) {
+    return session.editorControl<QWidget>("diskChangeBar");
+}
+
+TEST(EditorDisk, TheListAndTheReferenceBoxesFollowOtherProgramsFiles) {
+    EditorSession session;
+    session.open(kEmberLantern);
+    QComboBox* collection = session.editorControl<QComboBox>("collection");
+    const int collections = collection->count();
+    const int rows = session.table().model()->rowCount();
+
+    test::writeFile(session / "local/collections/Added Collection",
+                    test::looseFile(TagKind::Coll, "Added Collection", TagId::fromText("cnew")));
+    EXPECT_TRUE(test::waitUntil([&] { return collection->count() == collections + 1; }));
+    EXPECT_EQ(collection->itemText(collections), "Added Collection");
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+
+    const fs::path added = session / "local/artifacts/Added Relic";
+    test::writeFile(added, test::looseFile(TagKind::Arti, "Added Relic", TagId::fromText("rnew")));
+    EXPECT_TRUE(test::waitUntil([&] { return session.table().model()->rowCount() == rows + 1; }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+
+    replaceFile(added, test::looseFile(TagKind::Arti, "Renamed Relic", TagId::fromText("rnew")));
+    EXPECT_TRUE(test::waitUntil([&] { return listShows(session, "Renamed Relic"); }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+
+    fs::remove(added);
+    fs::remove(session / "local/collections/Added Collection");
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return session.table().model()->rowCount() == rows && collection->count() == collections; }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+    EXPECT_FALSE(session.editorWindow().isWindowModified()) << "the lists changed, not the artifact";
+}
+
+TEST(EditorDisk, AChoiceStaysWithItsTagWhenTheListMovesAndWhenTheTagGoes) {
+    EditorSession session;
+    session.open(kEmberLantern);
+    QComboBox* restriction = session.editorControl<QComboBox>("monsterRestrictionTag");
+    const Tags& catalogue = session.app().tagHeaders();
+    const int demoMonster = catalogue.monsHeaderLength(); // the item of the demo's one added loose monster
+    const TagId demoMonsterId =
+        catalogue.entry(TagKind::Mons, static_cast<std::size_t>(demoMonster - 1)).tagId;
+    restriction->setCurrentIndex(demoMonster);
+    const QString chosen = restriction->currentText();
+    const int items = restriction->count();
+
+    // An added monster whose file sorts first takes the demo monster's place in the list.
+    test::writeFile(session / "local/monsters/0 First Monster",
+                    test::looseFile(TagKind::Mons, "First Monster", TagId::fromText("mfst")));
+    ASSERT_TRUE(test::waitUntil([&] { return restriction->count() == items + 1; }));
+    EXPECT_EQ(restriction->currentText(), chosen);
+    EXPECT_EQ(restriction->currentIndex(), demoMonster + 1);
+
+    // Gone from the install, the chosen monster stays chosen, as a TagId that the catalogue lacks.
+    for (const fs::directory_entry& file : fs::directory_iterator(session / "local/monsters")) {
+        if (file.path().filename() != "0 First Monster") {
+            fs::remove(file.path());
+        }
+    }
+    ASSERT_TRUE(
+        test::waitUntil([&] { return restriction->currentText().endsWith("(not in the catalogue)"); }));
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_TRUE(session.notices.empty()) << session.notices.front().details.toStdString();
+    const ArtifactForm saved = onDisk(session, kEmberLantern);
+    EXPECT_EQ(saved.referenceBox(Reference::MonsterRestrictionTag).selectedTagId(), demoMonsterId);
+}
+
+TEST(EditorDisk, AWindowWithoutEditsShowsTheFileAsAnotherProgramChangedIt) {
+    EditorSession session;
+    session.open(kLanternOfHours);
+    QLineEdit* seconds = session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds");
+    toolSets(session, "#31", "vanishesAfterTimePeriod_Seconds=77");
+    ASSERT_TRUE(test::waitUntil([&] { return seconds->text() == "77"; }));
+    EXPECT_FALSE(session.editorWindow().isWindowModified());
+    EXPECT_FALSE(bar(session)->isVisible());
+    EXPECT_TRUE(session.editorControl<QLabel>("diskNoticeLabel")->isVisible());
+
+    // An archive artifact that another program saves as a loose file is shown from that file.
+    session.open(kEmberLantern);
+    toolSets(session, "#0", "vanishesAfterTimePeriod_Seconds=88");
+    EXPECT_TRUE(test::waitUntil([&] { return seconds->text() == "88"; }));
+    EXPECT_TRUE(session.editor().form()->loadedFile().isLooseFile());
+}
+
+TEST(EditorDisk, UnsavedEditsMeetAnotherProgramsChangeOnlyWithTheUsersAnswer) {
+    struct Case {
+        const char* what;
+        int row;
+        QMessageBox::StandardButton answer;
+        bool mineSaved;   // the tick of the window is in the file
+        bool theirsKept;  // the other program's timer is in the file
+        bool windowStays; // the window stays open
+    };
+    const Case cases[] = {
+        {"Apply My Changes", kLanternOfHours, QMessageBox::Apply, true, true, false},
+        {"Overwrite", kLanternOfHours, QMessageBox::SaveAll, true, false, false},
+        {"Reload", kLanternOfHours, QMessageBox::Reset, false, true, true},
+        {"Cancel", kLanternOfHours, QMessageBox::Cancel, false, true, true},
+        {"Apply My Changes on a first save", kEmberLantern, QMessageBox::Apply, true, true, false},
+        {"Overwrite on a first save", kEmberLantern, QMessageBox::SaveAll, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorSession session;
+        session.open(c.row);
+        QCheckBox* holster = session.editorControl<QCheckBox>("cannotBeHolstered");
+        const bool ticked = !holster->isChecked();
+        holster->click();
+        toolSets(session, "#" + std::to_string(c.row), "vanishesAfterTimePeriod_Seconds=99");
+        ASSERT_TRUE(test::waitUntil([&] { return bar(session)->isVisible(); }));
+        EXPECT_EQ(holster->isChecked(), ticked) << "the edit went";
+
+        session.answers = {c.answer};
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+        ASSERT_EQ(session.questions.size(), 1u);
+        EXPECT_EQ(session.questions[0].title, "Changed on Disk");
+        EXPECT_TRUE(session.questions[0].details.contains("Vanish"))
+            << session.questions[0].details.toStdString();
+
+        const ArtifactForm now = onDisk(session, c.row);
+        EXPECT_EQ(now.check(5) == CheckState::On, c.mineSaved ? ticked : !ticked);
+        EXPECT_EQ(now.text(Number::VanishSeconds) == "99", c.theirsKept);
+        EXPECT_EQ(session.editorWindow().isVisible(), c.windowStays);
+        if (c.answer == QMessageBox::Reset) {
+            EXPECT_FALSE(session.editorWindow().isWindowModified());
+            EXPECT_EQ(holster->isChecked(), !ticked);
+        }
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_TRUE(session.editorWindow().isWindowModified());
+            EXPECT_EQ(holster->isChecked(), ticked);
+        }
+    }
+}
+
+TEST(EditorDisk, AFileThatWentOrHoldsAnotherArtifactIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        void (*change)(const fs::path& file);
+        const char* savedAs;
+    };
+    const Case cases[] = {
+        {"removed", [](const fs::path& file) { fs::remove(file); }, kLanternFile},
+        {"another artifact's now",
+         [](const fs::path& file) {
+             test::writeFile(file, test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz")));
+         },
+         "local/artifacts/Lantern of Small Hours (anew)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorSession session;
+        session.open(kLanternOfHours);
+        session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+        const fs::path file = session / kLanternFile;
+        c.change(file);
+        const Bytes other = fs::exists(file) ? test::readFile(file) : Bytes{};
+        ASSERT_TRUE(test::waitUntil([&] { return bar(session)->isVisible(); }));
+
+        session.answers = {QMessageBox::Save}; // Save as New File
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+        ASSERT_EQ(session.questions.size(), 1u);
+        EXPECT_EQ(session.questions[0].title, "File Gone");
+        EXPECT_TRUE(fs::exists(session / c.savedAs));
+        if (!other.empty()) {
+            EXPECT_EQ(test::readFile(file), other) << "the other artifact was written over";
+        }
+        EXPECT_FALSE(session.editorWindow().isVisible());
+    }
+}
+
+TEST(EditorDisk, WhileAnotherProgramSavesTheSaveAsksToTryAgain) {
+    EditorSession session;
+    session.open(kLanternOfHours);
+    session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+    const Bytes before = test::readFile(session / kLanternFile);
+    {
+        const Result<InstallLock> held =
+            InstallLock::acquire(session.fixture().globals(), InstallLock::kToolPatience);
+        ASSERT_TRUE(held);
+        session.answers = {QMessageBox::Cancel};
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+    }
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_EQ(session.questions[0].title, "Install Busy");
+    EXPECT_EQ(test::readFile(session / kLanternFile), before);
+    EXPECT_TRUE(session.editorWindow().isWindowModified());
+
+    session.editorControl<QPushButton>("saveChangesButton")->click(); // the lock is free again
+    EXPECT_EQ(onDisk(session, kLanternOfHours).check(5), CheckState::On);
+}
+
+} // namespace
+} // namespace ae
