@@ -5,10 +5,10 @@
 #include "DiskChangeText.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
-#include "NibRegistry.h"
 #include "WindowNotifications.h"
 #include "artifact/ArchiveCopy.h"
 #include "install/Log.h"
+#include "ui_Artifacts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -104,35 +105,30 @@ void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
 ArtiController::ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
                                UserPrompts prompts)
     : WindowController(std::move(nibName), center), prompts_(std::move(prompts)), catalogue_(catalogue),
-      tagHeaders_(catalogue.tags()) {
-    outlet(artiWindow, QStringLiteral("artiWindow"));
-    for (const ReferenceField& field : kReferenceFields) {
-        outlet(referenceBoxes_[static_cast<std::size_t>(field.reference)], QString::fromLatin1(field.name));
-    }
-    outlet(inventorySequence, QStringLiteral("inventorySequence"));
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        outlet(flagBoxes_[bit], QString::fromLatin1(kFlagNames[bit]));
-    }
-    outlet(initialCharges, QStringLiteral("initialCharges"));
-    outlet(initialCharges_To, QStringLiteral("initialCharges_To"));
-    outlet(vanishesAfterTimePeriod_Seconds, QStringLiteral("vanishesAfterTimePeriod_Seconds"));
-    outlet(sourceLabel, QStringLiteral("sourceLabel"));
-    outlet(diskChangeBar, QStringLiteral("diskChangeBar"));
-    outlet(diskChangeText, QStringLiteral("diskChangeText"));
-    outlet(reloadFromDiskButton, QStringLiteral("reloadFromDiskButton"));
-    outlet(keepMyEditsButton, QStringLiteral("keepMyEditsButton"));
-    outlet(showDiskChangesButton, QStringLiteral("showDiskChangesButton"));
-    outlet(diskNoticeLabel, QStringLiteral("diskNoticeLabel"));
-    outlet(saveChangesButton, QStringLiteral("saveChangesButton"));
-    outlet(ignoreChangesButton, QStringLiteral("ignoreChangesButton"));
-    outlet(editBonusEffectModifierButton, QStringLiteral("editBonusEffectModifierButton"));
-    outlet(editOverrideAttackButton, QStringLiteral("editOverrideAttackButton"));
-    outlet(showDifferencesButton, QStringLiteral("showDifferencesButton"));
-    outlet(revertToArchiveButton, QStringLiteral("revertToArchiveButton"));
-    outlet(actionSave, QStringLiteral("actionSave"));
-    outlet(actionClose, QStringLiteral("actionClose"));
-    outlet(actionShowDifferences, QStringLiteral("actionShowDifferences"));
-    outlet(actionRevertToArchive, QStringLiteral("actionRevertToArchive"));
+      tagHeaders_(catalogue.tags()), ui_(std::make_unique<Ui::Artifacts>()) {}
+
+std::unique_ptr<QWidget> ArtiController::buildWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    ui_->setupUi(window.get());
+    artiWindow = window.get();
+    referenceBoxes_ = {ui_->collection, ui_->monsterRestrictionTag, ui_->monsterOverrideTag, ui_->projectile,
+                       ui_->specialAbility}; // in the order of Reference
+    flagBoxes_ = {ui_->overridesOwnerAttack,
+                  ui_->vanishesAfterLastCharge,
+                  ui_->overridesOwnerMonster,
+                  ui_->remembersChargeCount,
+                  ui_->onlyRestrictedMonsterOverrides,
+                  ui_->cannotBeHolstered,
+                  ui_->cannotBeDiscarded,
+                  ui_->vanishesAfterTimePeriod,
+                  ui_->restrictedByMonsterCollection,
+                  ui_->useOriginalDeathProjectile,
+                  ui_->notDroppedOnDeath,
+                  ui_->displayChargesAsPercentage,
+                  ui_->slowsMonsterSpeed,
+                  ui_->altersMonsterYaw,
+                  ui_->monsterAttacksDontUseCharges}; // by flag bit
+    return window;
 }
 
 ArtiController::~ArtiController() {
@@ -140,7 +136,7 @@ ArtiController::~ArtiController() {
     if (!watchedFile_.empty()) {
         catalogue_.unwatchFile(watchedFile_);
     }
-    _EffectModifiers.reset();
+    effectModifiers_.reset();
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
 }
@@ -169,53 +165,55 @@ void ArtiController::awakeFromNib() {
         connect(&box, &QComboBox::currentIndexChanged, this, &ArtiController::controlChanged);
         connect(&box, &QComboBox::editTextChanged, this, &ArtiController::controlChanged);
     }
-    inventorySequence->setModel(noTagItems_.get());
-    inventorySequence->setMaxVisibleItems(1);
+    ui_->inventorySequence->setModel(noTagItems_.get());
+    ui_->inventorySequence->setMaxVisibleItems(1);
     for (QCheckBox* box : flagBoxes_) {
         connect(box, &QCheckBox::stateChanged, this, &ArtiController::controlChanged);
     }
-    for (QLineEdit* field : {initialCharges, initialCharges_To, vanishesAfterTimePeriod_Seconds}) {
+    for (QLineEdit* field :
+         {ui_->initialCharges, ui_->initialCharges_To, ui_->vanishesAfterTimePeriod_Seconds}) {
         connect(field, &QLineEdit::textChanged, this, &ArtiController::controlChanged);
     }
     connectActions();
 }
 
 void ArtiController::connectActions() {
-    actionSave->setShortcuts(QKeySequence::Save);
-    actionClose->setShortcuts(QKeySequence::Close);
-    artiWindow->addActions({actionSave, actionClose, actionShowDifferences, actionRevertToArchive});
+    ui_->actionSave->setShortcuts(QKeySequence::Save);
+    ui_->actionClose->setShortcuts(QKeySequence::Close);
+    artiWindow->addActions(
+        {ui_->actionSave, ui_->actionClose, ui_->actionShowDifferences, ui_->actionRevertToArchive});
     // Every action runs guarded: an exception inside one must not end the program and take the edits along.
     const auto guarded = [this](const QString& doing, void (ArtiController::*action)()) {
         return [this, doing, action] {
             runGuarded(artiWindow, prompts_, doing, [&] { (this->*action)(); });
         };
     };
-    connect(actionSave, &QAction::triggered, this,
+    connect(ui_->actionSave, &QAction::triggered, this,
             guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
-    connect(actionClose, &QAction::triggered, this, [this] {
+    connect(ui_->actionClose, &QAction::triggered, this, [this] {
         runGuarded(artiWindow, prompts_, QStringLiteral("close the window"), [this] { performClose(); });
     });
-    connect(actionShowDifferences, &QAction::triggered, this,
+    connect(ui_->actionShowDifferences, &QAction::triggered, this,
             guarded(QStringLiteral("compare the artifact with its archive copy"),
                     &ArtiController::showDifferencesFromArchive));
-    connect(actionRevertToArchive, &QAction::triggered, this,
+    connect(ui_->actionRevertToArchive, &QAction::triggered, this,
             guarded(QStringLiteral("revert the artifact"), &ArtiController::revertToArchiveCopy));
-    showDifferencesButton->setDefaultAction(actionShowDifferences);
-    revertToArchiveButton->setDefaultAction(actionRevertToArchive);
+    ui_->showDifferencesButton->setDefaultAction(ui_->actionShowDifferences);
+    ui_->revertToArchiveButton->setDefaultAction(ui_->actionRevertToArchive);
 
-    connect(saveChangesButton, &QPushButton::clicked, this,
+    connect(ui_->saveChangesButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
-    connect(ignoreChangesButton, &QPushButton::clicked, this,
+    connect(ui_->ignoreChangesButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("close the window"), &ArtiController::ignoreChanges));
-    connect(editBonusEffectModifierButton, &QPushButton::clicked, this,
+    connect(ui_->editBonusEffectModifierButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("open the effect modifiers"), &ArtiController::EditBonusEffectModifier));
-    connect(editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
-    editOverrideAttackButton->setEnabled(false);
+    connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
+    ui_->editOverrideAttackButton->setEnabled(false);
 
-    connect(reloadFromDiskButton, &QPushButton::clicked, this,
+    connect(ui_->reloadFromDiskButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("reload the artifact"), &ArtiController::reloadFromDisk));
-    connect(keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
-    connect(showDiskChangesButton, &QPushButton::clicked, this,
+    connect(ui_->keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
+    connect(ui_->showDiskChangesButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("list the changes on disk"), &ArtiController::showDiskChanges));
 }
 
@@ -257,19 +255,19 @@ void ArtiController::showForm(const ArtifactForm& form) {
         box.setEditText(box.itemText(reference.selectedIndex())); // typed text of the last artifact goes
         box.setMaxVisibleItems(box.count() <= kAllItemsShownUpTo ? box.count() : nibVisibleItems_[index]);
     }
-    inventorySequence->setCurrentIndex(0);
+    ui_->inventorySequence->setCurrentIndex(0);
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
         flagBoxes_[bit]->setCheckState(toQt(form.check(bit)));
     }
-    initialCharges->setText(latin1(form.text(Number::InitialCharges)));
-    initialCharges_To->setText(latin1(form.text(Number::InitialChargesTo)));
-    vanishesAfterTimePeriod_Seconds->setText(latin1(form.text(Number::VanishSeconds)));
+    ui_->initialCharges->setText(latin1(form.text(Number::InitialCharges)));
+    ui_->initialCharges_To->setText(latin1(form.text(Number::InitialChargesTo)));
+    ui_->vanishesAfterTimePeriod_Seconds->setText(latin1(form.text(Number::VanishSeconds)));
 
     const TagEntry& entry = form.headerArray().entry;
     artiWindow->setWindowTitle(latin1(form.windowTitle()) + QStringLiteral("[*]"));
-    sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
-    actionShowDifferences->setEnabled(entry.isLocal());
-    actionRevertToArchive->setEnabled(entry.isLocal());
+    ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
+    ui_->actionShowDifferences->setEnabled(entry.isLocal());
+    ui_->actionRevertToArchive->setEnabled(entry.isLocal());
     artiWindow->setWindowModified(false);
     loading_ = false;
 }
@@ -282,9 +280,9 @@ void ArtiController::takeControlValues(ArtifactForm& form) const {
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
         form.setCheck(bit, fromQt(flagBoxes_[bit]->checkState()));
     }
-    form.setText(Number::InitialCharges, toLatin1(initialCharges->text()));
-    form.setText(Number::InitialChargesTo, toLatin1(initialCharges_To->text()));
-    form.setText(Number::VanishSeconds, toLatin1(vanishesAfterTimePeriod_Seconds->text()));
+    form.setText(Number::InitialCharges, toLatin1(ui_->initialCharges->text()));
+    form.setText(Number::InitialChargesTo, toLatin1(ui_->initialCharges_To->text()));
+    form.setText(Number::VanishSeconds, toLatin1(ui_->vanishesAfterTimePeriod_Seconds->text()));
 }
 
 void ArtiController::controlChanged() {
@@ -548,24 +546,24 @@ void ArtiController::checkOpenArtifactOnDisk() {
 }
 
 void ArtiController::showDiskChangeBar(DiskState state) {
-    diskChangeText->setText(
+    ui_->diskChangeText->setText(
         state == DiskState::Changed
             ? QStringLiteral("This artifact changed on disk.")
             : QStringLiteral("This artifact's file is gone from the install, or holds another "
                              "artifact now."));
-    showDiskChangesButton->setEnabled(state == DiskState::Changed);
-    diskChangeBar->setVisible(true);
+    ui_->showDiskChangesButton->setEnabled(state == DiskState::Changed);
+    ui_->diskChangeBar->setVisible(true);
 }
 
 void ArtiController::hideDiskChangeBar() {
-    if (diskChangeBar != nullptr) {
-        diskChangeBar->setVisible(false);
+    if (ui_->diskChangeBar != nullptr) {
+        ui_->diskChangeBar->setVisible(false);
     }
 }
 
 void ArtiController::noticeInWindow(const QString& text) {
-    diskNoticeLabel->setText(text);
-    diskNoticeLabel->setVisible(!text.isEmpty());
+    ui_->diskNoticeLabel->setText(text);
+    ui_->diskNoticeLabel->setVisible(!text.isEmpty());
 }
 
 void ArtiController::showDiskChanges() {
@@ -662,8 +660,8 @@ void ArtiController::windowWillClose() {
 }
 
 void ArtiController::closePanel() {
-    if (_EffectModifiers) {
-        _EffectModifiers->Cancel();
+    if (effectModifiers_) {
+        effectModifiers_->Cancel();
     }
 }
 
@@ -671,21 +669,15 @@ void ArtiController::EditBonusEffectModifier() {
     if (!form_) {
         return;
     }
-    if (!_EffectModifiers) {
-        _EffectModifiers = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
+    if (!effectModifiers_) {
+        effectModifiers_ = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
                                                              notificationCenter(), prompts_);
     }
-    try {
-        _EffectModifiers->showWindow();
-    } catch (const NibError& error) {
-        Log::write(error.what());
-        tell(QMessageBox::Critical, QStringLiteral("The panel cannot open"), QString::fromUtf8(error.what()));
-        return;
-    }
+    effectModifiers_->showWindow();
     notificationCenter().postNotificationName(
         kOpenEffectModifiers, this,
         {{kModifierDataKey, QVariant::fromValue(form_->artifact().modifierData())},
-         {kArtiWindowKey, QVariant::fromValue(artiWindow)}});
+         {kArtiWindowKey, QVariant::fromValue(static_cast<QWidget*>(artiWindow))}});
 }
 
 void ArtiController::SaveEMData(const Notification& notification) {

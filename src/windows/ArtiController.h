@@ -20,7 +20,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QMainWindow;
 class QToolButton;
+
+namespace Ui {
+class Artifacts;
+}
 
 namespace ae {
 
@@ -74,13 +79,14 @@ public:
     // The catalogue that the reference boxes list: the install's, as the disk holds it now.
     const Tags& tagHeaders() const { return *tagHeaders_; }
     // The effect modifiers panel's controller; none before the first EditBonusEffectModifier.
-    EffectModifiers* effectModifiers() const { return _EffectModifiers.get(); }
+    EffectModifiers* effectModifiers() const { return effectModifiers_.get(); }
     // The items that every reference box of `kind` shares; none before the window is built.
     const ReferenceListModel* sharedItems(TagKind kind) const;
     // The window that lists the differences from the archive copy; none before the first showing.
     QWidget* differencesWindow() const;
 
 protected:
+    std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;
     bool windowShouldClose() override;
     void windowWillClose() override;
@@ -130,7 +136,7 @@ private:
     LiveCatalogue& catalogue_;
     std::shared_ptr<Tags> tagHeaders_;
     std::optional<ArtifactForm> form_;
-    std::unique_ptr<EffectModifiers> _EffectModifiers;
+    std::unique_ptr<EffectModifiers> effectModifiers_;
     bool loading_ = false;
 
     // One model of names per kind, shared by the boxes of that kind; one model per box adds its extra item.
@@ -142,32 +148,10 @@ private:
     std::string watchedFile_;
     ArchiveDifferencesDialog* differences_ = nullptr; // a child of the window
 
-    // Outlets, named as the nib's objects and as the record fields that they show.
-    QWidget* artiWindow = nullptr;
+    std::unique_ptr<Ui::Artifacts> ui_;
+    QMainWindow* artiWindow = nullptr;                                 // the editor window itself
     std::array<QComboBox*, kReferenceFields.size()> referenceBoxes_{}; // by Reference
-    QComboBox* inventorySequence = nullptr;
-    std::array<QCheckBox*, kFlagCount> flagBoxes_{}; // by flag bit
-    QLineEdit* initialCharges = nullptr;
-    QLineEdit* initialCharges_To = nullptr;
-    QLineEdit* vanishesAfterTimePeriod_Seconds = nullptr;
-    QLabel* sourceLabel = nullptr;
-    QWidget* diskChangeBar = nullptr;
-    QLabel* diskChangeText = nullptr;
-    QPushButton* reloadFromDiskButton = nullptr;
-    QPushButton* keepMyEditsButton = nullptr;
-    QPushButton* showDiskChangesButton = nullptr;
-    QLabel* diskNoticeLabel = nullptr;
-    // The buttons and actions that send the window's actions.
-    QPushButton* saveChangesButton = nullptr;
-    QPushButton* ignoreChangesButton = nullptr;
-    QPushButton* editBonusEffectModifierButton = nullptr;
-    QPushButton* editOverrideAttackButton = nullptr;
-    QToolButton* showDifferencesButton = nullptr;
-    QToolButton* revertToArchiveButton = nullptr;
-    QAction* actionSave = nullptr;
-    QAction* actionClose = nullptr;
-    QAction* actionShowDifferences = nullptr;
-    QAction* actionRevertToArchive = nullptr;
+    std::array<QCheckBox*, kFlagCount> flagBoxes_{};                   // by flag bit
 };
 
 } // namespace ae
