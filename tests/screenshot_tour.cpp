@@ -7,6 +7,7 @@
 #include "windows/NotificationCenter.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -105,7 +106,7 @@ int main(int argc, char* argv[]) {
     editor->EditBonusEffectModifier();
     saved = save(editor->effectModifiers()->window(), folder, "effect-modifiers.png") && saved;
     editor->effectModifiers()->Cancel();
-    editor->showDifferencesFromArchive();
+    editor->window()->findChild<QAction*>(QStringLiteral("actionShowDifferences"))->trigger();
     saved = save(editor->differencesWindow(), folder, "archive-differences.png") && saved;
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
