@@ -66,7 +66,11 @@ QString whySaveChangesIt(const QString& field) {
 
 } // namespace
 
-BytesModel::BytesModel(QObject* parent) : QAbstractTableModel(parent) {}
+BytesModel::BytesModel(QObject* parent)
+    : QAbstractTableModel(parent), face_(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
+      boldFace_(face_) {
+    boldFace_.setBold(true);
+}
 
 BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const Bytes& archiveCopy) {
     Shown shown;
@@ -108,8 +112,33 @@ BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const By
 }
 
 void BytesModel::show(Shown shown) {
-    shown_ = std::move(shown);
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    const Shown before = std::exchange(shown_, std::move(shown));
+    // Only the cells whose byte or marks changed are drawn again: an edit changes a byte or two.
+    const auto differs = [&](std::size_t offset) {
+        const auto at = [offset](const Bytes& bytes) {
+            return offset < bytes.size() ? int{bytes[offset]} : -1;
+        };
+        const auto flag = [offset](const std::vector<bool>& flags) {
+            return offset < flags.size() && flags[offset];
+        };
+        return at(before.bytes) != at(shown_.bytes) || at(before.loaded) != at(shown_.loaded) ||
+               at(before.archiveCopy) != at(shown_.archiveCopy) ||
+               at(before.asLoadedSaved) != at(shown_.asLoadedSaved) ||
+               flag(before.invalid) != flag(shown_.invalid);
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        bool rowChanged = false;
+        for (int column = 0; column < kBytesPerRow; ++column) {
+            const auto offset = static_cast<std::size_t>(row * kBytesPerRow + column);
+            if (offset < kShownBytes && differs(offset)) {
+                emit dataChanged(index(row, column), index(row, column));
+                rowChanged = true;
+            }
+        }
+        if (rowChanged) {
+            emit dataChanged(index(row, kTextColumn), index(row, kTextColumn));
+        }
+    }
 }
 
 std::optional<std::size_t> BytesModel::offsetOf(const QModelIndex& index) {
@@ -227,11 +256,8 @@ QVariant BytesModel::data(const QModelIndex& index, int role) const {
         return QStringLiteral("%1, %2").arg(hexByte(byte), fieldAt(*offset));
     case Qt::ToolTipRole:
         return describe(*offset);
-    case Qt::FontRole: {
-        QFont face = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        face.setBold(changed);
-        return face;
-    }
+    case Qt::FontRole:
+        return changed ? boldFace_ : face_;
     case Qt::BackgroundRole:
         if (invalid) {
             return QBrush(QColor(0xF4, 0xB4, 0xB4));
@@ -262,8 +288,16 @@ QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int ro
 BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, QObject* parent)
     : QObject(parent), dock_(dock), table_(table), fieldLabel_(fieldLabel) {
     table_.setModel(&model_);
-    table_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed sizes from the font: sizing to the contents would measure every cell again after every edit.
+    const QFontMetrics metrics(model_.face());
+    QHeaderView* columns = table_.horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("000")));
+    columns->resizeSection(BytesModel::kTextColumn, metrics.horizontalAdvance(QString(
+                                                        BytesModel::kBytesPerRow + 2, QLatin1Char('M'))));
+    QHeaderView* rows = table_.verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(metrics.height() + 4);
     table_.setShowGrid(false);
     table_.setMouseTracking(true); // tooltips name the field under the pointer
     connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -4,6 +4,7 @@
 #include "codec/Bytes.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QPointer>
 
 #include <optional>
@@ -40,6 +41,7 @@ public:
 
     void show(Shown shown);
     const Shown& shown() const { return shown_; }
+    const QFont& face() const { return face_; }
 
     // The byte at a cell; none for the text column and past the end.
     static std::optional<std::size_t> offsetOf(const QModelIndex& index);
@@ -58,6 +60,8 @@ private:
     QString describe(std::size_t offset) const;
 
     Shown shown_;
+    QFont face_;
+    QFont boldFace_;
 };
 
 // The bytes view of the editor window (View > Bytes, a dock that is closed at first): it follows the open
