@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 
 namespace ae {
@@ -298,6 +299,9 @@ BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, Q
     QHeaderView* rows = table_.verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(metrics.height() + 4);
+    // Wide enough for every column of a row, its offset and a scroll bar: the view never scrolls sideways.
+    table_.setMinimumWidth(columns->length() + metrics.horizontalAdvance(QStringLiteral("00000")) +
+                           table_.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * table_.frameWidth());
     table_.setShowGrid(false);
     table_.setMouseTracking(true); // tooltips name the field under the pointer
     connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, this,
