@@ -11,6 +11,9 @@
 #include "windows/WindowNotifications.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,75 @@ void BM_OpenArtifactInEditor(benchmark::State& state) {
 void BM_OpenArtifactAndRepaint(benchmark::State& state) {
     openArtifacts(state, true);
 }
+
+// One edit (a check box ticked or unticked, as a click does it) and the repaint that follows, with the bytes
+// view open or closed: the open view works out and paints the 232 bytes again after every edit.
+void BM_EditWithBytesView(benchmark::State& state) {
+    OpenEditor open(ScaledInstall::shared(1).globals());
+    open.center.postNotificationName(kWindowOpened, nullptr, open.opens[0]);
+    auto* dock = open.editor.window()->findChild<QDockWidget*>(QStringLiteral("bytesDock"));
+    dock->setVisible(state.range(0) != 0);
+    QCheckBox* check = open.editor.window()->findChild<QCheckBox*>(QStringLiteral("cannotBeHolstered"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        check->click();
+        QCoreApplication::processEvents();
+    }
+    if (open.editor.document() == nullptr || open.editor.document()->history().count() == 0) {
+        state.SkipWithError("the edits did not reach the document");
+    }
+}
+
+// The effect modifiers panel's OK, as the editor takes it in (one step of its history), and the undo of that
+// step; each with the repaint that follows.
+void panelOkAndUndo(benchmark::State& state, bool timeTheUndo) {
+    OpenEditor open(ScaledInstall::shared(1).globals());
+    open.center.postNotificationName(kWindowOpened, nullptr, open.opens[0]);
+    QCoreApplication::processEvents();
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.editor.EditBonusEffectModifier();
+        EffectModifiers& panel = *open.editor.effectModifiers();
+        panel.window()
+            ->findChild<QLineEdit*>(QStringLiteral("stone"))
+            ->setText(QString::number(1 + value++ % 200));
+        QCoreApplication::processEvents();
+        if (timeTheUndo) {
+            panel.OK();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            open.editor.document()->history().undo();
+            QCoreApplication::processEvents();
+        } else {
+            state.ResumeTiming();
+            panel.OK();
+            QCoreApplication::processEvents();
+            state.PauseTiming();
+            open.editor.document()->history().undo();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_PanelOk(benchmark::State& state) {
+    panelOkAndUndo(state, false);
+}
+
+void BM_UndoOfPanelOk(benchmark::State& state) {
+    panelOkAndUndo(state, true);
+}
+
+BENCHMARK(BM_EditWithBytesView)
+    ->ArgName("open")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+// A fixed count: most of each iteration, opening the panel and setting it up, is not timed, and Google
+// Benchmark would otherwise run until the timed part alone filled its minimum time.
+BENCHMARK(BM_PanelOk)->Iterations(300)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_UndoOfPanelOk)->Iterations(300)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK(BM_OpenArtifactInEditor)
     ->ArgName("scale")

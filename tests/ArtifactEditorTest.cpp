@@ -9,6 +9,7 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -337,8 +338,9 @@ TEST(ArtifactEditor, SaveAndCloseAreTheWindowsShortcuts) {
     const auto* close = window.findChild<QAction*>("actionClose");
     EXPECT_EQ(save->shortcuts(), QKeySequence::keyBindings(QKeySequence::Save));
     EXPECT_EQ(close->shortcuts(), QKeySequence::keyBindings(QKeySequence::Close));
-    EXPECT_TRUE(window.actions().contains(save));
-    EXPECT_TRUE(window.actions().contains(close));
+    const auto* file = window.findChild<QMenu*>("menuFile");
+    EXPECT_TRUE(file->actions().contains(save));
+    EXPECT_TRUE(file->actions().contains(close));
     EXPECT_FALSE(window.findChild<QPushButton*>("editOverrideAttackButton")->isEnabled());
 
     window.activateWindow();

@@ -1,13 +1,15 @@
-// screenshot_tour FOLDER: opens the list window, an artifact in the editor, the effect modifiers panel and
-// the differences from the archive copy on a fresh demo install, and saves a PNG picture of each window in
-// FOLDER. scripts/screenshots runs it under a virtual X server for the README's pictures.
+// screenshot_tour FOLDER: opens the list window, an artifact in the editor, the effect modifiers panel, the
+// differences from the archive copy and the bytes view on a fresh demo install, and saves a PNG picture of
+// each window in FOLDER. scripts/screenshots runs it under a virtual X server for the README's pictures.
 
 #include "demo/DemoInstall.h"
 #include "windows/AppController.h"
 #include "windows/NotificationCenter.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -105,7 +107,19 @@ int main(int argc, char* argv[]) {
     editor->EditBonusEffectModifier();
     saved = save(editor->effectModifiers()->window(), folder, "effect-modifiers.png") && saved;
     editor->effectModifiers()->Cancel();
-    editor->showDifferencesFromArchive();
+    editor->window()->findChild<QAction*>(QStringLiteral("actionShowDifferences"))->trigger();
     saved = save(editor->differencesWindow(), folder, "archive-differences.png") && saved;
+    editor->differencesWindow()->hide();
+
+    // The bytes view beside the editor after an edit, which marks the bytes that it changed; the focused
+    // check box's byte is selected.
+    QWidget* window = editor->window();
+    auto* holster = window->findChild<QCheckBox*>(QStringLiteral("cannotBeHolstered"));
+    holster->click();
+    window->findChild<QAction*>(QStringLiteral("actionShowBytesView"))->trigger();
+    window->resize(1400, window->height());
+    window->activateWindow();
+    holster->setFocus();
+    saved = save(window, folder, "bytes-view.png") && saved;
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

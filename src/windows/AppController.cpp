@@ -2,9 +2,9 @@
 
 #include "CatalogueStatus.h"
 #include "GuardedAction.h"
-#include "NibRegistry.h"
 #include "WindowNotifications.h"
 #include "install/Log.h"
+#include "ui_ArtifactList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,40 +30,35 @@ constexpr int kRowPadding = 6;
 } // namespace
 
 AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
-    : center_(center), prompts_(std::move(prompts)), catalogue_(std::move(globals)),
-      listModel_(*catalogue_.tags()) {
+    : WindowController(QStringLiteral("ArtifactList"), center), center_(center), prompts_(std::move(prompts)),
+      catalogue_(std::move(globals)), listModel_(*catalogue_.tags()),
+      ui_(std::make_unique<Ui::ArtifactList>()) {
     center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
     connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &AppController::rememberListState);
     connect(&catalogue_, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
-
     filter_.setSourceModel(&listModel_);
-    outlets_.add(listWindow, QStringLiteral("listWindow"));
-    outlets_.add(tableView, QStringLiteral("tableView"));
-    outlets_.add(filterField, QStringLiteral("filterField"));
-    outlets_.add(placeholderLabel, QStringLiteral("placeholderLabel"));
-    outlets_.add(actionOpenInstallFolder, QStringLiteral("actionOpenInstallFolder"));
-    outlets_.add(actionRefresh, QStringLiteral("actionRefresh"));
-    outlets_.add(actionQuit, QStringLiteral("actionQuit"));
-    outlets_.add(actionFilter, QStringLiteral("actionFilter"));
-    try {
-        window_ = NibRegistry::shared().build(QStringLiteral("ArtifactList"));
-        outlets_.connect(*window_, QStringLiteral("ArtifactList"));
-    } catch (...) {
-        center_.removeObserver(this); // no destructor runs for a controller that was never made
-        throw;
-    }
-    awakeFromNib();
+    loadWindow();
 }
 
 AppController::~AppController() {
     Log::write("Deallocating Stuff");
     center_.removeObserver(this);
+    artiController_.reset();
+    discardWindow(); // the table goes before the models that it shows
+}
+
+std::unique_ptr<QWidget> AppController::buildWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    ui_->setupUi(window.get());
+    listWindow = window.get();
+    return window;
 }
 
 void AppController::awakeFromNib() {
-    tableView->setModel(&filter_);
+    listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
+    ui_->tableView->setModel(&filter_);
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
-    QHeaderView* rows = tableView->verticalHeader();
+    QHeaderView* rows = ui_->tableView->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
     const auto guarded = [this](const QString& doing, auto action) {
@@ -71,38 +66,30 @@ void AppController::awakeFromNib() {
             runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
         };
     };
-    connect(tableView, &QTableView::doubleClicked, this,
+    connect(ui_->tableView, &QTableView::doubleClicked, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
 
-    connect(filterField, &QLineEdit::textChanged, &filter_, &ArtifactFilter::setFilterText);
-    actionFilter->setShortcuts(QKeySequence::Find);
-    connect(actionFilter, &QAction::triggered, this, &AppController::focusFilter);
-    actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
-    connect(actionOpenInstallFolder, &QAction::triggered, this,
+    connect(ui_->filterField, &QLineEdit::textChanged, &filter_, &ArtifactFilter::setFilterText);
+    ui_->actionFilter->setShortcuts(QKeySequence::Find);
+    connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
+    ui_->actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
+    connect(ui_->actionOpenInstallFolder, &QAction::triggered, this,
             guarded(QStringLiteral("open the install"), &AppController::chooseInstallFolder));
-    actionRefresh->setShortcut(Qt::Key_F5);
-    connect(actionRefresh, &QAction::triggered, this,
+    ui_->actionRefresh->setShortcut(Qt::Key_F5);
+    connect(ui_->actionRefresh, &QAction::triggered, this,
             guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
-    actionQuit->setShortcuts(QKeySequence::Quit);
-    connect(actionQuit, &QAction::triggered, this, &AppController::quit);
-    // Closing the list window ends the program, so it closes the editor first.
-    listWindow->installEventFilter(this);
+    ui_->actionQuit->setShortcuts(QKeySequence::Quit);
+    connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
 
-    placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     catalogueStatus_ = new QLabel(listWindow->statusBar());
     catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
 }
 
-void AppController::showWindow() {
-    listWindow->show();
-    listWindow->raise();
-    listWindow->activateWindow();
-}
-
 std::optional<std::int32_t> AppController::selectedRow() const {
-    const QModelIndexList selected = tableView->selectionModel()->selectedRows();
+    const QModelIndexList selected = ui_->tableView->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         return std::nullopt;
     }
@@ -114,7 +101,7 @@ void AppController::OpenTag() {
         return;
     }
     // A save here makes the list read its catalogue again, keeping the artifact selected.
-    if (_ArtiController && !_ArtiController->settleUnsavedEdits()) {
+    if (artiController_ && !artiController_->settleUnsavedEdits()) {
         return;
     }
     // The artifact opens as the disk holds it now: what the watcher reported is taken in first.
@@ -124,18 +111,11 @@ void AppController::OpenTag() {
         return;
     }
     const HeaderArray headerArray{tagHeaders().artiDataAtIndex(*row), *row};
-    if (!_ArtiController) {
-        _ArtiController =
+    if (!artiController_) {
+        artiController_ =
             std::make_unique<ArtiController>(QStringLiteral("Artifacts"), catalogue_, center_, prompts_);
     }
-    try {
-        _ArtiController->showWindow();
-    } catch (const NibError& error) {
-        Log::write(error.what());
-        QMessageBox::critical(listWindow, QStringLiteral("The editor window cannot open"),
-                              QString::fromStdString(error.what()));
-        return;
-    }
+    artiController_->showWindow();
     center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
 }
 
@@ -148,10 +128,10 @@ void AppController::readCatalogueAgain() {
 }
 
 bool AppController::openInstall(Globals globals) {
-    if (_ArtiController && !_ArtiController->performClose()) {
+    if (artiController_ && !artiController_->performClose()) {
         return false;
     }
-    _ArtiController.reset();
+    artiController_.reset();
     catalogue_.openInstall(std::move(globals));
     return true;
 }
@@ -160,13 +140,8 @@ bool AppController::quit() {
     return listWindow->close();
 }
 
-bool AppController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == listWindow && event->type() == QEvent::Close && _ArtiController &&
-        !_ArtiController->performClose()) {
-        event->ignore();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+bool AppController::windowShouldClose() {
+    return !artiController_ || artiController_->performClose();
 }
 
 void AppController::rememberListState() {
@@ -174,7 +149,7 @@ void AppController::rememberListState() {
     if (const std::optional<std::int32_t> row = selectedRow()) {
         selectedTagId_ = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId;
     }
-    scrolledTo_ = tableView->verticalScrollBar()->value();
+    scrolledTo_ = ui_->tableView->verticalScrollBar()->value();
 }
 
 void AppController::catalogueChanged(const CatalogueChange& change) {
@@ -187,11 +162,11 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
             const QModelIndex shown =
                 entry ? filter_.mapFromSource(listModel_.index(static_cast<int>(*entry), 0)) : QModelIndex();
             if (shown.isValid()) {
-                tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
-                                                                        QItemSelectionModel::Rows);
+                ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                             QItemSelectionModel::Rows);
             }
         }
-        tableView->verticalScrollBar()->setValue(scrolledTo_);
+        ui_->tableView->verticalScrollBar()->setValue(scrolledTo_);
     } else {
         listModel_.entriesChanged(change.changedEntries[kindIndex(TagKind::Arti)]);
     }
@@ -207,8 +182,8 @@ void AppController::showCatalogueState() {
     catalogueStatus_->setText(status.summary);
     catalogueStatus_->setToolTip(status.details);
     const bool empty = listModel_.rowCount() == 0;
-    placeholderLabel->setText(empty ? emptyListText(globals) : QString());
-    placeholderLabel->setVisible(empty);
+    ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
+    ui_->placeholderLabel->setVisible(empty);
 }
 
 void AppController::chooseInstallFolder() {
@@ -220,8 +195,8 @@ void AppController::chooseInstallFolder() {
 }
 
 void AppController::focusFilter() {
-    filterField->setFocus(Qt::ShortcutFocusReason);
-    filterField->selectAll();
+    ui_->filterField->setFocus(Qt::ShortcutFocusReason);
+    ui_->filterField->selectAll();
 }
 
 } // namespace ae

@@ -5,8 +5,8 @@
 #include "ArtifactListModel.h"
 #include "LiveCatalogue.h"
 #include "NotificationCenter.h"
-#include "Outlets.h"
 #include "UserPrompts.h"
+#include "WindowController.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
@@ -21,25 +21,28 @@ class QLineEdit;
 class QMainWindow;
 class QTableView;
 
+namespace Ui {
+class ArtifactList;
+}
+
 namespace ae {
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
 // its catalogue. A double click opens the selected artifact in the editor window, which it creates on the
 // first open and keeps. The catalogue is the install's live one: the list follows the disk, whoever changes
 // it, keeping its selection, filter and scroll position.
-class AppController : public QObject {
+class AppController : public WindowController {
     Q_OBJECT
 
 public:
     // Registers for "KAVWindowClosed", reads the catalogue of the install that `globals` describes and
-    // builds the list window from the nib "ArtifactList", without showing it. `prompts` is how the windows
-    // ask and tell the user.
+    // builds the list window from the nib "ArtifactList", without showing it (the program's start reaches the
+    // window before it shows it). `prompts` is how the windows ask and tell the user.
     AppController(Globals globals, NotificationCenter& center,
                   UserPrompts prompts = UserPrompts::messageBoxes());
     // Logs "Deallocating Stuff".
     ~AppController() override;
 
-    void showWindow();
     QMainWindow* window() const { return listWindow; }
 
     // The table's double-click action: opens the selected row's artifact in the editor window. Without a
@@ -63,14 +66,16 @@ public:
     const Tags& tagHeaders() const { return *catalogue_.tags(); }
     LiveCatalogue& liveCatalogue() { return catalogue_; }
     // The editor controller; none before the first open.
-    ArtiController* editor() const { return _ArtiController.get(); }
+    ArtiController* editor() const { return artiController_.get(); }
 
 protected:
-    // Keeps the list window open while the editor refuses to close.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::unique_ptr<QWidget> buildWindow() override;
+    void awakeFromNib() override;
+    // Closing the list window ends the program, so the editor closes first; the list stays open while the
+    // editor refuses.
+    bool windowShouldClose() override;
 
 private:
-    void awakeFromNib();
     // The catalogue row of the table's selected row, through the filter.
     std::optional<std::int32_t> selectedRow() const;
     // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
@@ -87,20 +92,12 @@ private:
     LiveCatalogue catalogue_;
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
-    std::unique_ptr<QWidget> window_; // the nib's top-level widget, listWindow
 
-    Outlets outlets_;
-    QMainWindow* listWindow = nullptr;
-    QTableView* tableView = nullptr;
-    QLineEdit* filterField = nullptr;
-    QLabel* placeholderLabel = nullptr;
-    QAction* actionOpenInstallFolder = nullptr;
-    QAction* actionRefresh = nullptr;
-    QAction* actionQuit = nullptr;
-    QAction* actionFilter = nullptr;
+    std::unique_ptr<Ui::ArtifactList> ui_;
+    QMainWindow* listWindow = nullptr;  // the list window itself
     QLabel* catalogueStatus_ = nullptr; // in the status bar; made here, since a nib cannot place it there
 
-    std::unique_ptr<ArtiController> _ArtiController;
+    std::unique_ptr<ArtiController> artiController_;
 
     std::optional<TagId> selectedTagId_; // noted before the catalogue changes
     int scrolledTo_ = 0;

@@ -1,22 +1,22 @@
 #include "ArtiController.h"
 
-#include "ArchiveDifferencesDialog.h"
+#include "BytesView.h"
 #include "ControlNames.h"
 #include "DiskChangeText.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
-#include "NibRegistry.h"
+#include "InstallLockPrompt.h"
 #include "WindowNotifications.h"
 #include "artifact/ArchiveCopy.h"
+#include "artifact/ArtifactData.h"
 #include "install/Log.h"
+#include "ui_Artifacts.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCompleter>
+#include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,79 +24,28 @@ namespace ae {
 
 namespace {
 
-constexpr const char* kNoTrashText = "no trash to move it to";
-
-// Moves a reverted loose file to the system's trash, so that the revert can be taken back there.
-Status moveToTrash(const std::string& path) {
-    if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
-        return Error{"Could not move " + path + " to the trash: " + kNoTrashText};
-    }
-    return {};
-}
-
-bool isNoTrashError(const Error& error) {
-    return error.message.ends_with(kNoTrashText);
-}
-
-// A box of this many items or fewer drops down all of them; a longer one keeps the nib's row count.
-constexpr int kAllItemsShownUpTo = 19;
-
 QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toLatin1(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-Qt::CheckState toQt(CheckState state) {
-    switch (state) {
-    case CheckState::On:
-        return Qt::Checked;
-    case CheckState::Mixed:
-        return Qt::PartiallyChecked;
-    case CheckState::Off:
-        break;
+// The archive copy's 232 bytes, as a save of it would start from, for a loose file that overrides one.
+Bytes archiveCopyBytes(const ArtifactForm& form, const Tags& catalogue) {
+    const TagEntry& entry = form.headerArray().entry;
+    const std::int32_t row = form.headerArray().row;
+    if (!entry.isLocal() || row < 0 || row >= catalogue.artiHeaderLength()) {
+        return {};
     }
-    return Qt::Unchecked;
-}
-
-CheckState fromQt(Qt::CheckState state) {
-    switch (state) {
-    case Qt::Checked:
-        return CheckState::On;
-    case Qt::PartiallyChecked:
-        return CheckState::Mixed;
-    case Qt::Unchecked:
-        break;
+    const TagEntry* archived = catalogue.replacedArchiveEntry(TagKind::Arti, static_cast<std::size_t>(row));
+    if (archived == nullptr) {
+        return {};
     }
-    return CheckState::Off;
-}
-
-// The item whose text a box shows: the current item while the text is its own, else the first item of that
-// text (exactly, then in any case); kNoSelection for a text that names no item.
-int shownItem(const QComboBox& box) {
-    const QString text = box.currentText().trimmed();
-    if (box.currentIndex() >= 0 && box.itemText(box.currentIndex()) == text) {
-        return box.currentIndex();
+    const Result<ArtifactData> data = readArtifactData({*archived, row}, catalogue.globals());
+    if (!data) {
+        return {};
     }
-    if (const int exact = box.findText(text); exact >= 0) {
-        return exact;
-    }
-    const int anyCase = box.findText(text, Qt::MatchFixedString);
-    return anyCase >= 0 ? anyCase : ReferenceBox::kNoSelection;
-}
-
-// A box finds its items by any part of their names, in any case, and never takes typed text as an item.
-void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
-    box.setInsertPolicy(QComboBox::NoInsert);
-    box.setModel(&items);
-    auto* completer = new QCompleter(&items, &box);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setMaxVisibleItems(12);
-    box.setCompleter(completer);
+    Bytes bytes = data->header;
+    bytes.insert(bytes.end(), data->definition.begin(), data->definition.end());
+    return bytes;
 }
 
 } // namespace
@@ -104,35 +53,13 @@ void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
 ArtiController::ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
                                UserPrompts prompts)
     : WindowController(std::move(nibName), center), prompts_(std::move(prompts)), catalogue_(catalogue),
-      tagHeaders_(catalogue.tags()) {
-    outlet(artiWindow, QStringLiteral("artiWindow"));
-    for (const ReferenceField& field : kReferenceFields) {
-        outlet(referenceBoxes_[static_cast<std::size_t>(field.reference)], QString::fromLatin1(field.name));
-    }
-    outlet(inventorySequence, QStringLiteral("inventorySequence"));
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        outlet(flagBoxes_[bit], QString::fromLatin1(kFlagNames[bit]));
-    }
-    outlet(initialCharges, QStringLiteral("initialCharges"));
-    outlet(initialCharges_To, QStringLiteral("initialCharges_To"));
-    outlet(vanishesAfterTimePeriod_Seconds, QStringLiteral("vanishesAfterTimePeriod_Seconds"));
-    outlet(sourceLabel, QStringLiteral("sourceLabel"));
-    outlet(diskChangeBar, QStringLiteral("diskChangeBar"));
-    outlet(diskChangeText, QStringLiteral("diskChangeText"));
-    outlet(reloadFromDiskButton, QStringLiteral("reloadFromDiskButton"));
-    outlet(keepMyEditsButton, QStringLiteral("keepMyEditsButton"));
-    outlet(showDiskChangesButton, QStringLiteral("showDiskChangesButton"));
-    outlet(diskNoticeLabel, QStringLiteral("diskNoticeLabel"));
-    outlet(saveChangesButton, QStringLiteral("saveChangesButton"));
-    outlet(ignoreChangesButton, QStringLiteral("ignoreChangesButton"));
-    outlet(editBonusEffectModifierButton, QStringLiteral("editBonusEffectModifierButton"));
-    outlet(editOverrideAttackButton, QStringLiteral("editOverrideAttackButton"));
-    outlet(showDifferencesButton, QStringLiteral("showDifferencesButton"));
-    outlet(revertToArchiveButton, QStringLiteral("revertToArchiveButton"));
-    outlet(actionSave, QStringLiteral("actionSave"));
-    outlet(actionClose, QStringLiteral("actionClose"));
-    outlet(actionShowDifferences, QStringLiteral("actionShowDifferences"));
-    outlet(actionRevertToArchive, QStringLiteral("actionRevertToArchive"));
+      tagHeaders_(catalogue.tags()), ui_(std::make_unique<Ui::Artifacts>()) {}
+
+std::unique_ptr<QWidget> ArtiController::buildWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    ui_->setupUi(window.get());
+    artiWindow = window.get();
+    return window;
 }
 
 ArtiController::~ArtiController() {
@@ -140,7 +67,7 @@ ArtiController::~ArtiController() {
     if (!watchedFile_.empty()) {
         catalogue_.unwatchFile(watchedFile_);
     }
-    _EffectModifiers.reset();
+    effectModifiers_.reset();
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
 }
@@ -148,83 +75,96 @@ ArtiController::~ArtiController() {
 void ArtiController::awakeFromNib() {
     notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
     notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
-    connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &ArtiController::captureChoices);
     connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
     connect(&catalogue_, &LiveCatalogue::watchedFileChanged, this, &ArtiController::watchedFileChanged);
 
-    // The names of each kind are listed once, when the window is built; opening an artifact only selects, and
-    // only a change of the catalogue on disk lists a kind again.
-    for (TagKind kind : kAllTagKinds) {
-        if (kind != TagKind::Arti) {
-            sharedItems_[kindIndex(kind)] = std::make_unique<ReferenceListModel>(*tagHeaders_, kind);
+    controls_ = std::make_unique<ArtifactControls>(*ui_, *tagHeaders_);
+    bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
+    archiveCopy_ = std::make_unique<ArchiveCopyActions>(
+        ArchiveCopyActions::Window{artiWindow, prompts_, catalogue_, [this] { return document_.get(); },
+                                   [this] { return artifactName(); },
+                                   [this] {
+                                       artiWindow->setWindowModified(false);
+                                       notificationCenter().postNotificationName(kWindowClosed, this);
+                                       performClose();
+                                   }});
+    // Selecting a control selects its bytes in the bytes view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == artiWindow) {
+            if (const std::optional<QString> field = ArtifactControls::fieldOf(now)) {
+                bytesView_->selectField(*field);
+            }
         }
-    }
-    noTagItems_ = std::make_unique<ReferenceListModel>(*tagHeaders_, std::nullopt);
-    for (const ReferenceField& field : kReferenceFields) {
-        const auto index = static_cast<std::size_t>(field.reference);
-        boxItems_[index] = std::make_unique<ReferenceBoxModel>(*sharedItems_[kindIndex(field.kind)]);
-        QComboBox& box = *referenceBoxes_[index];
-        nibVisibleItems_[index] = box.maxVisibleItems();
-        setUpReferenceBox(box, *boxItems_[index]);
-        connect(&box, &QComboBox::currentIndexChanged, this, &ArtiController::controlChanged);
-        connect(&box, &QComboBox::editTextChanged, this, &ArtiController::controlChanged);
-    }
-    inventorySequence->setModel(noTagItems_.get());
-    inventorySequence->setMaxVisibleItems(1);
-    for (QCheckBox* box : flagBoxes_) {
-        connect(box, &QCheckBox::stateChanged, this, &ArtiController::controlChanged);
-    }
-    for (QLineEdit* field : {initialCharges, initialCharges_To, vanishesAfterTimePeriod_Seconds}) {
-        connect(field, &QLineEdit::textChanged, this, &ArtiController::controlChanged);
-    }
+    });
     connectActions();
 }
 
 void ArtiController::connectActions() {
-    actionSave->setShortcuts(QKeySequence::Save);
-    actionClose->setShortcuts(QKeySequence::Close);
-    artiWindow->addActions({actionSave, actionClose, actionShowDifferences, actionRevertToArchive});
+    ui_->actionSave->setShortcuts(QKeySequence::Save);
+    ui_->actionClose->setShortcuts(QKeySequence::Close);
+    // Edit > Undo and Redo act on the history of the artifact open now, and name the step they take back.
+    QAction* undo = histories_.createUndoAction(artiWindow, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = histories_.createRedoAction(artiWindow, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key)) {
+            redoKeys << key;
+        }
+    }
+    redo->setShortcuts(redoKeys);
+    ui_->menuEdit->addAction(undo);
+    ui_->menuEdit->addAction(redo);
+    QAction* showBytes = ui_->bytesDock->toggleViewAction();
+    showBytes->setText(ui_->actionShowBytes->text());
+    showBytes->setToolTip(ui_->actionShowBytes->toolTip());
+    showBytes->setObjectName(QStringLiteral("actionShowBytesView"));
+    ui_->menuView->insertAction(ui_->actionShowBytes, showBytes);
+    ui_->menuView->removeAction(ui_->actionShowBytes);
+
     // Every action runs guarded: an exception inside one must not end the program and take the edits along.
-    const auto guarded = [this](const QString& doing, void (ArtiController::*action)()) {
+    const auto guarded = [this](const QString& doing, auto action) {
         return [this, doing, action] {
-            runGuarded(artiWindow, prompts_, doing, [&] { (this->*action)(); });
+            runGuarded(artiWindow, prompts_, doing, action);
         };
     };
-    connect(actionSave, &QAction::triggered, this,
-            guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
-    connect(actionClose, &QAction::triggered, this, [this] {
-        runGuarded(artiWindow, prompts_, QStringLiteral("close the window"), [this] { performClose(); });
-    });
-    connect(actionShowDifferences, &QAction::triggered, this,
+    connect(ui_->actionSave, &QAction::triggered, this,
+            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+    connect(ui_->actionClose, &QAction::triggered, this,
+            guarded(QStringLiteral("close the window"), [this] { performClose(); }));
+    connect(ui_->actionShowDifferences, &QAction::triggered, this,
             guarded(QStringLiteral("compare the artifact with its archive copy"),
-                    &ArtiController::showDifferencesFromArchive));
-    connect(actionRevertToArchive, &QAction::triggered, this,
-            guarded(QStringLiteral("revert the artifact"), &ArtiController::revertToArchiveCopy));
-    showDifferencesButton->setDefaultAction(actionShowDifferences);
-    revertToArchiveButton->setDefaultAction(actionRevertToArchive);
+                    [this] { archiveCopy_->showDifferencesFromArchive(); }));
+    connect(ui_->actionRevertToArchive, &QAction::triggered, this,
+            guarded(QStringLiteral("revert the artifact"), [this] { archiveCopy_->revertToArchiveCopy(); }));
+    ui_->showDifferencesButton->setDefaultAction(ui_->actionShowDifferences);
+    ui_->revertToArchiveButton->setDefaultAction(ui_->actionRevertToArchive);
 
-    connect(saveChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("save the artifact"), &ArtiController::saveChanges));
-    connect(ignoreChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("close the window"), &ArtiController::ignoreChanges));
-    connect(editBonusEffectModifierButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("open the effect modifiers"), &ArtiController::EditBonusEffectModifier));
-    connect(editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
-    editOverrideAttackButton->setEnabled(false);
+    connect(ui_->saveChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+    connect(ui_->ignoreChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("close the window"), [this] { ignoreChanges(); }));
+    connect(ui_->editBonusEffectModifierButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
+    connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
+    ui_->editOverrideAttackButton->setEnabled(false);
 
-    connect(reloadFromDiskButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("reload the artifact"), &ArtiController::reloadFromDisk));
-    connect(keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
-    connect(showDiskChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("list the changes on disk"), &ArtiController::showDiskChanges));
+    connect(ui_->reloadFromDiskButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("reload the artifact"), [this] { reloadFromDisk(); }));
+    connect(ui_->keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
+    connect(ui_->showDiskChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("list the changes on disk"), [this] { showDiskChanges(); }));
 }
 
 const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
-    return sharedItems_[kindIndex(kind)].get();
+    return controls_ ? controls_->sharedItems(kind) : nullptr;
 }
 
 QWidget* ArtiController::differencesWindow() const {
-    return differences_;
+    return archiveCopy_ ? archiveCopy_->differencesWindow() : nullptr;
 }
 
 void ArtiController::LoadWindowData(const Notification& notification) {
@@ -232,7 +172,9 @@ void ArtiController::LoadWindowData(const Notification& notification) {
     const auto headerArray = notification.objectForKey<HeaderArray>(kHeaderArrayKey);
     Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
     if (!loaded) {
-        form_.reset();
+        controls_->show(nullptr);
+        bytesView_->show(nullptr, {});
+        document_.reset();
         artiWindow->setWindowModified(false);
         performClose();
         tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
@@ -244,57 +186,33 @@ void ArtiController::LoadWindowData(const Notification& notification) {
     noticeInWindow({});
 }
 
-void ArtiController::showForm(const ArtifactForm& form) {
-    loading_ = true;
-    for (const ReferenceField& field : kReferenceFields) {
-        const auto index = static_cast<std::size_t>(field.reference);
-        const ReferenceBox& reference = form.referenceBox(field.reference);
-        QComboBox& box = *referenceBoxes_[index];
-        boxItems_[index]->setUnknownItem(
-            reference.unknownTagId() ? std::optional(latin1(reference.itemText(reference.unknownItemIndex())))
-                                     : std::nullopt);
-        box.setCurrentIndex(reference.selectedIndex());
-        box.setEditText(box.itemText(reference.selectedIndex())); // typed text of the last artifact goes
-        box.setMaxVisibleItems(box.count() <= kAllItemsShownUpTo ? box.count() : nibVisibleItems_[index]);
-    }
-    inventorySequence->setCurrentIndex(0);
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        flagBoxes_[bit]->setCheckState(toQt(form.check(bit)));
-    }
-    initialCharges->setText(latin1(form.text(Number::InitialCharges)));
-    initialCharges_To->setText(latin1(form.text(Number::InitialChargesTo)));
-    vanishesAfterTimePeriod_Seconds->setText(latin1(form.text(Number::VanishSeconds)));
+void ArtiController::showLoaded(ArtifactForm form) {
+    closePanel(); // its OK belongs to the artifact as it was
+    // A new document: the history of the artifact shown before ends here, and no undo reaches across a load.
+    auto document = std::make_unique<ArtifactDocument>(std::move(form));
+    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, &QWidget::setWindowModified);
+    histories_.addStack(&document->history());
+    histories_.setActiveStack(&document->history());
+    controls_->show(document.get());
+    bytesView_->show(document.get(), archiveCopyBytes(document->loaded(), *tagHeaders_));
+    document_ = std::move(document); // the old document, and its history, go now
+    showTitleAndSource();
+    artiWindow->setWindowModified(false);
+    hideDiskChangeBar();
+    watchLoadedFile();
+}
 
+void ArtiController::showTitleAndSource() {
+    const ArtifactForm& form = document_->loaded();
     const TagEntry& entry = form.headerArray().entry;
     artiWindow->setWindowTitle(latin1(form.windowTitle()) + QStringLiteral("[*]"));
-    sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
-    actionShowDifferences->setEnabled(entry.isLocal());
-    actionRevertToArchive->setEnabled(entry.isLocal());
-    artiWindow->setWindowModified(false);
-    loading_ = false;
-}
-
-void ArtiController::takeControlValues(ArtifactForm& form) const {
-    for (const ReferenceField& field : kReferenceFields) {
-        form.referenceBox(field.reference)
-            .select(shownItem(*referenceBoxes_[static_cast<std::size_t>(field.reference)]));
-    }
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        form.setCheck(bit, fromQt(flagBoxes_[bit]->checkState()));
-    }
-    form.setText(Number::InitialCharges, toLatin1(initialCharges->text()));
-    form.setText(Number::InitialChargesTo, toLatin1(initialCharges_To->text()));
-    form.setText(Number::VanishSeconds, toLatin1(vanishesAfterTimePeriod_Seconds->text()));
-}
-
-void ArtiController::controlChanged() {
-    if (!loading_ && form_) {
-        artiWindow->setWindowModified(true);
-    }
+    ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
+    ui_->actionShowDifferences->setEnabled(entry.isLocal());
+    ui_->actionRevertToArchive->setEnabled(entry.isLocal());
 }
 
 bool ArtiController::hasUnsavedEdits() const {
-    return artiWindow != nullptr && artiWindow->isWindowModified();
+    return document_ && document_->isModified();
 }
 
 QString ArtiController::artifactName() const {
@@ -307,11 +225,11 @@ void ArtiController::tell(QMessageBox::Icon icon, const QString& title, const QS
 }
 
 bool ArtiController::saveEdits() {
-    if (!form_) {
+    if (!document_) {
         return true;
     }
-    ArtifactForm edited = *form_;
-    takeControlValues(edited);
+    document_->endTyping();
+    ArtifactForm edited = document_->edited();
     if (const std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
         tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
              QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
@@ -324,7 +242,8 @@ bool ArtiController::saveEdits() {
     // lock released, and the pass after the answer checks again.
     for (;;) {
         Result<SaveOutcome> outcome = [&]() -> Result<SaveOutcome> {
-            std::optional<InstallLock> lock = lockInstall();
+            std::optional<InstallLock> lock =
+                lockInstallAsking(artiWindow, prompts_, globals, artifactName());
             if (!lock) {
                 return Error{};
             }
@@ -350,7 +269,7 @@ bool ArtiController::saveEdits() {
         }
         const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
         if (conflict.kind == DiskConflict::Kind::Changed) {
-            Result<ArtifactForm> theirs = form_->loadedFrom(conflict.path);
+            Result<ArtifactForm> theirs = document_->loaded().loadedFrom(conflict.path);
             if (!theirs) {
                 tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
                      QStringLiteral("%1 was not saved: its file changed and cannot be read now.")
@@ -358,10 +277,11 @@ bool ArtiController::saveEdits() {
                      messageText(theirs.error().message));
                 return false;
             }
-            const QMessageBox::StandardButton answer = prompts_.ask(
-                artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), *form_, edited, *theirs));
+            const QMessageBox::StandardButton answer =
+                prompts_.ask(artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(),
+                                                               document_->loaded(), edited, *theirs));
             if (answer == kApplyMyChanges) {
-                edited = ArtifactForm::withEditsOnto(*form_, edited, std::move(*theirs));
+                edited = ArtifactForm::withEditsOnto(document_->loaded(), edited, std::move(*theirs));
             } else if (answer == kOverwrite) {
                 edited.expectOnDisk(conflict.found);
             } else {
@@ -383,21 +303,14 @@ bool ArtiController::saveEdits() {
         }
         return false;
     }
+    document_->markSaved();
     artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);
     return true;
 }
 
-void ArtiController::showLoaded(ArtifactForm form) {
-    closePanel(); // its OK belongs to the artifact as it was
-    showForm(form);
-    form_ = std::move(form);
-    hideDiskChangeBar();
-    watchLoadedFile();
-}
-
 void ArtiController::watchLoadedFile() {
-    const std::string& path = form_ ? form_->loadedFile().path : std::string();
+    const std::string& path = document_ ? document_->loaded().loadedFile().path : std::string();
     if (path == watchedFile_) {
         return;
     }
@@ -410,91 +323,32 @@ void ArtiController::watchLoadedFile() {
     }
 }
 
-void ArtiController::captureChoices() {
-    if (!form_ || artiWindow == nullptr) {
-        return;
-    }
-    for (const ReferenceField& field : kReferenceFields) {
-        const auto index = static_cast<std::size_t>(field.reference);
-        const QComboBox& box = *referenceBoxes_[index];
-        const int item = shownItem(box);
-        choices_[index] = item == ReferenceBox::kNoSelection
-                              ? BoxChoice{std::nullopt, box.currentText()}
-                              : BoxChoice{form_->referenceBox(field.reference).itemTagId(item), {}};
-    }
-}
-
 void ArtiController::catalogueChanged(const CatalogueChange& change) {
     if (artiWindow == nullptr) {
         return;
     }
-    // The boxes' lists change under them; what the user chose, restored below, does not.
-    const bool wasLoading = std::exchange(loading_, true);
-    for (TagKind kind : kAllTagKinds) {
-        ReferenceListModel* items = sharedItems_[kindIndex(kind)].get();
-        if (items == nullptr) {
-            continue;
-        }
-        if (change.rebuilt(kind)) {
-            items->reread();
-        } else if (!change.changedEntries[kindIndex(kind)].empty()) {
-            items->entriesChanged(change.changedEntries[kindIndex(kind)]);
-        }
-    }
-    if (form_) {
-        restoreChoices();
-    }
-    loading_ = wasLoading;
-    if (form_) {
+    controls_->catalogueChanged(change);
+    if (document_) {
         checkOpenArtifactOnDisk();
     }
 }
 
-void ArtiController::restoreChoices() {
-    const bool wasLoading = std::exchange(loading_, true); // the user's choices stay what they were
-    for (const ReferenceField& field : kReferenceFields) {
-        const auto index = static_cast<std::size_t>(field.reference);
-        ReferenceBox& loaded = form_->referenceBox(field.reference);
-        loaded.catalogueChanged();
-        // The box's one extra item serves the choice on show: the picked TagId when it left the catalogue.
-        ReferenceBox shown = loaded;
-        const BoxChoice& choice = choices_[index];
-        if (choice.picked) {
-            shown.selectTagId(*choice.picked);
-            if (shown.unknownTagId() != loaded.unknownTagId()) {
-                loaded.setUnknownTagId(*shown.unknownTagId());
-            }
-        }
-        QComboBox& box = *referenceBoxes_[index];
-        boxItems_[index]->setUnknownItem(
-            loaded.unknownTagId() ? std::optional(latin1(loaded.itemText(loaded.unknownItemIndex())))
-                                  : std::nullopt);
-        if (choice.picked) {
-            box.setCurrentIndex(shown.selectedIndex());
-            box.setEditText(box.itemText(shown.selectedIndex()));
-        } else {
-            box.setEditText(choice.typed);
-        }
-        box.setMaxVisibleItems(box.count() <= kAllItemsShownUpTo ? box.count() : nibVisibleItems_[index]);
-    }
-    loading_ = wasLoading;
-}
-
 void ArtiController::watchedFileChanged(const QString& path) {
-    if (form_ && QFile::encodeName(path).toStdString() == form_->loadedFile().path) {
+    if (document_ && QFile::encodeName(path).toStdString() == document_->loaded().loadedFile().path) {
         checkOpenArtifactOnDisk();
     }
 }
 
 ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
-    const LoadedFile& loaded = form_->loadedFile();
+    const ArtifactForm& form = document_->loaded();
+    const LoadedFile& loaded = form.loadedFile();
     if (!loaded.isLooseFile()) {
         // An archive artifact changes on disk when a loose file takes its place.
         const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
         if (!row || !tagHeaders_->entry(TagKind::Arti, *row).isLocal()) {
             return DiskState::AsLoaded;
         }
-        Result<ArtifactForm> theirs = form_->loadedFrom(tagHeaders_->entry(TagKind::Arti, *row).path());
+        Result<ArtifactForm> theirs = form.loadedFrom(tagHeaders_->entry(TagKind::Arti, *row).path());
         if (!theirs) {
             return DiskState::Gone;
         }
@@ -508,7 +362,7 @@ ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<Artif
     if (file->file.bytes == loaded.bytes) {
         return DiskState::AsLoaded;
     }
-    Result<ArtifactForm> theirs = form_->loadedFrom(loaded.path);
+    Result<ArtifactForm> theirs = form.loadedFrom(loaded.path);
     if (!theirs) {
         return DiskState::Gone;
     }
@@ -517,7 +371,7 @@ ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<Artif
 }
 
 void ArtiController::checkOpenArtifactOnDisk() {
-    if (!form_) {
+    if (!document_) {
         return;
     }
     std::optional<ArtifactForm> now;
@@ -536,9 +390,9 @@ void ArtiController::checkOpenArtifactOnDisk() {
             "Another program changed this artifact on disk; the window shows it as it is now."));
         return;
     }
-    const std::string gonePath = form_->loadedFile().path;
+    const std::string gonePath = document_->loaded().loadedFile().path;
     reloadAsListedNow();
-    if (form_ && form_->loadedFile().path != gonePath) {
+    if (document_ && document_->loaded().loadedFile().path != gonePath) {
         noticeInWindow(
             QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
                            "the install lists it now."));
@@ -548,33 +402,31 @@ void ArtiController::checkOpenArtifactOnDisk() {
 }
 
 void ArtiController::showDiskChangeBar(DiskState state) {
-    diskChangeText->setText(
+    ui_->diskChangeText->setText(
         state == DiskState::Changed
             ? QStringLiteral("This artifact changed on disk.")
-            : QStringLiteral("This artifact's file is gone from the install, or holds another "
-                             "artifact now."));
-    showDiskChangesButton->setEnabled(state == DiskState::Changed);
-    diskChangeBar->setVisible(true);
+            : QStringLiteral("This artifact's file is gone from the install, or holds "
+                             "another artifact now."));
+    ui_->showDiskChangesButton->setEnabled(state == DiskState::Changed);
+    ui_->diskChangeBar->setVisible(true);
 }
 
 void ArtiController::hideDiskChangeBar() {
-    if (diskChangeBar != nullptr) {
-        diskChangeBar->setVisible(false);
-    }
+    ui_->diskChangeBar->setVisible(false);
 }
 
 void ArtiController::noticeInWindow(const QString& text) {
-    diskNoticeLabel->setText(text);
-    diskNoticeLabel->setVisible(!text.isEmpty());
+    ui_->diskNoticeLabel->setText(text);
+    ui_->diskNoticeLabel->setVisible(!text.isEmpty());
 }
 
 void ArtiController::showDiskChanges() {
     std::optional<ArtifactForm> now;
-    if (!form_ || openArtifactOnDisk(now) != DiskState::Changed) {
+    if (!document_ || openArtifactOnDisk(now) != DiskState::Changed) {
         checkOpenArtifactOnDisk();
         return;
     }
-    const QString fields = fieldChangesText(*artiWindow, *form_, *now);
+    const QString fields = fieldChangesText(*artiWindow, document_->loaded(), *now);
     tell(QMessageBox::Information, QStringLiteral("Changes on Disk"),
          QStringLiteral("Another program changed %1 since you opened it.").arg(artifactName()),
          fields.isEmpty() ? QStringLiteral("It changed bytes that no field of this window shows.") : fields);
@@ -582,7 +434,7 @@ void ArtiController::showDiskChanges() {
 
 void ArtiController::reloadFromDisk() {
     std::optional<ArtifactForm> now;
-    const DiskState state = form_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
+    const DiskState state = document_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
     if (state == DiskState::Changed) {
         showLoaded(std::move(*now));
     } else if (state == DiskState::Gone) {
@@ -594,13 +446,13 @@ void ArtiController::reloadFromDisk() {
 }
 
 void ArtiController::reloadAsListedNow() {
-    if (!form_) {
+    if (!document_) {
         return;
     }
     catalogue_.applyPendingChanges();
     const Tags& fresh = *tagHeaders_;
     const std::optional<std::size_t> row =
-        fresh.firstEntryWithTagId(TagKind::Arti, form_->loadedFile().tagId);
+        fresh.firstEntryWithTagId(TagKind::Arti, document_->loaded().loadedFile().tagId);
     if (!row) {
         tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
              QStringLiteral("The install no longer lists %1.").arg(artifactName()),
@@ -626,7 +478,9 @@ void ArtiController::saveChanges() {
 }
 
 void ArtiController::ignoreChanges() {
-    artiWindow->setWindowModified(false);
+    if (document_) {
+        showLoaded(document_->loaded()); // the edits go, with their history
+    }
     performClose();
 }
 
@@ -643,7 +497,7 @@ bool ArtiController::settleUnsavedEdits() {
     case QMessageBox::Save:
         return saveEdits();
     case QMessageBox::Discard:
-        artiWindow->setWindowModified(false);
+        showLoaded(document_->loaded());
         return true;
     default:
         return false;
@@ -662,206 +516,33 @@ void ArtiController::windowWillClose() {
 }
 
 void ArtiController::closePanel() {
-    if (_EffectModifiers) {
-        _EffectModifiers->Cancel();
+    if (effectModifiers_) {
+        effectModifiers_->Cancel();
     }
 }
 
 void ArtiController::EditBonusEffectModifier() {
-    if (!form_) {
+    if (!document_) {
         return;
     }
-    if (!_EffectModifiers) {
-        _EffectModifiers = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
+    if (!effectModifiers_) {
+        effectModifiers_ = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
                                                              notificationCenter(), prompts_);
     }
-    try {
-        _EffectModifiers->showWindow();
-    } catch (const NibError& error) {
-        Log::write(error.what());
-        tell(QMessageBox::Critical, QStringLiteral("The panel cannot open"), QString::fromUtf8(error.what()));
-        return;
-    }
+    effectModifiers_->showWindow();
     notificationCenter().postNotificationName(
         kOpenEffectModifiers, this,
-        {{kModifierDataKey, QVariant::fromValue(form_->artifact().modifierData())},
-         {kArtiWindowKey, QVariant::fromValue(artiWindow)}});
+        {{kModifierDataKey, QVariant::fromValue(document_->edited().artifact().modifierData())},
+         {kArtiWindowKey, QVariant::fromValue(static_cast<QWidget*>(artiWindow))}});
 }
 
 void ArtiController::SaveEMData(const Notification& notification) {
-    auto block = notification.objectForKey<Bytes>(kModifierDataKey);
-    if (!form_) {
-        return;
+    const auto block = notification.objectForKey<Bytes>(kModifierDataKey);
+    if (document_) {
+        document_->setModifierBlock(block);
     }
-    form_->artifact().setModifierData(std::move(block));
-    artiWindow->setWindowModified(true);
 }
 
 void ArtiController::EditOverrideAttack() {}
-
-std::optional<std::int32_t> ArtiController::rowInFreshCatalogue(const Tags& fresh) {
-    if (!form_ || !form_->headerArray().entry.isLocal()) {
-        return std::nullopt;
-    }
-    const std::string& path = form_->headerArray().entry.path();
-    const std::vector<TagEntry>& artifacts = fresh.entries(TagKind::Arti);
-    for (std::size_t row = 0; row < artifacts.size(); ++row) {
-        if (artifacts[row].isLocal() && artifacts[row].path() == path) {
-            return static_cast<std::int32_t>(row);
-        }
-    }
-    tell(QMessageBox::Information, QStringLiteral("No Loose File"),
-         QStringLiteral("The install no longer lists the loose file of %1.").arg(artifactName()),
-         QStringLiteral("%1 was removed or replaced since the artifact was opened.")
-             .arg(displayedPath(tagHeaders_->globals().relativeToRoot(path))));
-    return std::nullopt;
-}
-
-void ArtiController::showDifferencesFromArchive() {
-    catalogue_.applyPendingChanges();
-    const std::shared_ptr<const Tags> fresh = tagHeaders_;
-    const std::optional<std::int32_t> row = rowInFreshCatalogue(*fresh);
-    if (!row) {
-        return;
-    }
-    const QString looseFile = displayedPath(tagHeaders_->globals().relativeToRoot(
-        fresh->entry(TagKind::Arti, static_cast<std::size_t>(*row)).path()));
-    if (!overridesArchiveArtifact(*fresh, *row)) {
-        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
-             QStringLiteral("%1 has no archive copy.").arg(artifactName()),
-             QStringLiteral("No artifact of the archive has its TagId, so the loose file %1 adds an artifact "
-                            "rather than overriding one.")
-                 .arg(looseFile));
-        return;
-    }
-    const Result<ArchiveComparison> comparison = compareWithArchive(fresh, *row, tagHeaders_->globals());
-    if (!comparison) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Compare"),
-             QStringLiteral("%1 cannot be compared with its archive copy.").arg(artifactName()),
-             messageText(comparison.error().message));
-        return;
-    }
-    if (differences_ == nullptr) {
-        differences_ = new ArchiveDifferencesDialog(artiWindow);
-    }
-    differences_->showComparison(artifactName(), looseFile, *comparison, [this](const std::string& field) {
-        return controlLabel(*artiWindow, field);
-    });
-    differences_->show();
-    differences_->raise();
-}
-
-std::optional<InstallLock> ArtiController::lockInstall() {
-    for (;;) {
-        Result<InstallLock> lock = InstallLock::acquire(tagHeaders_->globals(), InstallLock::kEditorPatience);
-        if (lock) {
-            return std::move(*lock);
-        }
-        if (!InstallLock::isBusy(lock.error())) {
-            tell(QMessageBox::Critical, QStringLiteral("Cannot Lock the Install"),
-                 QStringLiteral("%1 cannot be written now.").arg(artifactName()),
-                 messageText(lock.error().message));
-            return std::nullopt;
-        }
-        const QMessageBox::StandardButton answer = prompts_.ask(
-            artiWindow,
-            {QStringLiteral("Install Busy"), QStringLiteral("Another program is saving to this install."),
-             QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
-             QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
-        if (answer != QMessageBox::Retry) {
-            return std::nullopt;
-        }
-    }
-}
-
-void ArtiController::revertToArchiveCopy() {
-    catalogue_.applyPendingChanges();
-    const Tags& fresh = *tagHeaders_;
-    const std::optional<std::int32_t> row = rowInFreshCatalogue(fresh);
-    if (!row) {
-        return;
-    }
-    const Result<RevertPlan> plan = planRevert(fresh, *row);
-    if (!plan) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
-             QStringLiteral("%1 cannot be reverted.").arg(artifactName()), messageText(plan.error().message));
-        return;
-    }
-    if (plan->outcome == RevertPlan::Outcome::LeavesTheList) {
-        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
-             QStringLiteral("%1 has no archive copy to revert to.").arg(artifactName()),
-             QStringLiteral("No artifact of the archive has its TagId; the loose file is the only copy."));
-        return;
-    }
-    RevertPlan planned = *plan;
-    if (form_->loadedFile().path == planned.looseFile) {
-        planned.expected = form_->loadedFile(); // what this window showed is what may be removed
-    }
-    QString details =
-        QString::fromStdString(plan->describe(tagHeaders_->globals(), RevertPlan::Removal::ToTrash));
-    if (hasUnsavedEdits()) {
-        details += QStringLiteral(" Your unsaved changes in this window are lost as well.");
-    }
-    const QMessageBox::StandardButton answer = prompts_.ask(
-        artiWindow, {QStringLiteral("Revert to Archive Copy"),
-                     QStringLiteral("Do you want to revert %1 to its archive copy?").arg(artifactName()),
-                     details, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
-    if (answer != QMessageBox::Yes) {
-        return;
-    }
-    FileRemover remove = moveToTrash;
-    for (;;) {
-        std::optional<InstallLock> lock = lockInstall();
-        if (!lock) {
-            return;
-        }
-        const Result<std::optional<DiskConflict>> removed = carryOutRevert(planned, *lock, remove);
-        lock.reset(); // no question below waits with the install locked
-        if (!removed && remove && isNoTrashError(removed.error())) {
-            const QMessageBox::StandardButton forGood = prompts_.ask(
-                artiWindow,
-                {QStringLiteral("No Trash"),
-                 QStringLiteral("%1 cannot be moved to the trash.").arg(artifactName()),
-                 QStringLiteral("Do you want to remove its loose file for good? This cannot be undone."),
-                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
-            if (forGood != QMessageBox::Yes) {
-                return;
-            }
-            remove = removePermanently;
-            continue;
-        }
-        if (!removed) {
-            tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
-                 QStringLiteral("%1 was not reverted.").arg(artifactName()),
-                 messageText(removed.error().message));
-            return;
-        }
-        if (!*removed) {
-            break;
-        }
-        const DiskConflict& conflict = **removed;
-        if (conflict.kind != DiskConflict::Kind::Changed) {
-            tell(QMessageBox::Warning, QStringLiteral("Not Reverted"),
-                 QStringLiteral("%1 was not reverted.").arg(artifactName()),
-                 messageText(conflict.describe(tagHeaders_->globals()) + "; nothing was removed."));
-            return;
-        }
-        const QMessageBox::StandardButton again = prompts_.ask(
-            artiWindow,
-            {QStringLiteral("Changed on Disk"),
-             QStringLiteral("%1 was changed by another program since it was opened.").arg(artifactName()),
-             QStringLiteral("Do you want to revert it all the same? The other program's changes go to the "
-                            "trash with the file."),
-             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
-        if (again != QMessageBox::Yes) {
-            return;
-        }
-        planned.expected = conflict.found;
-    }
-    catalogue_.noteOwnWrite(TagKind::Arti, planned.looseFile);
-    artiWindow->setWindowModified(false);
-    notificationCenter().postNotificationName(kWindowClosed, this);
-    performClose();
-}
 
 } // namespace ae

@@ -3,6 +3,7 @@
 #include "ControlNames.h"
 #include "GuardedAction.h"
 #include "WindowNotifications.h"
+#include "ui_EffectModifiers.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,19 +15,25 @@
 namespace ae {
 
 EffectModifiers::EffectModifiers(QString nibName, NotificationCenter& center, UserPrompts prompts)
-    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)) {
-    outlet(EFWindow, QStringLiteral("EFWindow"));
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        outlet(fields_[i], QString::fromLatin1(kModifierNames[i]));
-    }
-    outlet(buttonBox, QStringLiteral("buttonBox"));
-}
+    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)),
+      ui_(std::make_unique<Ui::EffectModifiers>()) {}
 
 EffectModifiers::~EffectModifiers() {
     notificationCenter().removeObserver(this);
 }
 
+std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
+    auto panel = std::make_unique<QDialog>();
+    ui_->setupUi(panel.get());
+    EFWindow = panel.get();
+    fields_ = {ui_->slashingDamage, ui_->kineticDamage, ui_->explosiveDamage, ui_->electricalDamage,
+               ui_->fireDamage,     ui_->paralysis,     ui_->stone,           ui_->gasDamage,
+               ui_->confusion};
+    return panel;
+}
+
 void EffectModifiers::awakeFromNib() {
+    QDialogButtonBox* buttonBox = ui_->buttonBox;
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
     // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
     connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {

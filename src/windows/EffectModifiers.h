@@ -8,11 +8,15 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QDialog;
-class QDialogButtonBox;
 class QLineEdit;
+
+namespace Ui {
+class EffectModifiers;
+}
 
 namespace ae {
 
@@ -40,6 +44,7 @@ public:
     QWidget* artiWindow() const { return artiWindow_; }
 
 protected:
+    std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;
 
 private:
@@ -47,10 +52,9 @@ private:
     std::optional<ModifierPanelForm> form_;
     QPointer<QWidget> artiWindow_;
 
-    // Outlets.
-    QDialog* EFWindow = nullptr;
+    std::unique_ptr<Ui::EffectModifiers> ui_;
+    QDialog* EFWindow = nullptr;                      // the panel itself
     std::array<QLineEdit*, kModifierCount> fields_{}; // in block order: slashingDamage ... confusion
-    QDialogButtonBox* buttonBox = nullptr;
 };
 
 } // namespace ae

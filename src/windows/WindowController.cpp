@@ -1,7 +1,5 @@
 #include "WindowController.h"
 
-#include "NibRegistry.h"
-
 #include <QCloseEvent>
 
 namespace ae {
@@ -12,21 +10,20 @@ WindowController::WindowController(QString nibName, NotificationCenter& center)
 WindowController::~WindowController() = default;
 
 void WindowController::showWindow() {
-    if (!window_) {
-        loadWindow();
-    }
+    loadWindow();
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
 void WindowController::loadWindow() {
-    std::unique_ptr<QWidget> window = NibRegistry::shared().build(nibName_);
-    outlets_.connect(*window, nibName_);
+    if (window_) {
+        return;
+    }
+    window_ = buildWindow();
     // The program ends when its main window closes, whatever other windows are open.
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-    window->installEventFilter(this);
-    window_ = std::move(window);
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    window_->installEventFilter(this);
     awakeFromNib();
 }
 

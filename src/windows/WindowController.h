@@ -1,7 +1,6 @@
 #pragma once
 
 #include "NotificationCenter.h"
-#include "Outlets.h"
 
 #include <QObject>
 #include <QString>
@@ -11,10 +10,11 @@
 
 namespace ae {
 
-// A controller of one window that is built from a nib. Making the controller builds nothing: the first
-// showWindow builds the window from the nib, points the outlets at its widgets, calls awakeFromNib and then
-// shows the window. Later calls only show the window and bring it to the front. Closing the window hides it;
-// the window and its widgets stay until the controller goes.
+// A controller of one window that is built from a nib, the Designer file of its name. Making the controller
+// builds nothing: the first showWindow builds the window (buildWindow, where the controller sets up the class
+// that uic generates from its Designer file, so that a control the file lacks is a compile error), calls
+// awakeFromNib and then shows the window. Later calls only show the window and bring it to the front. Closing
+// the window hides it; the window and its widgets stay until the controller goes.
 class WindowController : public QObject {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     WindowController(QString nibName, NotificationCenter& center);
     ~WindowController() override;
 
-    // Throws NibError, and builds nothing, when the nib is unknown or lacks an outlet; the next call tries
-    // again.
     void showWindow();
 
     // Closes the window as its close button would, after asking windowShouldClose. True when the window is
@@ -32,20 +30,19 @@ public:
 
     const QString& windowNibName() const { return nibName_; }
     bool isWindowLoaded() const { return window_ != nullptr; }
-    // The window; none before the first showWindow.
+    // The window; none before it is built.
     QWidget* window() const { return window_.get(); }
 
     NotificationCenter& notificationCenter() const { return center_; }
 
 protected:
-    // Declares an outlet: from awakeFromNib on, `slot` points at the nib's `Object` named `objectName`.
-    // Subclasses declare their outlets in their constructors.
-    template <class Object>
-    void outlet(Object*& slot, QString objectName) {
-        outlets_.add(slot, std::move(objectName));
-    }
+    // The window with the widgets of the controller's Designer file set up inside it.
+    virtual std::unique_ptr<QWidget> buildWindow() = 0;
 
-    // Runs once, when the window has been built and every outlet is set, before it is first shown.
+    // Builds the window now, unless it is built; for a controller whose window must exist before it is shown.
+    void loadWindow();
+
+    // Runs once, when the window has been built, before it is first shown.
     virtual void awakeFromNib() {}
 
     // Asked before the window closes; false keeps it open.
@@ -61,11 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadWindow();
-
     QString nibName_;
     NotificationCenter& center_;
-    Outlets outlets_;
     std::unique_ptr<QWidget> window_;
 };
 

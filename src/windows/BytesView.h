@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ArtifactDocument.h"
+#include "codec/Bytes.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QDockWidget;
+class QLabel;
+class QTableView;
+
+namespace ae {
+
+// The 232 bytes that Save would write right now, 16 to a row: offsets, hex, and each row's ISO 8859-1 text.
+// Bytes that differ from those loaded are marked, and, for a loose file that overrides an archive artifact,
+// so are those that differ from the archive copy; bytes of a field whose text a save would refuse show as
+// they were loaded and are marked as invalid. Each byte names its field on hover.
+class BytesModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kBytesPerRow = 16;
+    static constexpr int kTextColumn = kBytesPerRow;
+
+    // What the view shows, worked out from a document.
+    struct Shown {
+        Bytes bytes;         // what Save would write (invalid fields as loaded)
+        Bytes loaded;        // the 232 bytes as loaded
+        Bytes archiveCopy;   // the archive copy's, for a loose file that overrides one; else empty
+        Bytes asLoadedSaved; // what Save would write with no edit: marks the bytes that a save changes anyway
+        std::vector<bool> invalid; // by byte: of a field whose text a save would refuse
+    };
+    static Shown shownOf(const ArtifactDocument& document, const Bytes& archiveCopy);
+
+    explicit BytesModel(QObject* parent = nullptr);
+
+    void show(Shown shown);
+    const Shown& shown() const { return shown_; }
+    const QFont& face() const { return face_; }
+
+    // The byte at a cell; none for the text column and past the end.
+    static std::optional<std::size_t> offsetOf(const QModelIndex& index);
+    QModelIndex indexOf(std::size_t offset) const;
+
+    // The field that holds a byte of a loose file, and the byte range [first, last] of a field by name.
+    static QString fieldAt(std::size_t offset);
+    static std::optional<std::pair<std::size_t, std::size_t>> rangeOf(const QString& field);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString describe(std::size_t offset) const;
+
+    Shown shown_;
+    QFont face_;
+    QFont boldFace_;
+};
+
+// The bytes view of the editor window (View > Bytes, a dock that is closed at first): it follows the open
+// document on every edit, undo and redo while it is shown, and selects the bytes of the control that has the
+// focus.
+class BytesView : public QObject {
+    Q_OBJECT
+
+public:
+    BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, QObject* parent = nullptr);
+
+    // The document to show (none: nothing), with the archive copy's 232 bytes when it overrides one.
+    void show(ArtifactDocument* document, Bytes archiveCopy);
+    // Selects the bytes of the field of a control.
+    void selectField(const QString& field);
+
+    bool isShown() const;
+    const BytesModel& model() const { return model_; }
+
+private:
+    void refresh();
+    void currentByteChanged(const QModelIndex& index);
+
+    QDockWidget& dock_;
+    QTableView& table_;
+    QLabel& fieldLabel_;
+    BytesModel model_;
+    QPointer<ArtifactDocument> document_;
+    Bytes archiveCopy_;
+};
+
+} // namespace ae
