@@ -2,6 +2,7 @@
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
 #include "windows/AppController.h"
+#include "windows/ElidedLabel.h"
 #include "windows/WindowNotifications.h"
 
 #include <QAbstractItemModelTester>
@@ -69,10 +70,12 @@ TEST_F(ArtifactListTest, ListsEveryArtifactWithLooseEntriesInTheRegularFace) {
 
     const QString archiveTip = list()->index(0, 0).data(Qt::ToolTipRole).toString();
     const QString looseTip = list()->index(31, 0).data(Qt::ToolTipRole).toString();
-    EXPECT_EQ(archiveTip,
-              QStringLiteral("TagId %1, from the archive \"small install\"")
-                  .arg(QString::fromLatin1(install.readCatalogue().artiDataAtIndex(0).tagId.chars())));
-    EXPECT_EQ(looseTip, "TagId anew, from the loose file local/artifacts/Lantern of Small Hours");
+    EXPECT_TRUE(archiveTip.startsWith(
+        QStringLiteral("TagId %1, from the archive \"small install\"\n")
+            .arg(QString::fromLatin1(install.readCatalogue().artiDataAtIndex(0).tagId.chars()))))
+        << archiveTip.toStdString();
+    EXPECT_TRUE(looseTip.startsWith("TagId anew, from the loose file local/artifacts/Lantern of Small Hours\n"));
+    EXPECT_TRUE(looseTip.contains("Bold: an artifact of the archive")) << "the tooltip says what the faces mean";
 }
 
 // Names as the catalogue holds them: bytes of ISO 8859-1, "No Tag" by the catalogue's rule, and the face
@@ -174,9 +177,9 @@ TEST_F(ArtifactListTest, TheStatusBarNamesTheFilesThatTheCatalogueSkipped) {
     for (const char* stub : {"Stub A", "Stub B", "Stub C"}) {
         test::writeFile(install / (std::string("local/artifacts/") + stub), Bytes(10, 0x41));
     }
-    const auto* status = app->window()->findChild<QLabel*>("catalogueStatus");
-    EXPECT_TRUE(test::waitUntil([&] { return status->text().contains("3 problems"); }));
-    EXPECT_EQ(status->text(),
+    const auto* status = app->window()->findChild<ElidedLabel*>("catalogueStatus");
+    EXPECT_TRUE(test::waitUntil([&] { return status->fullText().contains("3 problems"); }));
+    EXPECT_EQ(status->fullText(),
               "32 artifacts. 3 problems reading the install: local/artifacts/Stub A: skipped "
               "(shorter than the 44 bytes of a tag header: 10 bytes); local/artifacts/Stub B: "
               "skipped (shorter than the 44 bytes of a tag header: 10 bytes); and 1 more");
