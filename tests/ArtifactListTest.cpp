@@ -2,15 +2,20 @@
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
 #include "windows/AppController.h"
+#include "windows/ArtifactListModel.h"
+#include "windows/ElidedLabel.h"
 #include "windows/WindowNotifications.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,10 +74,14 @@ TEST_F(ArtifactListTest, ListsEveryArtifactWithLooseEntriesInTheRegularFace) {
 
     const QString archiveTip = list()->index(0, 0).data(Qt::ToolTipRole).toString();
     const QString looseTip = list()->index(31, 0).data(Qt::ToolTipRole).toString();
-    EXPECT_EQ(archiveTip,
-              QStringLiteral("TagId %1, from the archive \"small install\"")
-                  .arg(QString::fromLatin1(install.readCatalogue().artiDataAtIndex(0).tagId.chars())));
-    EXPECT_EQ(looseTip, "TagId anew, from the loose file local/artifacts/Lantern of Small Hours");
+    EXPECT_TRUE(archiveTip.startsWith(
+        QStringLiteral("TagId %1, from the archive \"small install\"\n")
+            .arg(QString::fromLatin1(install.readCatalogue().artiDataAtIndex(0).tagId.chars()))))
+        << archiveTip.toStdString();
+    EXPECT_TRUE(
+        looseTip.startsWith("TagId anew, from the loose file local/artifacts/Lantern of Small Hours\n"));
+    EXPECT_TRUE(looseTip.contains("Bold: an artifact of the archive"))
+        << "the tooltip says what the faces mean";
 }
 
 // Names as the catalogue holds them: bytes of ISO 8859-1, "No Tag" by the catalogue's rule, and the face
@@ -174,9 +183,9 @@ TEST_F(ArtifactListTest, TheStatusBarNamesTheFilesThatTheCatalogueSkipped) {
     for (const char* stub : {"Stub A", "Stub B", "Stub C"}) {
         test::writeFile(install / (std::string("local/artifacts/") + stub), Bytes(10, 0x41));
     }
-    const auto* status = app->window()->findChild<QLabel*>("catalogueStatus");
-    EXPECT_TRUE(test::waitUntil([&] { return status->text().contains("3 problems"); }));
-    EXPECT_EQ(status->text(),
+    const auto* status = app->window()->findChild<ElidedLabel*>("catalogueStatus");
+    EXPECT_TRUE(test::waitUntil([&] { return status->fullText().contains("3 problems"); }));
+    EXPECT_EQ(status->fullText(),
               "32 artifacts. 3 problems reading the install: local/artifacts/Stub A: skipped "
               "(shorter than the 44 bytes of a tag header: 10 bytes); local/artifacts/Stub B: "
               "skipped (shorter than the 44 bytes of a tag header: 10 bytes); and 1 more");
@@ -220,6 +229,115 @@ TEST_F(ArtifactListTest, TearingDownLogsAndUnregisters) {
     app.reset();
     EXPECT_TRUE(log.contains("Deallocating Stuff"));
     EXPECT_EQ(center.observerCount("KAVWindowClosed"), 0);
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+class ArtifactListWork : public testing::Test {
+protected:
+    test::InstallFixture install;
+    NotificationCenter center;
+    std::vector<HeaderArray> opened;
+    std::unique_ptr<AppController> app;
+
+    ArtifactListWork() {
+        center.addObserver(
+            this,
+            [this](const Notification& notification) {
+                opened.push_back(notification.objectForKey<HeaderArray>("headerArray"));
+            },
+            "KAVWindowOpened");
+        app = std::make_unique<AppController>(install.globals(), center);
+        app->showWindow();
+        app->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app->window()));
+    }
+    ~ArtifactListWork() override {
+        app.reset();
+        center.removeObserver(this);
+    }
+
+    QTableView* table() const { return app->window()->findChild<QTableView*>("tableView"); }
+    QLineEdit* filter() const { return app->window()->findChild<QLineEdit*>("filterField"); }
+    QString cell(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+    const ElidedLabel* status() const { return app->window()->findChild<ElidedLabel*>("catalogueStatus"); }
+};
+
+TEST_F(ArtifactListWork, ColumnsSortAndTheRowColumnGivesTheCatalogueOrderBack) {
+    QAbstractItemModelTester tester(table()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    ASSERT_EQ(table()->model()->columnCount(), 4);
+    EXPECT_EQ(table()->model()->headerData(0, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(cell(0, ArtifactListModel::TagIdColumn), "aaaa");
+    EXPECT_EQ(cell(0, ArtifactListModel::SourceColumn), "archive");
+    EXPECT_EQ(cell(3, ArtifactListModel::SourceColumn), "override");
+    EXPECT_EQ(cell(31, ArtifactListModel::SourceColumn), "added");
+    EXPECT_EQ(cell(31, ArtifactListModel::RowColumn), "#31");
+    EXPECT_TRUE(table()
+                    ->model()
+                    ->index(0, ArtifactListModel::TagIdColumn)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains("61616161"));
+
+    table()->sortByColumn(ArtifactListModel::NameColumn, Qt::AscendingOrder);
+    for (int row = 1; row < table()->model()->rowCount(); ++row) {
+        EXPECT_LE(cell(row - 1, 0).compare(cell(row, 0), Qt::CaseInsensitive), 0) << row;
+    }
+    table()->sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    for (int row = 0; row < table()->model()->rowCount(); ++row) {
+        EXPECT_EQ(cell(row, ArtifactListModel::RowColumn), QStringLiteral("#%1").arg(row));
+    }
+}
+
+TEST_F(ArtifactListWork, TheKeyboardFiltersOpensAndClears) {
+    QTest::keySequence(app->window(), QKeySequence::Find);
+    ASSERT_EQ(QApplication::focusWidget(), filter());
+    QTest::keyClicks(filter(), "lantern");
+    const int shown = table()->model()->rowCount();
+    ASSERT_GT(shown, 1);
+    EXPECT_EQ(status()->fullText(), QStringLiteral("%1 of 32 artifacts").arg(shown));
+    QTest::keyClick(filter(), Qt::Key_Down); // into the list, at its first row
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(QStringLiteral("#%1").arg(opened.back().row), cell(1, ArtifactListModel::RowColumn));
+
+    app->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app->window()));
+    filter()->setFocus();
+    QTest::keyClick(filter(), Qt::Key_Escape);
+    EXPECT_TRUE(filter()->text().isEmpty());
+    EXPECT_EQ(status()->fullText(), "32 artifacts");
+    table()->selectRow(5);
+    QTest::keySequence(app->window(), QKeySequence(Qt::CTRL | Qt::Key_Return)); // File > Open Artifact
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back().row, 5);
+}
+
+TEST_F(ArtifactListWork, ALongStatusNeverWidensTheWindowAndEveryProblemIsListed) {
+    for (int i = 0; i < 9; ++i) {
+        test::writeFile(install / ("local/artifacts/Stub with a long name " + std::to_string(i)),
+                        Bytes(10, 0x41));
+    }
+    app->window()->resize(420, 500);
+    app->liveCatalogue().rereadAll(); // F5
+    EXPECT_TRUE(status()->fullText().contains("9 problems"));
+    EXPECT_LE(app->window()->width(), 420);
+    EXPECT_LT(app->window()->minimumSizeHint().width(), 420);
+    EXPECT_NE(status()->text(), status()->fullText()) << "cut to fit";
+
+    app->window()->findChild<QAction*>("actionShowProblems")->trigger();
+    auto* problems = app->window()->findChild<QTableWidget*>("problemTable");
+    ASSERT_NE(problems, nullptr);
+    ASSERT_EQ(problems->rowCount(), 9);
+    EXPECT_TRUE(problems->item(0, 0)->text().startsWith("local/artifacts/Stub with a long name"));
+    EXPECT_TRUE(problems->item(0, 1)->text().contains("shorter than the 44 bytes"));
 }
 
 } // namespace

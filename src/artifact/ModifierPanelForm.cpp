@@ -38,6 +38,29 @@ std::vector<FieldError> ModifierPanelForm::validate() const {
     return errors;
 }
 
+std::optional<Bytes> ModifierPanelForm::storedPair(std::size_t index) const {
+    const std::string_view text = trimBlanks(texts_[index]);
+    if (text == shown_[index]) {
+        return Bytes(original_.begin() + static_cast<std::ptrdiff_t>(2 * index),
+                     original_.begin() + static_cast<std::ptrdiff_t>(2 * index + 2));
+    }
+    if (!parseModifierText(texts_[index])) {
+        return std::nullopt;
+    }
+    if (isExactly256(text)) {
+        return Bytes{0xFF, 0xFF};
+    }
+    return EM_stringToData(text);
+}
+
+std::optional<std::string> ModifierPanelForm::storedText(std::size_t index) const {
+    const std::optional<Bytes> pair = storedPair(index);
+    if (!pair) {
+        return std::nullopt;
+    }
+    return EM_dataToString(*pair);
+}
+
 Result<Bytes> ModifierPanelForm::toBlock() const {
     if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
         return combinedError(errors);
@@ -45,16 +68,7 @@ Result<Bytes> ModifierPanelForm::toBlock() const {
     Bytes block;
     block.reserve(kModifierBlockSize);
     for (std::size_t i = 0; i < kModifierCount; ++i) {
-        const std::string_view text = trimBlanks(texts_[i]);
-        Bytes pair;
-        if (text == shown_[i]) {
-            pair.assign(original_.begin() + static_cast<std::ptrdiff_t>(2 * i),
-                        original_.begin() + static_cast<std::ptrdiff_t>(2 * i + 2));
-        } else if (isExactly256(text)) {
-            pair = {0xFF, 0xFF};
-        } else {
-            pair = EM_stringToData(text);
-        }
+        const Bytes pair = *storedPair(i);
         block.insert(block.end(), pair.begin(), pair.end());
     }
     return block;

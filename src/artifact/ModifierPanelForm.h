@@ -35,7 +35,13 @@ public:
     // convert as EM_stringToData does.
     Result<Bytes> toBlock() const;
 
+    // The value that OK would store for field `index`, as the panel would show it after ("1.5" is stored as
+    // "1.498039", the step below it); none for a text that OK refuses.
+    std::optional<std::string> storedText(std::size_t index) const;
+
 private:
+    std::optional<Bytes> storedPair(std::size_t index) const;
+
     Bytes original_;
     std::array<std::string, kModifierCount> shown_;
     std::array<std::string, kModifierCount> texts_;

@@ -1,7 +1,9 @@
 #include "AppController.h"
 
 #include "CatalogueStatus.h"
+#include "ElidedLabel.h"
 #include "GuardedAction.h"
+#include "InstallProblemsDialog.h"
 #include "WindowNotifications.h"
 #include "install/Log.h"
 #include "ui_ArtifactList.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -56,11 +59,26 @@ std::unique_ptr<QWidget> AppController::buildWindow() {
 
 void AppController::awakeFromNib() {
     listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
-    ui_->tableView->setModel(&filter_);
+    QTableView& table = *ui_->tableView;
+    table.setModel(&filter_);
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
-    QHeaderView* rows = ui_->tableView->verticalHeader();
+    QHeaderView* rows = table.verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
+    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first.
+    filter_.setSortRole(ArtifactListModel::SortRole);
+    filter_.setSortCaseSensitivity(Qt::CaseInsensitive);
+    table.setSortingEnabled(true);
+    table.sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    QHeaderView* columns = table.horizontalHeader();
+    columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
+    for (int column :
+         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
+        columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    columns->setStretchLastSection(false);
+    table.installEventFilter(this);             // Enter opens
+    ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
     const auto guarded = [this](const QString& doing, auto action) {
         return [this, doing, action] {
             runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
@@ -69,7 +87,15 @@ void AppController::awakeFromNib() {
     connect(ui_->tableView, &QTableView::doubleClicked, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
 
-    connect(ui_->filterField, &QLineEdit::textChanged, &filter_, &ArtifactFilter::setFilterText);
+    connect(ui_->filterField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filter_.setFilterText(text);
+        showCatalogueState();
+    });
+    ui_->actionOpenArtifact->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(ui_->actionOpenArtifact, &QAction::triggered, this,
+            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+    connect(ui_->actionShowProblems, &QAction::triggered, this, &AppController::showProblems);
     ui_->actionFilter->setShortcuts(QKeySequence::Find);
     connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
     ui_->actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
@@ -82,8 +108,10 @@ void AppController::awakeFromNib() {
     connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
 
     ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    catalogueStatus_ = new QLabel(listWindow->statusBar());
+    catalogueStatus_ = new ElidedLabel(listWindow->statusBar());
     catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
+    catalogueStatus_->setAccessibleName(QStringLiteral("Catalogue status"));
+    connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
 }
@@ -178,9 +206,17 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
 void AppController::showCatalogueState() {
     const Globals& globals = tagHeaders().globals();
     listWindow->setWindowTitle(installFolderText(globals));
-    const CatalogueStatus status = CatalogueStatus::of(tagHeaders());
-    catalogueStatus_->setText(status.summary);
-    catalogueStatus_->setToolTip(status.details);
+    const bool filtered = !filter_.filterText().isEmpty();
+    const CatalogueStatus status =
+        CatalogueStatus::of(tagHeaders(), filtered ? std::optional(filter_.rowCount()) : std::nullopt);
+    catalogueStatus_->setFullText(status.summary);
+    if (!status.details.isEmpty()) {
+        catalogueStatus_->setToolTip(status.details +
+                                     QStringLiteral("\n\nClick for the list (View > Install Problems)."));
+    }
+    if (problems_ != nullptr && problems_->isVisible()) {
+        problems_->showProblems(tagHeaders());
+    }
     const bool empty = listModel_.rowCount() == 0;
     ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
     ui_->placeholderLabel->setVisible(empty);
@@ -192,6 +228,51 @@ void AppController::chooseInstallFolder() {
     if (!folder.isEmpty()) {
         openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
     }
+}
+
+void AppController::showProblems() {
+    if (problems_ == nullptr) {
+        problems_ = new InstallProblemsDialog(listWindow);
+    }
+    problems_->showProblems(tagHeaders());
+    problems_->show();
+    problems_->raise();
+    problems_->activateWindow();
+}
+
+bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return WindowController::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == ui_->tableView && enter) {
+        runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+        return true;
+    }
+    if (watched == ui_->filterField) {
+        if (key->key() == Qt::Key_Escape && !ui_->filterField->text().isEmpty()) {
+            ui_->filterField->clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && filter_.rowCount() > 0) {
+            // Into the list, at its first row unless one is selected already.
+            if (!ui_->tableView->selectionModel()->hasSelection()) {
+                ui_->tableView->selectRow(0);
+            }
+            ui_->tableView->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (filter_.rowCount() == 1 || ui_->tableView->selectionModel()->hasSelection())) {
+            if (!ui_->tableView->selectionModel()->hasSelection()) {
+                ui_->tableView->selectRow(0);
+            }
+            runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+            return true;
+        }
+    }
+    return WindowController::eventFilter(watched, event);
 }
 
 void AppController::focusFilter() {

@@ -27,6 +27,9 @@ class ArtifactList;
 
 namespace ae {
 
+class ElidedLabel;
+class InstallProblemsDialog;
+
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
 // its catalogue. A double click opens the selected artifact in the editor window, which it creates on the
 // first open and keeps. The catalogue is the install's live one: the list follows the disk, whoever changes
@@ -74,8 +77,13 @@ protected:
     // Closing the list window ends the program, so the editor closes first; the list stays open while the
     // editor refuses.
     bool windowShouldClose() override;
+    // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
+    // to the list and Enter opens the one row shown, or the selected one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
+    void showProblems();
     // The catalogue row of the table's selected row, through the filter.
     std::optional<std::int32_t> selectedRow() const;
     // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
@@ -94,8 +102,10 @@ private:
     ArtifactFilter filter_;
 
     std::unique_ptr<Ui::ArtifactList> ui_;
-    QMainWindow* listWindow = nullptr;  // the list window itself
-    QLabel* catalogueStatus_ = nullptr; // in the status bar; made here, since a nib cannot place it there
+    QMainWindow* listWindow = nullptr; // the list window itself
+    ElidedLabel* catalogueStatus_ =
+        nullptr; // in the status bar; made here, since a nib cannot place it there
+    InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -151,6 +151,11 @@ void ArtiController::connectActions() {
             guarded(QStringLiteral("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
     connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
     ui_->editOverrideAttackButton->setEnabled(false);
+    const QString noOverrideAttack =
+        QStringLiteral("Not available: the editor does not edit override attacks; the "
+                       "artifact's bytes for them are kept as they are.");
+    ui_->editOverrideAttackButton->setToolTip(noOverrideAttack);
+    ui_->editOverrideAttackButton->setAccessibleDescription(noOverrideAttack);
 
     connect(ui_->reloadFromDiskButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("reload the artifact"), [this] { reloadFromDisk(); }));

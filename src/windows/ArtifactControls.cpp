@@ -1,6 +1,8 @@
 #include "ArtifactControls.h"
 
 #include "ControlNames.h"
+#include "NamedComboBoxAccessible.h"
+#include "artifact/FieldText.h"
 #include "ui_Artifacts.h"
 
 #include <QAbstractButton>
@@ -115,6 +117,10 @@ ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QOb
         nibVisibleItems_[index] = reference.maxVisibleItems();
         setUpReferenceBox(reference, *boxItems_[index]);
         reference.lineEdit()->installEventFilter(this);
+        // A screen reader says the box's name ("Collection, combo box, Cedar Keep"), also from its line edit,
+        // which has the focus while the user types.
+        reference.lineEdit()->setAccessibleName(reference.accessibleName());
+        NamedComboBoxAccessible::nameBox(reference);
         const Reference which = field.reference;
         connect(&reference, &QComboBox::editTextChanged, this, [this, which] { referenceEdited(which); });
         connect(&reference, &QComboBox::currentIndexChanged, this, [this, which] { referenceEdited(which); });
@@ -127,6 +133,15 @@ ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QOb
     }
     ui_.inventorySequence->setModel(noTagItems_.get());
     ui_.inventorySequence->setMaxVisibleItems(1);
+    // Shown, but not an edit: the definition's inventory value is kept as it is, and Save never reads the
+    // box.
+    ui_.inventorySequence->setEnabled(false);
+    NamedComboBoxAccessible::nameBox(*ui_.inventorySequence);
+    const QString inert =
+        QStringLiteral("Not editable: the artifact's inventory value is kept as it is, and Save "
+                       "does not read this box.");
+    ui_.inventorySequence->setToolTip(inert);
+    ui_.inventorySequence->setAccessibleDescription(inert);
 
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
         QCheckBox* check = flagBoxes_[bit];
@@ -259,6 +274,25 @@ void ArtifactControls::showText(Number field) {
         edit.setText(text);
         showing_ = wasShowing;
     }
+    if (field == Number::InitialCharges) {
+        showWhetherLastChargeCounts();
+    }
+}
+
+void ArtifactControls::showWhetherLastChargeCounts() {
+    // Without initial charges the file stores a count of 0, whatever the last charge says: the field is
+    // ignored then, and looks it.
+    const std::optional<std::uint32_t> first =
+        parseWholeNumber(document_->edited().text(Number::InitialCharges), 65535);
+    const bool ignored = first && *first == 0;
+    QLineEdit& last = line(Number::InitialChargesTo);
+    last.setEnabled(!ignored);
+    const QString why =
+        ignored ? QStringLiteral("Not used while Initial charges is 0: an artifact without initial "
+                                 "charges stores no count of them.")
+                : QStringLiteral("The last charge of the initial range.");
+    last.setToolTip(why);
+    last.setAccessibleDescription(why);
 }
 
 void ArtifactControls::showReference(Reference reference) {

@@ -54,6 +54,7 @@ private:
     void showReference(Reference reference);
     void showCheck(std::size_t bit);
     void showText(Number field);
+    void showWhetherLastChargeCounts();
     void referenceEdited(Reference reference);
     QComboBox& box(Reference reference) const {
         return *referenceBoxes_[static_cast<std::size_t>(reference)];

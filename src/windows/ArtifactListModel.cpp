@@ -1,6 +1,7 @@
 #include "ArtifactListModel.h"
 
 #include "EntryDisplay.h"
+#include "codec/HexDec.h"
 
 #include <QGuiApplication>
 
@@ -20,30 +21,97 @@ QFont listFace(bool bold) {
 ArtifactListModel::ArtifactListModel(const Tags& tags)
     : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)) {}
 
+QString ArtifactListModel::faceLegend() {
+    return QStringLiteral("Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which "
+                          "overrides an archive artifact or adds one.");
+}
+
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : tags_.artiHeaderLength();
 }
 
 int ArtifactListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 1;
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString ArtifactListModel::sourceText(std::size_t row) const {
+    const TagEntry& entry = tags_.entry(TagKind::Arti, row);
+    if (!entry.isLocal()) {
+        return QStringLiteral("archive");
+    }
+    return tags_.replacedArchiveEntry(TagKind::Arti, row) != nullptr ? QStringLiteral("override")
+                                                                     : QStringLiteral("added");
 }
 
 QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const TagEntry& entry = tags_.entry(TagKind::Arti, static_cast<std::size_t>(index.row()));
+    const auto row = static_cast<std::size_t>(index.row());
+    const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
     case Qt::DisplayRole:
-        return displayedName(entry);
+    case SortRole:
+        switch (index.column()) {
+        case NameColumn:
+            return displayedName(entry);
+        case TagIdColumn:
+            return displayedTagId(entry);
+        case SourceColumn:
+            return sourceText(row);
+        default:
+            return role == SortRole ? QVariant(index.row())
+                                    : QVariant(QStringLiteral("#%1").arg(index.row()));
+        }
     case Qt::FontRole:
         // Loose entries are known by their path; a position of -1 in an archive block does not make one.
         return entry.isLocal() ? localFace_ : archiveFace_;
     case Qt::ToolTipRole:
-        return QStringLiteral("TagId %1, from %2")
-            .arg(displayedTagId(entry), displayedSource(entry, tags_.globals()));
+        if (index.column() == TagIdColumn) {
+            return QStringLiteral("TagId %1, bytes %2")
+                .arg(displayedTagId(entry), QString::fromStdString(hexText(entry.tagId.bytes)));
+        }
+        return QStringLiteral("TagId %1, from %2\n%3")
+            .arg(displayedTagId(entry), displayedSource(entry, tags_.globals()), faceLegend());
+    case Qt::AccessibleDescriptionRole:
+        return QStringLiteral("from %1").arg(displayedSource(entry, tags_.globals()));
     case TagIdRole:
         return displayedTagId(entry);
+    default:
+        return {};
+    }
+}
+
+QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case NameColumn:
+            return faceLegend();
+        case SourceColumn:
+            return QStringLiteral("archive: from the archive; override: a loose file in place of an archive "
+                                  "artifact; added: a loose file that adds an artifact");
+        case RowColumn:
+            return QStringLiteral("The catalogue's order, as artifact-tool's #ROW counts; sort by it to have "
+                                  "that order back");
+        default:
+            return {};
+        }
+    }
+    if (role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    switch (section) {
+    case NameColumn:
+        return tr("Name");
+    case TagIdColumn:
+        return tr("TagId");
+    case SourceColumn:
+        return tr("Source");
+    case RowColumn:
+        return tr("Row");
     default:
         return {};
     }
@@ -56,16 +124,9 @@ void ArtifactListModel::catalogueRebuilt() {
 
 void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
     for (std::size_t entry : entries) {
-        const QModelIndex changed = index(static_cast<int>(entry), 0);
-        emit dataChanged(changed, changed);
+        const auto row = static_cast<int>(entry);
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
-}
-
-QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) {
-        return tr("Artifact");
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 } // namespace ae

@@ -5,17 +5,25 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include <vector>
+
 namespace ae {
 
-// The artifact list as a table of one column: row r is artifact entry r of the catalogue, asked for at the
-// moment the view asks, so that the table keeps no copy. Archive entries are bold, loose ones regular, both
-// in one family at 11 points.
+// The artifact list: row r is artifact entry r of the catalogue, asked for at the moment the view asks, so
+// that the table keeps no copy. Its columns are the name, the TagId (its hex on hover), where the artifact
+// comes from (the archive, a loose file that overrides an archive artifact, or a loose file that adds one),
+// and the row (the catalogue's order, as artifact-tool's #ROW counts). Archive entries are bold, loose ones
+// regular, both in one family at 11 points.
 class ArtifactListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    enum Column { NameColumn, TagIdColumn, SourceColumn, RowColumn, ColumnCount };
+
     // The entry's TagId text, for the filter.
     static constexpr int TagIdRole = Qt::UserRole + 1;
+    // What a column sorts by: the row as a number, the other columns as text in any case.
+    static constexpr int SortRole = Qt::UserRole + 2;
 
     explicit ArtifactListModel(const Tags& tags);
 
@@ -32,7 +40,12 @@ public:
     const QFont& archiveFace() const { return archiveFace_; }
     const QFont& localFace() const { return localFace_; }
 
+    // What the faces mean, for a legend.
+    static QString faceLegend();
+
 private:
+    QString sourceText(std::size_t row) const;
+
     const Tags& tags_;
     QFont archiveFace_;
     QFont localFace_;

@@ -21,11 +21,14 @@ QString problemText(const CatalogueProblem& problem, const Globals& globals) {
 
 } // namespace
 
-CatalogueStatus CatalogueStatus::of(const Tags& tags) {
+CatalogueStatus CatalogueStatus::of(const Tags& tags, std::optional<int> shownRows) {
     CatalogueStatus status;
     const int artifacts = tags.artiHeaderLength();
     status.summary =
         artifacts == 1 ? QStringLiteral("1 artifact") : QStringLiteral("%1 artifacts").arg(artifacts);
+    if (shownRows) {
+        status.summary = QStringLiteral("%1 of %2").arg(*shownRows).arg(status.summary);
+    }
     const auto& problems = tags.problems();
     if (problems.empty()) {
         return status;

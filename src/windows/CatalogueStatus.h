@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ae {
 
 // What the list window says about the catalogue that it shows.
@@ -12,10 +14,11 @@ struct CatalogueStatus {
     QString summary; // one line for the status bar: the artifact count and the first problems
     QString details; // every problem, one a line; empty when there are none
 
-    static CatalogueStatus of(const Tags& tags);
+    // `shown`: how many artifacts the list shows while a filter narrows it.
+    static CatalogueStatus of(const Tags& tags, std::optional<int> shown = std::nullopt);
 };
 
-// Whether the InstallRoot holds a "tags" or a "local" folder, which is what makes it an install.
+// Whether the InstallRoot is an install: "tags" with an archive, or "local" with "artifacts".
 bool holdsInstall(const Globals& globals);
 
 // The InstallRoot as a clean absolute path, for the window title and messages.

@@ -3,10 +3,14 @@
 #include "ControlNames.h"
 #include "GuardedAction.h"
 #include "WindowNotifications.h"
+#include "artifact/FieldText.h"
 #include "ui_EffectModifiers.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -33,6 +37,27 @@ std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
 }
 
 void EffectModifiers::awakeFromNib() {
+    // Beside each field, a note of the value that OK would store for what is typed: a modifier holds 255ths,
+    // so 1.5 is stored as 1.498039.
+    QFormLayout* layout = ui_->modifiersLayout;
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        QLineEdit* field = fields_[i];
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        layout->getWidgetPosition(field, &row, &role);
+        auto* beside = new QWidget(EFWindow);
+        auto* line = new QHBoxLayout(beside);
+        line->setContentsMargins(0, 0, 0, 0);
+        layout->removeWidget(field);
+        line->addWidget(field);
+        auto* note = new QLabel(beside);
+        note->setObjectName(field->objectName() + QStringLiteral("StoredAs"));
+        note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("stored as 000.0000")));
+        line->addWidget(note);
+        layout->setWidget(row, QFormLayout::FieldRole, beside);
+        notes_[i] = note;
+        connect(field, &QLineEdit::textEdited, this, [this, i] { showStoredValue(i); });
+    }
     QDialogButtonBox* buttonBox = ui_->buttonBox;
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
     // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
@@ -53,6 +78,7 @@ void EffectModifiers::LoadEMWindowData(const Notification& notification) {
     form_.emplace(block);
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         fields_[i]->setText(QString::fromLatin1(form_->text(i)));
+        showStoredValue(i);
     }
     if (artiWindow_ != nullptr) {
         EFWindow->setWindowTitle(QStringLiteral("Bonus Effect Modifiers: %1")
@@ -64,6 +90,24 @@ void EffectModifiers::LoadEMWindowData(const Notification& notification) {
     }
     fields_.front()->setFocus(Qt::OtherFocusReason);
     fields_.front()->selectAll();
+}
+
+void EffectModifiers::showStoredValue(std::size_t index) {
+    if (!form_) {
+        return;
+    }
+    ModifierPanelForm typed = *form_;
+    const std::string text = fields_[index]->text().toLatin1().toStdString();
+    typed.setText(index, text);
+    const std::optional<std::string> stored = typed.storedText(index);
+    QString note;
+    if (!stored) {
+        note = QStringLiteral("not a number from 0 to 256");
+    } else if (*stored != trimBlanks(text)) {
+        note = QStringLiteral("stored as %1").arg(QString::fromStdString(*stored));
+    }
+    notes_[index]->setText(note);
+    fields_[index]->setAccessibleDescription(note);
 }
 
 void EffectModifiers::OK() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QDialog;
+class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -48,6 +49,9 @@ protected:
     void awakeFromNib() override;
 
 private:
+    // The note beside a field: the value that OK would store for its text, when that is not the text itself.
+    void showStoredValue(std::size_t index);
+
     UserPrompts prompts_;
     std::optional<ModifierPanelForm> form_;
     QPointer<QWidget> artiWindow_;
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<Ui::EffectModifiers> ui_;
     QDialog* EFWindow = nullptr;                      // the panel itself
     std::array<QLineEdit*, kModifierCount> fields_{}; // in block order: slashingDamage ... confusion
+    std::array<QLabel*, kModifierCount> notes_{};     // beside each field
 };
 
 } // namespace ae
