@@ -1,6 +1,7 @@
 #include "AppController.h"
 
 #include "CatalogueStatus.h"
+#include "EditorSettings.h"
 #include "ElidedLabel.h"
 #include "GuardedAction.h"
 #include "InstallProblemsDialog.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -104,6 +106,8 @@ void AppController::awakeFromNib() {
     ui_->actionRefresh->setShortcut(Qt::Key_F5);
     connect(ui_->actionRefresh, &QAction::triggered, this,
             guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
+    connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
+    listRecentInstalls();
     ui_->actionQuit->setShortcuts(QKeySequence::Quit);
     connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
 
@@ -114,6 +118,35 @@ void AppController::awakeFromNib() {
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
+    EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow);
+    rememberInstall();
+}
+
+void AppController::rememberInstall() {
+    if (holdsInstall(tagHeaders().globals())) {
+        EditorSettings::rememberInstall(installFolderText(tagHeaders().globals()));
+    }
+}
+
+void AppController::listRecentInstalls() {
+    QMenu& menu = *ui_->menuOpenRecent;
+    menu.clear();
+    const QStringList recent = EditorSettings::recentInstalls();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString folder = recent[i];
+        QAction* open =
+            menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(folder).replace('&', "&&")));
+        connect(open, &QAction::triggered, this, [this, folder] {
+            runGuarded(listWindow, prompts_, QStringLiteral("open the install"), [&] {
+                openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
+            });
+        });
+    }
+    menu.setEnabled(!recent.isEmpty());
+}
+
+void AppController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("list"), *listWindow);
 }
 
 std::optional<std::int32_t> AppController::selectedRow() const {
@@ -161,6 +194,7 @@ bool AppController::openInstall(Globals globals) {
     }
     artiController_.reset();
     catalogue_.openInstall(std::move(globals));
+    rememberInstall();
     return true;
 }
 

@@ -77,11 +77,15 @@ protected:
     // Closing the list window ends the program, so the editor closes first; the list stays open while the
     // editor refuses.
     bool windowShouldClose() override;
+    void windowWillClose() override;
     // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
     // to the list and Enter opens the one row shown, or the selected one.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An install that this window opened goes to the top of File > Open Recent.
+    void rememberInstall();
+    void listRecentInstalls();
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
     void showProblems();
     // The catalogue row of the table's selected row, through the filter.

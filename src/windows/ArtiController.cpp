@@ -3,6 +3,7 @@
 #include "BytesView.h"
 #include "ControlNames.h"
 #include "DiskChangeText.h"
+#include "EditorSettings.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
 #include "InstallLockPrompt.h"
@@ -97,6 +98,7 @@ void ArtiController::awakeFromNib() {
         }
     });
     connectActions();
+    EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
 }
 
 void ArtiController::connectActions() {
@@ -514,6 +516,7 @@ bool ArtiController::windowShouldClose() {
 }
 
 void ArtiController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("editor"), *artiWindow);
     closePanel();
     if (!watchedFile_.empty()) {
         catalogue_.unwatchFile(std::exchange(watchedFile_, {}));

@@ -1,0 +1,53 @@
+#include "EditorSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+namespace ae {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("installs/recent");
+
+QString geometryKey(const QString& name) {
+    return QStringLiteral("windows/%1/geometry").arg(name);
+}
+
+} // namespace
+
+QStringList EditorSettings::recentInstalls() {
+    QStringList present;
+    for (const QString& folder : QSettings().value(kRecentKey).toStringList()) {
+        if (QFileInfo(folder).isDir() && !present.contains(folder)) {
+            present << folder; // a folder that went since is left out
+        }
+        if (present.size() == kRecentInstalls) {
+            break;
+        }
+    }
+    return present;
+}
+
+void EditorSettings::rememberInstall(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList recent = QSettings().value(kRecentKey).toStringList();
+    recent.removeAll(clean);
+    recent.prepend(clean);
+    while (recent.size() > kRecentInstalls) {
+        recent.removeLast();
+    }
+    QSettings().setValue(kRecentKey, recent);
+}
+
+void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
+    QSettings().setValue(geometryKey(name), window.saveGeometry());
+}
+
+bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
+    const QByteArray geometry = QSettings().value(geometryKey(name)).toByteArray();
+    return !geometry.isEmpty() && window.restoreGeometry(geometry);
+}
+
+} // namespace ae
