@@ -85,6 +85,14 @@ TEST(ToolExport, ExportThenImportWritesNothing) {
     EXPECT_EQ(Json::parse(test::readFile(output)), all);
 }
 
+TEST(ToolExport, TheDemoExportIsWhatItWasBeforeTheFieldTable) {
+    const test::InstallFixture install;
+    const test::ProgramRun run = runTool({"--root", install.root(), "export"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bytes oracle = test::readFile(std::string(AE_TEST_DATA_DIR) + "/demo-export.json");
+    EXPECT_EQ(run.out, std::string(oracle.begin(), oracle.end()));
+}
+
 TEST(ToolExport, AnArtifactThatCannotBeLoadedFailsTheExport) {
     const test::InstallFixture install;
     fs::resize_file(install / "local/artifacts/Lantern of Small Hours", 100);
