@@ -8,8 +8,13 @@ namespace ae {
 
 namespace {
 
-std::string shown(const std::string& latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
+// The object of a group of fields ("flags", ...), made when its first field is written.
+OrderedJson& groupOf(OrderedJson& object, FieldKind kind) {
+    const std::string group(jsonGroup(kind));
+    if (!object.contains(group)) {
+        object[group] = OrderedJson::object();
+    }
+    return object[group];
 }
 
 void line(std::ostringstream& out, std::string_view label, const std::string& value) {
@@ -21,26 +26,24 @@ void line(std::ostringstream& out, std::string_view label, const std::string& va
 OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
                          const Globals& globals) {
     OrderedJson object = entryJson(headerArray.entry, static_cast<std::size_t>(headerArray.row), globals);
-    OrderedJson flags = OrderedJson::object();
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        flags[std::string(kFlagNames[bit])] = shownArtifact.flags[bit];
+    // The fields in the order of the JSON form; a flag, reference or modifier inside its group's object.
+    for (const NamedField& field : allNamedFields()) {
+        const std::string name(field.name);
+        switch (field.kind) {
+        case FieldKind::FlagWord:
+            groupOf(object, field.kind)[name] = shownArtifact.flags[field.index];
+            break;
+        case FieldKind::Reference:
+            groupOf(object, field.kind)[name] = latin1ToUtf8(shownArtifact.references[field.index]);
+            break;
+        case FieldKind::Number:
+            object[name] = shownArtifact.numbers[field.index];
+            break;
+        default:
+            groupOf(object, field.kind)[name] = shownArtifact.effectModifiers[field.index];
+            break;
+        }
     }
-    object["flags"] = flags;
-    OrderedJson references = OrderedJson::object();
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        references[std::string(kReferenceFields[i].name)] = latin1ToUtf8(shownArtifact.references[i]);
-    }
-    object["references"] = references;
-    object["initialCharges"] = shownArtifact.initialCharges;
-    object["initialCharges_To"] = shownArtifact.initialCharges_To;
-    object["vanishesAfterTimePeriod_Seconds"] = shownArtifact.vanishesAfterTimePeriod_Seconds;
-    object["specializationRestriction"] = shownArtifact.specializationRestriction;
-    object["inventory"] = shownArtifact.inventory;
-    OrderedJson modifiers = OrderedJson::object();
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        modifiers[std::string(kModifierNames[i])] = shownArtifact.effectModifiers[i];
-    }
-    object["effectModifiers"] = modifiers;
     return object;
 }
 
@@ -53,28 +56,25 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
         << (entry.isLocal() ? "from the loose file " + escapeControls(shownPath(entry, globals))
                             : std::string("from the archive \"small install\""))
         << "\n";
-    out << "\nFlags\n";
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        line(out, kFlagNames[bit], shownArtifact.flags[bit] ? "on" : "off");
-    }
-    out << "\nReferences\n";
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        const std::string& id = shownArtifact.references[i];
-        const std::string& item = shownArtifact.referenceItems[i];
-        line(out, kReferenceFields[i].name, id == "No Tag" ? shown(id) : shown(id) + "  " + shown(item));
-    }
-    out << "\nCharges and timer\n";
-    line(out, "initialCharges", std::to_string(shownArtifact.initialCharges));
-    line(out, "initialCharges_To", std::to_string(shownArtifact.initialCharges_To));
-    line(out, "vanishesAfterTimePeriod_Seconds",
-         std::to_string(shownArtifact.vanishesAfterTimePeriod_Seconds));
-    out << "\nNot editable\n";
-    line(out, "specializationRestriction", std::to_string(shownArtifact.specializationRestriction));
-    line(out, "inventory", std::to_string(shownArtifact.inventory));
-    out << "\nEffect modifiers\n";
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        line(out, kModifierNames[i], shownArtifact.effectModifiers[i]);
-    }
+    const std::vector<ShownArtifact::FieldText> fields = shownArtifact.fieldTexts();
+    // The sections in the order of the JSON form; the numbers that the window does not show come last but
+    // one, apart from the others.
+    const auto section = [&](std::string_view title, auto&& belongs) {
+        out << "\n" << title << "\n";
+        for (const ShownArtifact::FieldText& field : fields) {
+            if (belongs(field.named)) {
+                line(out, field.field, escapeControls(latin1ToUtf8(field.value)));
+            }
+        }
+    };
+    section("Flags", [](const NamedField& field) { return field.kind == FieldKind::FlagWord; });
+    section("References", [](const NamedField& field) { return field.kind == FieldKind::Reference; });
+    section("Charges and timer",
+            [](const NamedField& field) { return field.kind == FieldKind::Number && field.editable; });
+    section("Not editable",
+            [](const NamedField& field) { return field.kind == FieldKind::Number && !field.editable; });
+    section("Effect modifiers",
+            [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
     return out.str();
 }
 
