@@ -1,7 +1,9 @@
 #include "ArtifactText.h"
 
+#include "codec/HexDec.h"
 #include "codec/Text.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace ae {
@@ -19,6 +21,48 @@ OrderedJson& groupOf(OrderedJson& object, FieldKind kind) {
 
 void line(std::ostringstream& out, std::string_view label, const std::string& value) {
     out << "  " << label << std::string(label.size() < 33 ? 33 - label.size() : 1, ' ') << value << "\n";
+}
+
+// "0a 63": the bytes in hex, a blank between two.
+std::string spacedHex(const Bytes& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        if (!text.empty()) {
+            text.push_back(' ');
+        }
+        text.push_back(kDigits[byte >> 4]);
+        text.push_back(kDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
+std::string_view kindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Undecoded:
+        return "undecoded";
+    case FieldKind::Name:
+        return "name";
+    case FieldKind::TagId:
+        return "tagId";
+    case FieldKind::Position:
+        return "position";
+    case FieldKind::Length:
+        return "length";
+    case FieldKind::FlagWord:
+        return "flagWord";
+    case FieldKind::Reference:
+        return "reference";
+    case FieldKind::Number:
+        return "number";
+    case FieldKind::ModifierBlock:
+        return "modifierBlock";
+    }
+    return {};
+}
+
+std::string fieldLabel(const FieldRow& row) {
+    return row.name.empty() ? std::string("(undecoded)") : std::string(row.name);
 }
 
 } // namespace
@@ -76,6 +120,47 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
     section("Effect modifiers",
             [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
     return out.str();
+}
+
+std::string savedBytesText(const HeaderArray& headerArray, const std::vector<SavedField>& fields) {
+    std::ostringstream out;
+    out << escapeControls(shownName(headerArray.entry)) << " ("
+        << escapeControls(tagIdText(headerArray.entry)) << "): the " << kLooseArtifactFileSize
+        << " bytes that a save without an edit writes\n";
+    std::size_t changed = 0;
+    for (const SavedField& field : fields) {
+        char offsets[24];
+        std::snprintf(offsets, sizeof offsets, "%4zu  0x%02zx  ", field.field.fileOffset,
+                      field.field.fileOffset);
+        out << offsets << spacedHex(field.saved) << "  " << fieldLabel(*field.field.row);
+        if (field.changes()) {
+            out << "  * was " << spacedHex(field.loaded) << ": " << field.change;
+            ++changed;
+        }
+        out << "\n";
+    }
+    if (changed > 0) {
+        out << changed << (changed == 1 ? " field" : " fields")
+            << " marked * differ from the bytes that were loaded.\n";
+    }
+    return out.str();
+}
+
+OrderedJson savedBytesJson(const std::vector<SavedField>& fields) {
+    OrderedJson array = OrderedJson::array();
+    for (const SavedField& field : fields) {
+        const FieldRow& row = *field.field.row;
+        OrderedJson object = OrderedJson::object();
+        object["offset"] = field.field.fileOffset;
+        object["block"] = field.field.block == FileBlock::TagHeader ? "tagHeader" : "definition";
+        object["field"] = row.name.empty() ? OrderedJson(nullptr) : OrderedJson(std::string(row.name));
+        object["kind"] = kindName(row.kind);
+        object["saved"] = hexText(field.saved);
+        object["loaded"] = hexText(field.loaded);
+        object["change"] = field.changes() ? OrderedJson(field.change) : OrderedJson(nullptr);
+        array.push_back(std::move(object));
+    }
+    return array;
 }
 
 } // namespace ae
