@@ -179,7 +179,7 @@ TEST(ToolSet, AnUnknownFieldListsTheKnownOnes) {
     const test::ProgramRun typo = runTool({"--root", install.root(), "set", "#0", "cannotBeHolsterd=on"});
     EXPECT_EQ(typo.exitCode, 2);
     for (const char* part :
-         {"no field is called \"cannotBeHolsterd\"", "did you mean cannotBeHolstered?",
+         {"no field is called \"cannotBeHolsterd\"", "(did you mean cannotBeHolstered?)",
           "overridesOwnerAttack, ", "collection, ", "initialCharges_To, ", ", confusion", "flags.NAME"}) {
         EXPECT_NE(typo.lastErrorLine().find(part), std::string::npos) << part << "\n" << typo.err;
     }

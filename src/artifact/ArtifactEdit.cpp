@@ -69,7 +69,7 @@ std::string ArtifactEdit::unknownFieldMessage(std::string_view field) {
     const std::string_view name =
         field.substr(field.find('.') == std::string_view::npos ? 0 : field.find('.') + 1);
     if (const std::vector<std::size_t> near = names.closest(name, 1); !near.empty()) {
-        message += "; did you mean " + names.candidates()[near.front()].name + "?";
+        message += " (did you mean " + names.candidates()[near.front()].name + "?)";
     }
     return message + "; the fields are " + known +
            " (a flag, reference or modifier also with its group in front: " +

@@ -140,8 +140,8 @@ std::string savedBytesText(const HeaderArray& headerArray, const std::vector<Sav
         out << "\n";
     }
     if (changed > 0) {
-        out << changed << (changed == 1 ? " field" : " fields")
-            << " marked * differ from the bytes that were loaded.\n";
+        out << changed << (changed == 1 ? " field marked * differs" : " fields marked * differ")
+            << " from the bytes that were loaded.\n";
     }
     return out.str();
 }
