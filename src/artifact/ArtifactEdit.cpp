@@ -129,7 +129,7 @@ ArtifactEdit::setReference(std::string_view key, const ReferenceField& field, st
                                  (match.items.empty() ? "" : "; name one by its TagId"));
     }
     box.select(static_cast<int>(match.items.front()) + 1);
-    if (match.rule != MatchRule::WholeName) {
+    if (match.rule == MatchRule::WholeNameIgnoringCase || match.rule == MatchRule::PartOfName) {
         matchNotes_.push_back(std::string(key) + ": \"" + shownText(value) + "\" matched \"" +
                               describe(match.items.front()) + "\"");
     }

@@ -69,6 +69,8 @@ static_assert(coversEachByteOnce(kDefinitionFields, kDefinitionSize));
 inline constexpr const FieldRow& kFlagWordField = *rowOfKind(kDefinitionFields, FieldKind::FlagWord);
 inline constexpr const FieldRow& kModifierBlockField =
     *rowOfKind(kDefinitionFields, FieldKind::ModifierBlock);
+inline constexpr std::size_t kFlagsOffset = kFlagWordField.offset;
+inline constexpr std::size_t kModifierOffset = kModifierBlockField.offset;
 
 constexpr const FieldRow& referenceRow(Reference reference) {
     return *rowOfKind(kDefinitionFields, FieldKind::Reference, static_cast<std::size_t>(reference));
