@@ -4,21 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace ae {
 namespace {
 
+using test::lines;
 using test::runTool;
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
 
 TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     const test::TempDir dir;
@@ -69,6 +59,41 @@ TEST(ToolList, OddNamesAreShownSafely) {
     EXPECT_EQ(array[1]["name"], "Tab\there caf\xC3\xA9");
     EXPECT_EQ(array[2]["tagId"], std::string("\0\0\0\1", 4));
     EXPECT_EQ(array[31]["path"], "local/artifacts/bad\xEF\xBF\xBDname");
+}
+
+TEST(ToolList, AKindListsItsEntriesAsTheReferenceBoxesDo) {
+    const test::InstallFixture install;
+    struct Case {
+        std::string kind;
+        std::size_t count;
+        std::string first;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"artifact", 32, "   0  aaaa  Ember Lantern", "  31  anew  Lantern of Small Hours"},
+        {"collection", 424, "   0  caaa  Amber Keep Restored", ""}, // the loose file in its entry's place
+        {"monster", 149, "", " 148  mnew  Lamplit Moth"},           // the loose monster added at the end
+        {"projectile", 597, "   0  paaa  Arcing Bolt", ""},
+        {"string-list", 310, "   0  saaa  Greeting of Dawn", ""},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramRun text = runTool({"--root", install.root(), "list", "--kind", c.kind});
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        const std::vector<std::string> rows = lines(text.out);
+        ASSERT_EQ(rows.size(), c.count) << c.kind; // "No Tag" is not an entry
+        EXPECT_TRUE(c.first.empty() || rows.front() == c.first) << rows.front();
+        EXPECT_TRUE(c.last.empty() || rows.back() == c.last) << rows.back();
+
+        const test::ProgramRun json = runTool({"--root", install.root(), "list", "--kind", c.kind, "--json"});
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const auto array = nlohmann::ordered_json::parse(json.out);
+        ASSERT_EQ(array.size(), c.count);
+        const auto& last = array.back();
+        EXPECT_EQ(last["index"], c.count - 1);
+        EXPECT_EQ(rows.back().find(last["tagId"].get<std::string>() + "  " + last["name"].get<std::string>()),
+                  6u);
+    }
+    EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monsters"}).exitCode, 2);
 }
 
 TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/FolderListing.h"
 #include "catalogue/ReadOnlyFile.h"
+#include "catalogue/TagHeaderLayout.h"
 #include "codec/HexDec.h"
 #include "install/Log.h"
 
@@ -17,12 +18,7 @@ namespace ae {
 
 namespace {
 
-// The parts of a 64-byte tag header that the catalogue reads.
-constexpr std::size_t kNameOffset = 4;
-constexpr std::size_t kNameLength = 32;
-constexpr std::size_t kTagIdOffset = 40;
-constexpr std::size_t kPositionOffset = 44;
-constexpr std::size_t kLengthOffset = 48;
+static_assert(kTagNameSize == TagEntry{}.name.size() && kTagHeaderSize == Globals::kHeaderBlockSize);
 
 std::string withoutTrailingSlash(std::string path) {
     if (path.size() > 1 && path.back() == '/') {
@@ -233,10 +229,10 @@ void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
         const ByteView block =
             ByteView(*table).subspan(i * Globals::kHeaderBlockSize, Globals::kHeaderBlockSize);
         TagEntry entry;
-        std::memcpy(entry.name.data(), block.data() + kNameOffset, kNameLength);
-        std::memcpy(entry.tagId.bytes.data(), block.data() + kTagIdOffset, 4);
-        entry.position = readBig32(block, kPositionOffset);
-        entry.lengthOrPath = readBig32(block, kLengthOffset);
+        std::memcpy(entry.name.data(), block.data() + kTagNameOffset, kTagNameSize);
+        std::memcpy(entry.tagId.bytes.data(), block.data() + kTagIdOffsetInHeader, entry.tagId.bytes.size());
+        entry.position = readBig32(block, kTagPositionField.offset);
+        entry.lengthOrPath = readBig32(block, kTagLengthField.offset);
         catalogue.appendArchiveEntry(std::move(entry));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/InstallShape.h"
 #include "cli/ExchangeCommands.h"
+#include "cli/NewArtifactCommand.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
 #include "codec/Text.h"
@@ -38,12 +39,20 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     CLI::App* list = app.add_subcommand("list", "List the artifacts, one row each, as the editor lists them");
     bool listJson = false;
     list->add_flag("--json", listJson, "Write a JSON array of the rows");
+    std::optional<std::string> listKind;
+    list->add_option("--kind", listKind,
+                     "List this kind's names and TagIds as the editor's reference boxes list them instead")
+        ->check(CLI::IsMember({"artifact", "collection", "monster", "projectile", "string-list"}));
 
     CLI::App* show = app.add_subcommand("show", "Show one artifact's fields as the editor window shows them");
     std::string showArtifact;
     bool showJson = false;
     show->add_option("ARTIFACT", showArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
     show->add_flag("--json", showJson, "Write a JSON object");
+    bool showBytes = false;
+    show->add_flag("--bytes", showBytes,
+                   "Show the 232 bytes that a save without an edit writes, one line a field, and mark those "
+                   "that differ from the bytes loaded");
 
     CLI::App* set = app.add_subcommand(
         "set",
@@ -53,8 +62,9 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     set->add_option("ARTIFACT", setArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
     set->add_option(
            "FIELD=VALUE", edits,
-           "Fields by their names in show --json: flags true/false, references \"No Tag\", a TagId or a "
-           "name, the counts and the nine modifiers as typed in the window")
+           "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
+           "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
+           "modifiers as typed in the window")
         ->required();
 
     CLI::App* exportCommand = app.add_subcommand("export", "Write every artifact as JSON, in row order");
@@ -73,16 +83,33 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         app.add_subcommand("diff", "Show how a loose artifact differs from the archive copy it overrides");
     std::string diffArtifact;
     diff->add_option("ARTIFACT", diffArtifact, "#ROW (rows count from 0), a TagId, or a name")->required();
+    bool diffJson = false;
+    diff->add_flag("--json", diffJson, "Write a JSON object");
 
     CLI::App* revert =
         app.add_subcommand("revert", "Remove a loose artifact's file, so that the archive copy shows again");
     std::string revertArtifact;
     bool revertYes = false;
-    revert->add_option("ARTIFACT", revertArtifact, "#ROW (rows count from 0), a TagId, or a name")
+    revert
+        ->add_option("ARTIFACT", revertArtifact,
+                     "#ROW (rows count from 0), a TagId, or a whole name as written")
         ->required();
     revert->add_flag("--yes", revertYes, "Remove without asking");
 
     CLI::App* check = app.add_subcommand("check", "Report what would trouble the game or the editor");
+    bool checkJson = false;
+    check->add_flag("--json", checkJson, "Write a JSON array of the problems");
+
+    CLI::App* newCommand =
+        app.add_subcommand("new", "Write a new loose artifact made from another, with a new name and TagId");
+    std::string newFrom;
+    std::string newName;
+    std::optional<std::string> newTagId;
+    newCommand->add_option("--from", newFrom, "The artifact to copy: #ROW, a TagId, or a name")->required();
+    newCommand->add_option("--name", newName, "The new artifact's name, 1 to 31 characters")->required();
+    newCommand->add_option("--tag-id", newTagId,
+                           "The new artifact's TagId, four characters that no tag uses; without it, one is "
+                           "made from the name");
 
     CLI::App* makeDemo = app.add_subcommand("make-demo", "Write the demo install into a new or empty folder");
     std::string demoDir;
@@ -108,10 +135,10 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)));
     }
     if (list->parsed()) {
-        return runList(globals, listJson, streams);
+        return runList(globals, listJson, listKind ? kindFromArgument(*listKind) : std::nullopt, streams);
     }
     if (show->parsed()) {
-        return runShow(globals, showArtifact, showJson, streams);
+        return runShow(globals, showArtifact, showJson, showBytes, streams);
     }
     if (set->parsed()) {
         return runSet(globals, setArtifact, edits, streams);
@@ -123,13 +150,16 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         return runImport(globals, importFile, importDryRun, streams);
     }
     if (diff->parsed()) {
-        return runDiff(globals, diffArtifact, streams);
+        return runDiff(globals, diffArtifact, diffJson, streams);
     }
     if (revert->parsed()) {
         return runRevert(globals, revertArtifact, revertYes, isatty(STDIN_FILENO) != 0, std::cin, streams);
     }
     if (check->parsed()) {
-        return runCheck(globals, streams);
+        return runCheck(globals, checkJson, streams);
+    }
+    if (newCommand->parsed()) {
+        return runNew(globals, newFrom, newName, newTagId, streams);
     }
     return kExitUsage;
 }

@@ -103,6 +103,13 @@ Bytes otherTagData(TagKind kind, std::size_t index) {
     return data;
 }
 
+// Writes `name` into a header's name field, padded with NULs; a longer name is cut at the field's end.
+void setHeaderName(Bytes& header, std::string_view name) {
+    const auto field = header.begin() + static_cast<std::ptrdiff_t>(kTagNameOffset);
+    std::fill_n(field, kTagNameSize, std::uint8_t{0});
+    std::copy_n(name.begin(), std::min(name.size(), kTagNameSize), field);
+}
+
 std::string artifactFolder() {
     return "local/" + std::string(kindFolderName(TagKind::Arti));
 }
@@ -114,23 +121,55 @@ Bytes artifactDefinition(const ArtifactValues& values) {
     for (std::size_t offset = 0; offset < definition.size(); ++offset) {
         definition[offset] = static_cast<std::uint8_t>((values.fillerSeed * 73 + offset * 29 + 11) & 0xFF);
     }
-    writeBig16(definition, kFlagsOffset, values.flagWord);
-    const auto putId = [&](Reference reference, const TagId& id) {
-        std::copy(id.bytes.begin(), id.bytes.end(),
-                  definition.begin() + static_cast<std::ptrdiff_t>(referenceField(reference).offset));
+    const auto reference = [&](Reference which) -> const TagId& {
+        switch (which) {
+        case Reference::Collection:
+            return values.collection;
+        case Reference::MonsterRestrictionTag:
+            return values.monsterRestrictionTag;
+        case Reference::MonsterOverrideTag:
+            return values.monsterOverrideTag;
+        case Reference::Projectile:
+            return values.projectile;
+        default:
+            return values.specialAbility;
+        }
     };
-    putId(Reference::Collection, values.collection);
-    putId(Reference::MonsterRestrictionTag, values.monsterRestrictionTag);
-    putId(Reference::MonsterOverrideTag, values.monsterOverrideTag);
-    putId(Reference::Projectile, values.projectile);
-    putId(Reference::SpecialAbility, values.specialAbility);
-    writeBig16(definition, numberField(Number::SpecializationRestriction).offset,
-               values.specializationRestriction);
-    writeBig16(definition, numberField(Number::InitialCharges).offset, values.initialCharges);
-    writeBig16(definition, numberField(Number::InitialChargesTo).offset, values.initialChargeCount);
-    writeBig16(definition, numberField(Number::Inventory).offset, values.inventory);
-    writeBig16(definition, numberField(Number::VanishSeconds).offset, values.vanishSeconds);
-    std::copy(values.modifiers.begin(), values.modifiers.end(), definition.begin() + kModifierOffset);
+    const auto number = [&](Number which) {
+        switch (which) {
+        case Number::InitialCharges:
+            return values.initialCharges;
+        case Number::InitialChargesTo:
+            return values.initialChargeCount;
+        case Number::VanishSeconds:
+            return values.vanishSeconds;
+        case Number::SpecializationRestriction:
+            return values.specializationRestriction;
+        default:
+            return values.inventory;
+        }
+    };
+    for (const FieldRow& row : kDefinitionFields) {
+        const std::span<std::uint8_t> bytes = std::span(definition).subspan(row.offset, row.width);
+        switch (row.kind) {
+        case FieldKind::FlagWord:
+            writeBig16(bytes, 0, values.flagWord);
+            break;
+        case FieldKind::Reference: {
+            const TagId& id = reference(static_cast<Reference>(row.slot));
+            std::copy(id.bytes.begin(), id.bytes.end(), bytes.begin());
+            break;
+        }
+        case FieldKind::Number:
+            writeBig16(bytes, 0, number(static_cast<Number>(row.slot)));
+            break;
+        case FieldKind::ModifierBlock:
+            std::copy(values.modifiers.begin(), values.modifiers.end(), bytes.begin());
+            break;
+        default:
+            break; // the filler
+        }
+    }
     return definition;
 }
 
@@ -139,11 +178,10 @@ Bytes tagHeaderBlock(std::string_view name, const TagId& id, std::uint32_t posit
     for (std::size_t offset = 0; offset < header.size(); ++offset) {
         header[offset] = static_cast<std::uint8_t>(0xA0 + (offset * 5) % 64);
     }
-    std::fill(header.begin() + 4, header.begin() + 36, std::uint8_t{0});
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 32), header.begin() + 4);
-    std::copy(id.bytes.begin(), id.bytes.end(), header.begin() + 40);
-    writeBig32(header, 44, position);
-    writeBig32(header, 48, length);
+    setHeaderName(header, name);
+    std::copy(id.bytes.begin(), id.bytes.end(), header.begin() + kTagIdField.offset);
+    writeBig32(header, kTagPositionField.offset, position);
+    writeBig32(header, kTagLengthField.offset, length);
     return header;
 }
 
@@ -166,11 +204,11 @@ Bytes archiveBytes(const InstallModel& model, const std::string& archiveName) {
         const std::size_t tableEnd = tableStart + layout.headerLength(kind);
         archive.resize(std::max(archive.size(), tableEnd));
         const std::size_t blocks =
-            std::min<std::size_t>(model.tags(kind).size(), layout.headerLength(kind) / 64);
+            std::min<std::size_t>(model.tags(kind).size(), layout.headerLength(kind) / kTagHeaderSize);
         for (std::size_t i = 0; i < blocks; ++i) {
             const Bytes header = headerFor(model, kind, i, positions[i]);
             std::copy(header.begin(), header.end(),
-                      archive.begin() + static_cast<std::ptrdiff_t>(tableStart + 64 * i));
+                      archive.begin() + static_cast<std::ptrdiff_t>(tableStart + kTagHeaderSize * i));
         }
         for (std::size_t i = 0; i < model.tags(kind).size(); ++i) {
             const Bytes& data = model.tags(kind)[i].data;
@@ -185,7 +223,7 @@ InstallModel demoModel() {
     InstallModel model;
     const Globals layout = Globals::fromInstallRoot("/");
     for (TagKind kind : kAllTagKinds) {
-        const std::size_t count = layout.headerLength(kind) / 64;
+        const std::size_t count = layout.headerLength(kind) / kTagHeaderSize;
         for (std::size_t i = 0; i < count; ++i) {
             Bytes data =
                 kind == TagKind::Arti ? artifactDefinition(demoArtifactValues(i)) : otherTagData(kind, i);
@@ -208,8 +246,7 @@ InstallModel demoModel() {
     revisedValues.modifiers[1] = 0x80;
     const std::string revisedName = demoTagName(TagKind::Arti, revised) + " (revised)";
     Bytes revisedHeader = archiveHeaderBlock(model, TagKind::Arti, revised);
-    std::fill(revisedHeader.begin() + 4, revisedHeader.begin() + 36, std::uint8_t{0});
-    std::copy(revisedName.begin(), revisedName.end(), revisedHeader.begin() + 4);
+    setHeaderName(revisedHeader, revisedName);
     model.looseFiles.push_back({artifactFolder() + "/" + revisedName,
                                 looseTagFile(revisedHeader, artifactDefinition(revisedValues))});
 

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -54,6 +55,15 @@ Ended waitFor(pid_t child, std::chrono::milliseconds timeLimit) {
 }
 
 } // namespace
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
 
 std::string ProgramRun::lastErrorLine() const {
     std::string text = err;

@@ -18,6 +18,9 @@ struct ProgramRun {
     std::string lastErrorLine() const;
 };
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
 // Runs a program with arguments, without a shell, and collects its exit status and output. `input` is its
 // standard input. With a time limit, a program that runs longer is killed and the run marked timedOut;
 // without one, the run waits as long as the program takes.
