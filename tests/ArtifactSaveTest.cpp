@@ -1,8 +1,8 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/LeftoverTemporaries.h"
-#include "artifact/NoReplaceRename.h"
 #include "artifact/SafeFileName.h"
-#include "artifact/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
+#include "platform/posix/NoReplaceRename.h"
 #include "support/FormFixture.h"
 #include "support/RunProgram.h"
 

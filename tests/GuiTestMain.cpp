@@ -1,7 +1,7 @@
 // The window tests: real widgets on Qt's offscreen platform, so that they need no display, also when
 // gtest_discover_tests lists them during the build.
 
-#include "install/ProcessSetup.h"
+#include "platform/Process.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,15 +2,13 @@
 #include "cli/MemoryReserve.h"
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
-#include "install/ProcessSetup.h"
+#include "platform/Process.h"
 
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -28,7 +26,7 @@ namespace {
         } catch (...) {
         }
     }
-    (void)!::write(STDERR_FILENO, message, std::strlen(message));
+    ae::writeToStandardErrorNow(message);
     std::_Exit(ae::kExitFailure);
 }
 
