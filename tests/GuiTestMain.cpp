@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    ae::keepRunningPastFileSizeLimits(); // as the editor's own start does
+    ae::prepareProcess(); // as the editor's own start does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

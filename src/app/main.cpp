@@ -74,7 +74,7 @@ ae::Globals chosenInstall(const ae::EditorOptions& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    ae::keepRunningPastFileSizeLimits();
+    ae::prepareProcess();
     ae::Log::setProgramName("artifact-editor");
     // The command line is read before the toolkit starts: help, version and usage errors need no display.
     const ae::EditorCommandLine commandLine =

@@ -34,7 +34,7 @@ namespace {
 
 int main(int argc, char** argv) {
     ae::Log::setProgramName("artifact-tool");
-    ae::keepRunningPastFileSizeLimits();
+    ae::prepareProcess();
     // So that a command that runs out of memory can still free what it holds and say so.
     ae::MemoryReserve::hold(std::size_t{4} << 20);
     std::set_terminate(endWithMessage);

@@ -5,10 +5,11 @@
 
 namespace ae {
 
-// Makes a write past a file-size limit (RLIMIT_FSIZE) fail with an error that the save reports, instead of
-// the SIGXFSZ signal ending the program and taking the user's unsaved edits with it. Both programs call this
-// before anything else. Windows has no such limit: there it does nothing.
-void keepRunningPastFileSizeLimits();
+// Both programs call this before anything else. On POSIX it makes a write past a file-size limit
+// (RLIMIT_FSIZE) fail with an error that the save reports, instead of the SIGXFSZ signal ending the program
+// and taking the user's unsaved edits with it. On Windows it puts the standard streams in binary mode, so
+// that output and input are bytes as they are, never "\r\n" for "\n".
+void prepareProcess();
 
 // The running program's own file, as a UTF-8 path; empty when the system cannot tell.
 std::string runningProgramPath();

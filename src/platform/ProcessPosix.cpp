@@ -8,7 +8,7 @@
 
 namespace ae {
 
-void keepRunningPastFileSizeLimits() {
+void prepareProcess() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
