@@ -46,6 +46,8 @@ TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     EXPECT_EQ(array[3]["path"], "local/artifacts/Mossbound Tome (revised)");
 }
 
+#ifndef _WIN32
+// POSIX only: file names that are not UTF-8, or hold control bytes, which Windows refuses.
 TEST(ToolList, OddNamesAreShownSafely) {
     demo::InstallModel model = test::archivesOnlyModel();
     model.tags(TagKind::Arti)[1].name = std::string("Tab\there caf\xE9");
@@ -70,6 +72,7 @@ TEST(ToolList, OddNamesAreShownSafely) {
     EXPECT_EQ(array[2]["tagId"], std::string("\0\0\0\1", 4));
     EXPECT_EQ(array[31]["path"], "local/artifacts/bad\xEF\xBF\xBDname");
 }
+#endif
 
 TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
     const test::TempDir dir;

@@ -36,9 +36,14 @@ std::string whyNotListed(const std::string& path, DWORD error) {
 FolderListing listFolder(const std::string& path) {
     FolderListing listing;
     const windows::Handle folder = openFolder(path);
-    if (!folder.isOpen()) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!folder.isOpen() || GetFileInformationByHandle(folder.get(), &information) == 0) {
         listing.problem = whyNotListed(path, GetLastError());
         listing.missing = listing.problem.empty();
+        return listing;
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        listing.problem = "a file, not a folder";
         return listing;
     }
     // The listing with each name's file id, so that a file replaced under its name shows another number, as

@@ -168,8 +168,8 @@ Status fill(TemporaryFile& temporary, OldFile& old, ByteView contents, const Wri
 Error moveRefused(const std::string& path, DWORD error) {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
         return Error{"Could not write " + path +
-                     ": another program holds the file open, so Windows refuses to replace it; close it "
-                     "there and save again"};
+                     ": Windows refuses to replace it while another program holds it open; close it there "
+                     "and save again"};
     }
     if (error == ERROR_ACCESS_DENIED) {
         return Error{"Could not write " + path +
