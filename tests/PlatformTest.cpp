@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -66,8 +67,8 @@ TEST(Platform, EveryByteValueIsWrittenAndReadBackAsItIs) {
     const Bytes head(256, 0x0D);
     const Status kept = writeFileAtomically(path, head, {.keepTailFrom = head.size()});
     ASSERT_TRUE(kept) << kept.error().message;
-    Bytes expected = head;
-    expected.insert(expected.end(), bytes.begin() + 256, bytes.end());
+    Bytes expected = bytes;
+    std::fill_n(expected.begin(), head.size(), std::uint8_t{0x0D});
     EXPECT_EQ(test::readFile(dir / "bytes"), expected);
     EXPECT_TRUE(noTemporaryLeft(dir.path()));
 }

@@ -3,6 +3,18 @@
 
 AE_APP_ID=org.artifact_editor.ArtifactEditor
 
+# The checks' temporary folder, removed when the script that sources this ends.
+AE_CHECK_TMP=$(mktemp -d)
+trap 'rm -rf "$AE_CHECK_TMP"' EXIT
+
+# A new, empty folder of that name in it.
+ae_check_folder() {
+    local folder="$AE_CHECK_TMP/$1"
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    echo "$folder"
+}
+
 # Runs a command as one stage of the run and says how long it took.
 ae_stage() {
     local name=$1
@@ -21,8 +33,7 @@ ae_expect_file() {
 # entry, the AppStream metadata, the manual pages and the bash completion each pass their check.
 ae_check_install_tree() {
     local root
-    root=$(mktemp -d)
-    trap 'rm -rf "$root"' RETURN
+    root=$(ae_check_folder install-tree)
     cmake --install build/default --prefix "$root/usr" >/dev/null || ae_die "cmake --install failed"
     local share=$root/usr/share
     local file size
@@ -90,8 +101,7 @@ $lintian_out"
     fi
 
     local root
-    root=$(mktemp -d)
-    trap 'rm -rf "$root"' RETURN
+    root=$(ae_check_folder package)
     dpkg-deb -x "$package" "$root" || ae_die "cannot unpack $package"
     local tool=$root/usr/bin/artifact-tool editor=$root/usr/bin/artifact-editor
     "$tool" --version | grep -qx "artifact-tool [0-9.]*" || ae_die "artifact-tool --version from the package failed"

@@ -73,14 +73,14 @@ Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId,
 // nowhere.
 std::optional<std::string> followLink(const std::string& path) {
     std::error_code error;
-    if (!fs::is_symlink(path, error)) {
+    if (!fs::is_symlink(utf8Path(path), error)) {
         return path;
     }
-    const fs::path resolved = fs::canonical(path, error);
+    const fs::path resolved = fs::canonical(utf8Path(path), error);
     if (error) {
         return std::nullopt;
     }
-    return resolved.string();
+    return utf8Text(resolved);
 }
 
 DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found) {

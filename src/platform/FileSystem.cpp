@@ -28,13 +28,8 @@ std::string parentFolder(const std::string& path) {
     while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) {
         name.pop_back(); // "local/" is held by the folder that holds "local"
     }
-    // Through char8_t, so that Windows reads the name as UTF-8 and not in its local code page.
-    const std::filesystem::path parsed(std::u8string(name.begin(), name.end()));
-    if (!parsed.has_parent_path()) {
-        return ".";
-    }
-    const std::u8string parent = parsed.parent_path().u8string();
-    return std::string(parent.begin(), parent.end());
+    const std::filesystem::path parsed = utf8Path(name);
+    return parsed.has_parent_path() ? utf8Text(parsed.parent_path()) : std::string(".");
 }
 
 } // namespace ae

@@ -3,6 +3,7 @@
 #include "codec/Result.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace ae {
@@ -63,5 +64,15 @@ Status removeFile(const std::string& path);
 
 // The folder that holds `path`: "." for a bare name.
 std::string parentFolder(const std::string& path);
+
+// A std::filesystem path of UTF-8 text, and back: a plain std::string would be read in the local code page on
+// Windows.
+inline std::filesystem::path utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+inline std::string utf8Text(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 } // namespace ae
