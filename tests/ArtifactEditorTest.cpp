@@ -200,7 +200,7 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
 
 // Files may grow no further than `bytes` while it lives, so that a write fails with the system's reason,
 // for root as for anyone. The signal that the system sends with the refusal is left alone: the test program
-// sets it up as the editor does (keepRunningPastFileSizeLimits), so that a save past the limit ending the
+// sets it up as the editor does (prepareProcess), so that a save past the limit ending the
 // program would fail this test.
 class FileSizeLimit {
 public:

@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -52,7 +50,7 @@ std::string withEntriesFirst(const Json& array, std::size_t index, const std::st
     return text + "]";
 }
 
-bool hasControlBytes(const std::string& text) {
+[[maybe_unused]] bool hasControlBytes(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == '\x7F');
     });
@@ -209,17 +207,16 @@ TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
 TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
     const test::InstallFixture install;
     const fs::path file = install / "huge.json";
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(::ftruncate(descriptor, static_cast<off_t>(kLargestImportFile + 1)),
-              0); // sparse: nothing written
-    ::close(descriptor);
+    test::writeFile(file, {});
+    fs::resize_file(file, kLargestImportFile + 1); // sparse where the file system allows: nothing written
     const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
                                        "268435456 bytes (256 MiB) that an import file may hold");
 }
 
+#ifndef _WIN32
+// POSIX only: a memory limit set by the shell (ulimit).
 TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     if (kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
@@ -240,7 +237,10 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: out of memory while running import") << run.err;
 }
+#endif
 
+#ifndef _WIN32
+// POSIX only: file names with control bytes, which Windows refuses.
 TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
     demo::InstallModel model = demo::demoModel();
     const std::string name = "Bell\x1B[31m";
@@ -278,7 +278,10 @@ TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
         EXPECT_FALSE(hasControlBytes(said)) << c.what << ": " << said;
     }
 }
+#endif
 
+#ifndef _WIN32
+// POSIX only: a file-size limit (RLIMIT_FSIZE) set by the shell.
 TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
     const test::InstallFixture install;
     Json all = exported(install);
@@ -302,6 +305,7 @@ TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
     EXPECT_NE(run.lastErrorLine().find("not saved: #31"), std::string::npos) << run.err;
     EXPECT_EQ(test::readFile(loose), longer);
 }
+#endif
 
 TEST(ToolDiff, ListsWhatTheLooseFileChanged) {
     const test::InstallFixture install;

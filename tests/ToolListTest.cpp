@@ -36,6 +36,8 @@ TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     EXPECT_EQ(array[3]["path"], "local/artifacts/Mossbound Tome (revised)");
 }
 
+#ifndef _WIN32
+// POSIX only: file names that are not UTF-8, or hold control bytes, which Windows refuses.
 TEST(ToolList, OddNamesAreShownSafely) {
     demo::InstallModel model = test::archivesOnlyModel();
     model.tags(TagKind::Arti)[1].name = std::string("Tab\there caf\xE9");
@@ -60,6 +62,7 @@ TEST(ToolList, OddNamesAreShownSafely) {
     EXPECT_EQ(array[2]["tagId"], std::string("\0\0\0\1", 4));
     EXPECT_EQ(array[31]["path"], "local/artifacts/bad\xEF\xBF\xBDname");
 }
+#endif
 
 TEST(ToolList, AKindListsItsEntriesAsTheReferenceBoxesDo) {
     const test::InstallFixture install;
@@ -104,12 +107,44 @@ TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
     EXPECT_EQ(refused.lastErrorLine().rfind("artifact-tool: ", 0), 0u) << refused.err;
     EXPECT_NE(refused.lastErrorLine().find(dir.str()), std::string::npos);
 
-    EXPECT_EQ(runTool({"no-such-command"}).exitCode, 2);
-    EXPECT_EQ(runTool({}).exitCode, 2);
-    EXPECT_EQ(runTool({"list", "--bogus"}).exitCode, 2);
+    // A usage error is one line that says what was wrong and which help to read.
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } usageErrors[] = {
+        {{"lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{"--root", dir.str(), "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{}, "artifact-tool: a command is required; run 'artifact-tool --help'"},
+        {{"list", "--bogus"},
+         "artifact-tool: the following argument was not expected: --bogus; run 'artifact-tool list --help'"},
+        {{"show"}, "artifact-tool: ARTIFACT is required; run 'artifact-tool show --help'"},
+        {{"help", "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+    };
+    for (const auto& usage : usageErrors) {
+        const test::ProgramRun run = runTool(usage.arguments);
+        EXPECT_EQ(run.exitCode, 2) << usage.line;
+        EXPECT_EQ(run.err, usage.line + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ToolList, HelpAndVersionPrintAndSucceed) {
     const test::ProgramRun help = runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("make-demo"), std::string::npos);
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"help", "set"}, {"set", "--help"}}) {
+        const test::ProgramRun run = runTool(asked);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Usage: artifact-tool set"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("FIELD=VALUE"), std::string::npos) << run.out;
+    }
+
+    const test::ProgramRun version = runTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("artifact-tool ", 0), 0u) << version.out;
 }
 
 } // namespace

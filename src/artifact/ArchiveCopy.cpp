@@ -4,10 +4,9 @@
 #include "artifact/DefinitionLayout.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
+#include "platform/FileSystem.h"
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace ae {
 
@@ -126,8 +125,8 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
 }
 
 Status removePermanently(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) {
-        return Error{"Could not remove " + path + ": " + std::strerror(errno)};
+    if (Status removed = removeFile(path); !removed) {
+        return Error{"Could not remove " + path + ": " + removed.error().message};
     }
     return {};
 }

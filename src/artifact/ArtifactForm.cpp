@@ -2,13 +2,13 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/FieldText.h"
-#include "artifact/FolderOwner.h"
 #include "artifact/LeftoverTemporaries.h"
-#include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "install/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/SafeFileWriter.h"
 
 #include <cassert>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/DefinitionLayout.h"
-#include "artifact/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
 #include "install/Log.h"

@@ -1,6 +1,6 @@
 #include "InstallShape.h"
 
-#include "catalogue/FolderListing.h"
+#include "platform/FolderListing.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "LooseHeader.h"
 
-#include "catalogue/ReadOnlyFile.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <cstring>
 

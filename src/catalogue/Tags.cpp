@@ -1,18 +1,15 @@
 #include "Tags.h"
 
-#include "catalogue/FolderListing.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagHeaderLayout.h"
 #include "codec/HexDec.h"
 #include "install/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ae {
 
@@ -274,8 +271,8 @@ bool Tags::canUpdate(TagKind kind) const {
     }
     // The folders that the kind folder nests in are still there (by name: a file passes, as in a full read).
     const auto present = [this](TagKind outer) {
-        struct stat status {};
-        return ::lstat((globals_.LOCAL() + "/" + std::string(kindFolderName(outer))).c_str(), &status) == 0;
+        return lookAt(globals_.LOCAL() + "/" + std::string(kindFolderName(outer)), Links::DoNotFollow)
+            .found();
     };
     if ((kind != TagKind::Arti && !present(TagKind::Arti)) ||
         (kind != TagKind::Arti && kind != TagKind::Coll && !present(TagKind::Coll))) {
@@ -283,26 +280,20 @@ bool Tags::canUpdate(TagKind kind) const {
     }
     // Opening the folder as one tests what listing it needs: it is there, a folder, and readable.
     const std::string folderPath = withoutTrailingSlash(kinds_[kindIndex(kind)].folder());
-    const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        return false;
-    }
-    ::close(folder);
-    return true;
+    return canListFolder(folderPath);
 }
 
 Tags::FileOnDisk Tags::examine(const std::string& path) const {
     FileOnDisk file;
     // The inode first, then the bytes: should the file be replaced in between, the next listing sees an
     // inode other than the one kept, and reads the file again.
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            file.gone = true;
-            return file;
-        }
-    } else {
-        file.inode = static_cast<std::uint64_t>(status.st_ino);
+    const PathLook look = lookAt(path, Links::DoNotFollow);
+    if (look.missing()) {
+        file.gone = true;
+        return file;
+    }
+    if (look.found()) {
+        file.inode = look.identity.inode;
     }
     file.header = readLooseHeader(path);
     return file;

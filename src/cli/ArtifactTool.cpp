@@ -7,6 +7,7 @@
 #include "cli/ToolCommands.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
+#include "platform/Process.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,20 +17,68 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace ae {
 
 namespace {
 
+constexpr const char* kProgram = "artifact-tool";
+
+// The word that names the command: the first argument that is neither an option nor the value of --root.
+std::optional<std::string> commandWord(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--root") {
+            ++i; // its value
+        } else if (argument == "--" && i + 1 < argc) {
+            return std::string(argv[i + 1]);
+        } else if (!argument.starts_with("-")) {
+            return std::string(argument);
+        }
+    }
+    return std::nullopt;
+}
+
+CLI::App* findCommand(CLI::App& app, const std::string& name) {
+    const std::vector<CLI::App*> found =
+        app.get_subcommands([&name](CLI::App* command) { return command->get_name() == name; });
+    return found.empty() ? nullptr : found.front();
+}
+
+// One line that says what was wrong with the command line and where the help is.
+int usageError(const ToolStreams& streams, const std::string& what, const std::string& helpCommand) {
+    return failWith(streams, what + "; run '" + helpCommand + "'", kExitUsage);
+}
+
+// CLI11's words for a parse error, begun in lower case to follow "artifact-tool: ".
+std::string parseErrorText(const CLI::ParseError& error) {
+    std::string text = error.what();
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z')) {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    }
+    return text;
+}
+
+// The help of the whole tool, or of one command with its options.
+std::string helpText(CLI::App& app, CLI::App* command) {
+    if (command == nullptr) {
+        return app.get_formatter()->make_help(&app, kProgram, CLI::AppFormatMode::Normal);
+    }
+    return command->get_formatter()->make_help(command, std::string(kProgram) + " " + command->get_name(),
+                                               CLI::AppFormatMode::Normal);
+}
+
 // Parses the command line and runs its command; `command` is set to the command's name once it is known.
 int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams, std::string& command) {
     std::ostream& out = streams.out;
-    std::ostream& err = streams.err;
     CLI::App app{"Lists, shows and edits the artifacts of an install, and makes the demo install.",
                  "artifact-tool"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string(kProgram) + " " + AE_VERSION, "Print the version and exit");
+    app.footer("Run 'artifact-tool help COMMAND' or 'artifact-tool COMMAND --help' for a command's options.\n"
+               "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n");
     std::optional<std::string> root;
     app.add_option(
         "--root", root,
@@ -115,16 +164,41 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     std::string demoDir;
     makeDemo->add_option("DIR", demoDir, "The folder to write; it must be missing or empty")->required();
 
+    CLI::App* help = app.add_subcommand("help", "Show the options of a command, or this help");
+    std::optional<std::string> helpTopic;
+    help->add_option("COMMAND", helpTopic, "The command whose options to show");
+
+    const std::optional<std::string> word = commandWord(argc, argv);
+    CLI::App* const named = word ? findCommand(app, *word) : nullptr;
+    if (word && named == nullptr) {
+        return usageError(streams, "unknown command \"" + *word + "\"", "artifact-tool --help");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        out << helpText(app, named == help ? nullptr : named);
+        return kExitSuccess;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
         return kExitSuccess;
     } catch (const CLI::ParseError& error) {
-        err << "Run with --help for more information.\n";
-        return failWith(streams, error.what(), kExitUsage);
+        if (named == nullptr || named == help) {
+            const bool noCommand = named == nullptr && error.get_name() == "RequiredError";
+            return usageError(streams, noCommand ? "a command is required" : parseErrorText(error),
+                              "artifact-tool --help");
+        }
+        return usageError(streams, parseErrorText(error), "artifact-tool " + *word + " --help");
     }
     command = app.get_subcommands().front()->get_name();
+
+    if (help->parsed()) {
+        CLI::App* const topic = helpTopic ? findCommand(app, *helpTopic) : nullptr;
+        if (helpTopic && topic == nullptr) {
+            return usageError(streams, "unknown command \"" + *helpTopic + "\"", "artifact-tool --help");
+        }
+        out << helpText(app, topic);
+        return kExitSuccess;
+    }
 
     if (makeDemo->parsed()) {
         return runMakeDemo(demoDir, streams);
@@ -153,7 +227,7 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         return runDiff(globals, diffArtifact, diffJson, streams);
     }
     if (revert->parsed()) {
-        return runRevert(globals, revertArtifact, revertYes, isatty(STDIN_FILENO) != 0, std::cin, streams);
+        return runRevert(globals, revertArtifact, revertYes, standardInputIsTerminal(), std::cin, streams);
     }
     if (check->parsed()) {
         return runCheck(globals, checkJson, streams);

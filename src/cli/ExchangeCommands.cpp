@@ -2,7 +2,6 @@
 
 #include "artifact/ArtifactEdit.h"
 #include "artifact/InstallLock.h"
-#include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "artifact/ShownArtifact.h"
 #include "cli/ArtifactText.h"
@@ -10,6 +9,7 @@
 #include "cli/ImportFile.h"
 #include "cli/JsonDocument.h"
 #include "codec/Text.h"
+#include "platform/SafeFileWriter.h"
 
 #include <algorithm>
 #include <map>

@@ -3,6 +3,7 @@
 #include "artifact/DefinitionLayout.h"
 #include "demo/DemoNames.h"
 #include "install/Globals.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,7 @@ Bytes headerFor(const InstallModel& model, TagKind kind, std::size_t index, std:
 Status writeFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        return Error{"Cannot create " + path.string() + ": " + std::strerror(errno)};
+        return Error{"Cannot create " + utf8Text(path) + ": " + std::strerror(errno)};
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -275,25 +276,26 @@ InstallModel demoModel() {
 
 Status writeInstall(const InstallModel& model, const std::string& root) {
     std::error_code error;
-    fs::create_directories(root, error);
+    fs::create_directories(utf8Path(root), error);
     if (error) {
         return Error{"Cannot make the folder " + root + ": " + error.message()};
     }
     for (const std::string& folder : model.folders) {
-        fs::create_directories(fs::path(root) / folder, error);
+        fs::create_directories(utf8Path(root) / utf8Path(folder), error);
         if (error) {
-            return Error{"Cannot make the folder " + (fs::path(root) / folder).string() + ": " +
+            return Error{"Cannot make the folder " + utf8Text(utf8Path(root) / utf8Path(folder)) + ": " +
                          error.message()};
         }
     }
     for (const char* archiveName : {"small install", "large install", "international small install"}) {
-        const fs::path path = fs::path(root) / "tags" / archiveName;
+        const fs::path path = utf8Path(root) / "tags" / archiveName;
         if (Status written = writeFile(path, archiveBytes(model, archiveName)); !written) {
             return written;
         }
     }
     for (const LooseFile& file : model.looseFiles) {
-        if (Status written = writeFile(fs::path(root) / file.relativePath, file.contents); !written) {
+        if (Status written = writeFile(utf8Path(root) / utf8Path(file.relativePath), file.contents);
+            !written) {
             return written;
         }
     }
@@ -302,12 +304,12 @@ Status writeInstall(const InstallModel& model, const std::string& root) {
 
 Status makeDemoInstall(const std::string& dir) {
     std::error_code error;
-    const fs::file_status status = fs::status(dir, error);
+    const fs::file_status status = fs::status(utf8Path(dir), error);
     if (fs::exists(status)) {
         if (!fs::is_directory(status)) {
             return Error{dir + " exists and is not a folder; the demo install needs a new or empty folder"};
         }
-        if (!fs::is_empty(dir, error) || error) {
+        if (!fs::is_empty(utf8Path(dir), error) || error) {
             return Error{dir +
                          " is not empty; the demo install is written only into a new or empty folder, so "
                          "that it never writes over an install"};

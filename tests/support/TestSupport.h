@@ -25,6 +25,11 @@ private:
     std::filesystem::path path_;
 };
 
+// A path from UTF-8 text, on every system (Windows reads a plain std::string in its local code page).
+inline std::filesystem::path utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 Bytes readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const Bytes& bytes);
 

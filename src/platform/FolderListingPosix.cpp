@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,13 +32,6 @@ std::string whyNotListed(const std::string& path, int error) {
 }
 
 } // namespace
-
-bool FolderListing::contains(const std::string& name) const {
-    const auto found = std::lower_bound(
-        items.begin(), items.end(), name,
-        [](const FolderItem& item, const std::string& wanted) { return item.name < wanted; });
-    return found != items.end() && found->name == name;
-}
 
 FolderListing listFolder(const std::string& path) {
     FolderListing listing;
@@ -71,6 +66,15 @@ FolderListing listFolder(const std::string& path) {
     std::sort(listing.items.begin(), listing.items.end(),
               [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
     return listing;
+}
+
+bool canListFolder(const std::string& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    ::close(folder);
+    return true;
 }
 
 } // namespace ae

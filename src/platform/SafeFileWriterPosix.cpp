@@ -1,10 +1,10 @@
 #include "SafeFileWriter.h"
-
-#include "artifact/FolderOwner.h"
-#include "artifact/NoReplaceRename.h"
-#include "artifact/SaveTemporaryName.h"
-#include "artifact/TailCopy.h"
-#include "catalogue/ReadOnlyFile.h"
+#include "platform/FileSystem.h"
+#include "platform/SaveTemporaryName.h"
+#include "platform/posix/FolderOwner.h"
+#include "platform/posix/NoReplaceRename.h"
+#include "platform/posix/StatStatus.h"
+#include "platform/posix/TailCopy.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -80,7 +80,8 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
                 return old;
             }
             if (::stat(path.c_str(), &old.status) == 0 && !S_ISREG(old.status.st_mode)) {
-                return Error{"Could not write " + path + ": " + describeNonRegularFile(old.status.st_mode)};
+                return Error{"Could not write " + path + ": " +
+                             describeNonRegularFile(fileTypeOf(old.status.st_mode))};
             }
             return failure(path,
                            "cannot open the old file to keep its bytes past " +
@@ -94,7 +95,8 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
         old.tail = std::move(file);
     }
     if (old.exists && !S_ISREG(old.status.st_mode)) {
-        return Error{"Could not write " + path + ": " + describeNonRegularFile(old.status.st_mode)};
+        return Error{"Could not write " + path + ": " +
+                     describeNonRegularFile(fileTypeOf(old.status.st_mode))};
     }
     return old;
 }

@@ -6,7 +6,8 @@
 
 namespace ae {
 
-// One name in a folder, with the inode number that the folder's own listing gives for it (readdir's d_ino):
+// One name in a folder, with the file number that the folder's own listing gives for it (readdir's d_ino; the
+// file id on Windows):
 // a file replaced by another, by a rename over it say, shows another number without a stat of every file.
 struct FolderItem {
     std::string name;
@@ -30,5 +31,8 @@ struct FolderListing {
 
 // A folder that does not exist lists as empty, without a problem.
 FolderListing listFolder(const std::string& path);
+
+// Whether the folder at `path` can be listed now: it is there, a folder, and readable.
+bool canListFolder(const std::string& path);
 
 } // namespace ae

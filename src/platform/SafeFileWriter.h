@@ -27,6 +27,11 @@ struct WriteOptions {
 // may; others may keep a group they belong to). A new one gets the usual permissions (0666 less the umask);
 // made by root, it takes the owner and group of its folder. On failure the temporary file is removed, the old
 // file is untouched, and the Error names the path and the system's reason.
+//
+// On Windows the new file is flushed (FlushFileBuffers) and moved over the old one with MoveFileExW
+// (MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); it takes the permissions that its folder hands down,
+// and a tail is copied whole, holes included. Windows refuses the move while another program holds the old
+// file open without sharing its removal: the Error then says so and names the file.
 Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options = {});
 
 } // namespace ae

@@ -1,7 +1,8 @@
 #include "FolderOwner.h"
 
+#include "platform/FileSystem.h"
+
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,15 +30,6 @@ void takeFolderOwnerWhenRoot(const std::string& path) {
         takeFolderOwnerWhenRoot(made, parentFolder(path));
         ::close(made);
     }
-}
-
-std::string parentFolder(const std::string& path) {
-    std::string name = path;
-    while (name.size() > 1 && name.back() == '/') {
-        name.pop_back(); // "local/" is held by the folder that holds "local"
-    }
-    const std::filesystem::path parsed(name);
-    return parsed.has_parent_path() ? parsed.parent_path().string() : std::string(".");
 }
 
 } // namespace ae

@@ -2,22 +2,12 @@
 
 #include "codec/Bytes.h"
 #include "codec/Result.h"
+#include "platform/FileSystem.h"
 
 #include <cstdint>
 #include <string>
 
 namespace ae {
-
-// Which file a path named at one moment, and how it stood then: the same device and inode, size and
-// modification time mean nobody replaced or rewrote it since (short of a writer that restores the time).
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNanoseconds = 0;
-
-    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
 
 // A file opened for reading only. Only regular files are opened (a link is followed first): a folder, named
 // pipe, socket or device is refused before anything is read, so opening and reading never block.
@@ -41,13 +31,14 @@ public:
     Result<Bytes> readAt(std::uint64_t offset, std::size_t count) const;
 
 private:
-    ReadOnlyFile(int descriptor, FileIdentity identity) : descriptor_(descriptor), identity_(identity) {}
+    using Handle = std::intptr_t; // a file descriptor, or a Windows HANDLE
+    static constexpr Handle kNoHandle = -1;
 
-    int descriptor_ = -1;
+    ReadOnlyFile(Handle handle, FileIdentity identity) : handle_(handle), identity_(identity) {}
+    void close();
+
+    Handle handle_ = kNoHandle;
     FileIdentity identity_;
 };
-
-// Why a path is not a regular file ("a folder, not a file", ...), or an empty text when it is one.
-std::string describeNonRegularFile(unsigned mode);
 
 } // namespace ae

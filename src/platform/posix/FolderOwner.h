@@ -15,7 +15,4 @@ void takeFolderOwnerWhenRoot(int made, const std::string& folder);
 // The new folder at `path` (never a link that stands there meanwhile).
 void takeFolderOwnerWhenRoot(const std::string& path);
 
-// The folder that holds `path`: "." for a bare name.
-std::string parentFolder(const std::string& path);
-
 } // namespace ae
