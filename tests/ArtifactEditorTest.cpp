@@ -512,3 +512,19 @@ TEST(ArchivesAreReadOnly, AnEditorSessionLeavesThemAsTheyWere) {
 
 } // namespace
 } // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(ArtifactEditor, AFirstRunWithoutAnInstallAsksWhereItIs) {
+    test::EditorSession session;
+    session.answers = {QMessageBox::Cancel};
+    session.app().askForInstall();
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_EQ(session.questions[0].text, "Where is the game's install?");
+    EXPECT_TRUE(session.questions[0].details.contains("\"tags\"")) << "it says what an install folder holds";
+    EXPECT_TRUE(session.questions[0].buttons.testFlag(QMessageBox::Open));
+}
+
+} // namespace
+} // namespace ae

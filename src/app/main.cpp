@@ -4,6 +4,7 @@
 // and the package check time and try the program's start with it.
 
 #include "app/EditorOptions.h"
+#include "catalogue/InstallShape.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
 #include "install/Globals.h"
@@ -12,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "windows/AppController.h"
+#include "windows/EditorSettings.h"
 #include "windows/NotificationCenter.h"
 #include "windows/QuitWhenPainted.h"
 
@@ -20,9 +22,11 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,15 +64,27 @@ void requireFolder(const std::string& folder) {
     }
 }
 
-// The install that the command line names: DIR, the demo, or the parent of the program's folder.
-ae::Globals chosenInstall(const ae::EditorOptions& options) {
+// The install to open: DIR, the demo, or the parent of the program's folder when that is an install (the
+// editor installed in the game's own folder); else the install opened last. None when there is none of these:
+// the program then asks for one.
+std::optional<ae::Globals> chosenInstall(const ae::EditorOptions& options) {
     if (options.demo) {
         return demoInstall();
     }
-    if (!options.folder) {
-        return ae::Globals::fromBundlePath(ae::runningProgramFolder());
+    if (options.folder) {
+        return ae::Globals::fromInstallRoot(*options.folder);
     }
-    return ae::Globals::fromInstallRoot(*options.folder);
+    ae::Globals beside = ae::Globals::fromBundlePath(ae::runningProgramFolder());
+    if (ae::InstallShape::of(beside).isInstall()) {
+        return beside;
+    }
+    for (const QString& recent : ae::EditorSettings::recentInstalls()) {
+        ae::Globals last = ae::Globals::fromInstallRoot(fileName(recent));
+        if (ae::InstallShape::of(last).isInstall()) {
+            return last;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -97,11 +113,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
 
-    ae::AppController controller(chosenInstall(options), ae::NotificationCenter::defaultCenter());
+    const std::optional<ae::Globals> install = chosenInstall(options);
+    ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),
+                                 ae::NotificationCenter::defaultCenter());
     ae::QuitWhenPainted quitter;
     if (options.quitWhenShown) {
         controller.window()->installEventFilter(&quitter);
     }
     controller.showWindow();
+    if (!install && !options.quitWhenShown) {
+        // The first run of an editor installed apart from the game: it asks where the install is.
+        QTimer::singleShot(0, &controller, [&controller] { controller.askForInstall(); });
+    }
     return QApplication::exec();
 }

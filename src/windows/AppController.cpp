@@ -309,6 +309,20 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
     return WindowController::eventFilter(watched, event);
 }
 
+void AppController::askForInstall() {
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        listWindow,
+        {QStringLiteral("Open Install Folder"), QStringLiteral("Where is the game's install?"),
+         QStringLiteral(
+             "Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
+             "with the game's archives, and \"local\", with the loose files. Choose that folder; "
+             "File > Open Install Folder... (Ctrl+O) chooses another later."),
+         QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Open});
+    if (answer == QMessageBox::Open) {
+        chooseInstallFolder();
+    }
+}
+
 void AppController::focusFilter() {
     ui_->filterField->setFocus(Qt::ShortcutFocusReason);
     ui_->filterField->selectAll();

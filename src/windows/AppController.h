@@ -62,6 +62,10 @@ public:
     // and nothing changed, when the editor stays open.
     bool openInstall(Globals globals);
 
+    // Asks the user for the game's install, saying what an install folder holds, and opens the one chosen:
+    // for a first run with no install beside the program and none opened before.
+    void askForInstall();
+
     // Ends the program as File > Quit does: the editor is closed first, asking about unsaved edits. False
     // when it stays open.
     bool quit();
