@@ -132,22 +132,47 @@ TEST(ArtifactEditor, TypedTextThatNamesNoItemIsRefusedAndNeverBecomesAnItem) {
 
     session.editorControl<QPushButton>("saveChangesButton")->click();
     ASSERT_EQ(session.notices.size(), 1u);
-    EXPECT_TRUE(session.notices[0].details.startsWith("Collection: names none of the box's items"))
+    EXPECT_TRUE(session.notices[0].details.startsWith(
+        "Collection: no collection has the TagId or name \"Nowhere At All\""))
         << session.notices[0].details.toStdString();
     EXPECT_TRUE(session.editorWindow().isVisible());
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
     EXPECT_EQ(session.windowClosedPosts, 0);
 
+    // A part that many names share names none of them, and the message says which it fits.
+    collection->lineEdit()->selectAll();
+    QTest::keyClicks(collection->lineEdit(), "keep");
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_EQ(session.notices.size(), 2u);
+    EXPECT_TRUE(session.notices[1].details.contains("\"keep\" fits")) << session.notices[1].details.toStdString();
+    EXPECT_EQ(collection->count(), items);
+
     // The whole name of an item, in any case, chooses it.
     collection->lineEdit()->selectAll();
     QTest::keyClicks(collection->lineEdit(), collection->itemText(3).toLower());
     session.editorControl<QPushButton>("saveChangesButton")->click();
-    EXPECT_EQ(session.notices.size(), 1u);
+    EXPECT_EQ(session.notices.size(), 2u);
     EXPECT_EQ(session.windowClosedPosts, 1);
     const Bytes written = test::readFile(session / kEmberLanternFile);
     const TagId chosen = session.fixture().catalogue()->entry(TagKind::Coll, 2).tagId;
     EXPECT_EQ(Bytes(written.begin() + 80, written.begin() + 84),
               Bytes(chosen.bytes.begin(), chosen.bytes.end()));
+}
+
+TEST(ArtifactEditor, LeavingABoxWithAPartOfOneNamePicksThatItem) {
+    EditorSession session;
+    session.open(kEmberLantern);
+    QComboBox* collection = session.editorControl<QComboBox>("collection");
+    const QString name = collection->itemText(3);
+    const int before = collection->currentIndex();
+    collection->lineEdit()->selectAll();
+    QTest::keyClicks(collection->lineEdit(), name.mid(2).toUpper());
+    collection->lineEdit()->editingFinished();
+    EXPECT_EQ(collection->currentIndex(), 3);
+    EXPECT_EQ(collection->lineEdit()->text(), name);
+    // The typing and the pick are one step, undone as one.
+    session.editor().document()->history().undo();
+    EXPECT_EQ(collection->currentIndex(), before);
 }
 
 TEST(ArtifactEditor, CancelInThePanelSendsNothingAndTheNextOpenShowsTheArtifactsValues) {

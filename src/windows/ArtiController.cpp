@@ -235,9 +235,18 @@ bool ArtiController::saveEdits() {
     if (!document_) {
         return true;
     }
+    controls_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
     document_->endTyping();
     ArtifactForm edited = document_->edited();
-    if (const std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+    if (std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+        for (FieldError& error : errors) {
+            if (const std::optional<NamedField> field = fieldNamed(error.field);
+                field && field->kind == FieldKind::Reference) {
+                if (const std::optional<QString> why = controls_->typedReferenceProblem(field->reference())) {
+                    error.problem = why->toStdString();
+                }
+            }
+        }
         tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
              QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
              describeFieldErrors(*artiWindow, errors));
