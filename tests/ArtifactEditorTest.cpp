@@ -144,7 +144,8 @@ TEST(ArtifactEditor, TypedTextThatNamesNoItemIsRefusedAndNeverBecomesAnItem) {
     QTest::keyClicks(collection->lineEdit(), "keep");
     session.editorControl<QPushButton>("saveChangesButton")->click();
     ASSERT_EQ(session.notices.size(), 2u);
-    EXPECT_TRUE(session.notices[1].details.contains("\"keep\" fits")) << session.notices[1].details.toStdString();
+    EXPECT_TRUE(session.notices[1].details.contains("\"keep\" fits"))
+        << session.notices[1].details.toStdString();
     EXPECT_EQ(collection->count(), items);
 
     // The whole name of an item, in any case, chooses it.
