@@ -2,10 +2,10 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/DefinitionLayout.h"
-#include "platform/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
 #include "install/Log.h"
+#include "platform/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cctype>
