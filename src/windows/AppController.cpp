@@ -1,8 +1,10 @@
 #include "AppController.h"
 
+#include "ArtifactDuplication.h"
 #include "CatalogueStatus.h"
 #include "EditorSettings.h"
 #include "ElidedLabel.h"
+#include "EntryDisplay.h"
 #include "GuardedAction.h"
 #include "InstallProblemsDialog.h"
 #include "WindowNotifications.h"
@@ -97,6 +99,9 @@ void AppController::awakeFromNib() {
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(ui_->actionOpenArtifact, &QAction::triggered, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+    ui_->actionDuplicateArtifact->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(ui_->actionDuplicateArtifact, &QAction::triggered, this,
+            guarded(QStringLiteral("make the new artifact"), &AppController::duplicateArtifact));
     connect(ui_->actionShowProblems, &QAction::triggered, this, &AppController::showProblems);
     ui_->actionFilter->setShortcuts(QKeySequence::Find);
     connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
@@ -178,6 +183,55 @@ void AppController::OpenTag() {
     }
     artiController_->showWindow();
     center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
+}
+
+void AppController::duplicateArtifact() {
+    std::optional<std::int32_t> row = selectedRow();
+    if (!row) {
+        return;
+    }
+    if (artiController_) {
+        const TagEntry& source = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row));
+        const ArtifactForm* open = artiController_->form();
+        const bool editingSource = open != nullptr && open->headerArray().entry.tagId == source.tagId;
+        const QString details =
+            editingSource
+                ? QStringLiteral("The new artifact is made from %1 as it is saved. Your changes are "
+                                 "lost if you don't save them.")
+                      .arg(displayedName(source))
+                : QString();
+        if (!artiController_->settleUnsavedEdits(details)) {
+            return;
+        }
+    }
+    catalogue_.applyPendingChanges();
+    row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const std::optional<CreatedArtifact> created =
+        duplicateAsNewArtifact(listWindow, prompts_, tagHeaders(), *row);
+    if (!created) {
+        return;
+    }
+    catalogue_.noteOwnWrite(TagKind::Arti, created->path);
+    selectArtifact(created->tagId);
+    OpenTag();
+}
+
+void AppController::selectArtifact(const TagId& tagId) {
+    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
+    if (!entry) {
+        return;
+    }
+    const QModelIndex source = listModel_.index(static_cast<int>(*entry), 0);
+    if (!filter_.mapFromSource(source).isValid()) {
+        ui_->filterField->clear();
+    }
+    const QModelIndex shown = filter_.mapFromSource(source);
+    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    ui_->tableView->scrollTo(shown);
 }
 
 void AppController::RefreshData(const Notification& /*notification*/) {

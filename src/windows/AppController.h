@@ -53,6 +53,11 @@ public:
     // then opens from the catalogue as read again.
     void OpenTag();
 
+    // File > Duplicate as New Artifact: a new loose artifact made from the selected one, as it is saved, with
+    // the name and TagId that the user gives it; it shows in the list, selected, and opens in the editor.
+    // The editor's unsaved edits are settled first, since the new artifact takes the editor's place.
+    void duplicateArtifact();
+
     // "KAVWindowClosed": takes in what the editor's save changed (the editor has the catalogue read the file
     // it wrote) and whatever else the disk reported meanwhile.
     void RefreshData(const Notification& notification);
@@ -99,6 +104,8 @@ private:
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
     void readCatalogueAgain();
+    // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
+    void selectArtifact(const TagId& tagId);
     void showCatalogueState();
     void chooseInstallFolder();
     void focusFilter();

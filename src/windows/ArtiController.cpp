@@ -500,15 +500,16 @@ void ArtiController::ignoreChanges() {
     performClose();
 }
 
-bool ArtiController::settleUnsavedEdits() {
+bool ArtiController::settleUnsavedEdits(const QString& details) {
     if (!hasUnsavedEdits()) {
         return true;
     }
     const QMessageBox::StandardButton answer = prompts_.ask(
-        artiWindow, {QStringLiteral("Unsaved Changes"),
-                     QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
-                     QStringLiteral("Your changes are lost if you don't save them."),
-                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
+        artiWindow,
+        {QStringLiteral("Unsaved Changes"),
+         QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
+         details.isEmpty() ? QStringLiteral("Your changes are lost if you don't save them.") : details,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
     switch (answer) {
     case QMessageBox::Save:
         return saveEdits();
