@@ -165,6 +165,30 @@ Status fill(TemporaryFile& temporary, OldFile& old, ByteView contents, const Wri
     return {};
 }
 
+// Windows does not replace a file that any program holds open, even one that shares it for deletion: a
+// catalogue being read by another window or tool, a sync tool or a virus scanner holds a file for a moment.
+// A move refused so is tried again for about a second before the refusal is reported.
+constexpr int kMoveRetries = 40;
+constexpr DWORD kMoveRetryDelayMs = 25;
+
+bool mayBeMomentary(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Moves the temporary file to `path`; 0, or the error of the last attempt.
+DWORD moveIntoPlace(const std::string& temporary, const std::string& path, DWORD flags) {
+    for (int retry = 0;; ++retry) {
+        if (MoveFileExW(windows::wide(temporary).c_str(), windows::wide(path).c_str(), flags) != 0) {
+            return 0;
+        }
+        const DWORD error = GetLastError();
+        if (!mayBeMomentary(error) || retry == kMoveRetries) {
+            return error;
+        }
+        Sleep(kMoveRetryDelayMs);
+    }
+}
+
 Error moveRefused(const std::string& path, DWORD error) {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
         return Error{"Could not write " + path +
@@ -203,8 +227,7 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
     // Without MOVEFILE_REPLACE_EXISTING the move fails when something stands at the path: a first save
     // never replaces a file that came meanwhile.
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (options.mustBeNew ? 0 : MOVEFILE_REPLACE_EXISTING);
-    if (MoveFileExW(windows::wide(temporary->path()).c_str(), windows::wide(path).c_str(), flags) == 0) {
-        const DWORD error = GetLastError();
+    if (const DWORD error = moveIntoPlace(temporary->path(), path, flags); error != 0) {
         if (options.mustBeNew && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
             return appearedMeanwhile(path);
         }
