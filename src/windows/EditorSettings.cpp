@@ -12,7 +12,8 @@ namespace {
 const QString kRecentKey = QStringLiteral("installs/recent");
 
 // The user's settings of the editor: on Linux "~/.config/artifact-editor/artifact-editor.conf". Named here,
-// since the program names no organization (which would also move its data folder, and the demo install in it).
+// since the program names no organization (which would also move its data folder, and the demo install in
+// it).
 class UserSettings : public QSettings {
 public:
     UserSettings() : QSettings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor")) {}
