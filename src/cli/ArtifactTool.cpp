@@ -206,7 +206,10 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     const Globals globals = locateInstall(root);
     // A mistyped --root must not pass for an empty install: `export --output` would replace a backup with [].
     if (Status install = requireInstall(globals); !install) {
-        return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)));
+        // Without --root the install is the parent of the tool's folder, which a tool installed with the
+        // system's programs is not in; no remembered folder is guessed.
+        const std::string hint = root ? std::string() : "; give the install with --root DIR";
+        return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)) + hint);
     }
     if (list->parsed()) {
         return runList(globals, listJson, listKind ? kindFromArgument(*listKind) : std::nullopt, streams);
