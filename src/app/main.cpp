@@ -74,17 +74,11 @@ std::optional<ae::Globals> chosenInstall(const ae::EditorOptions& options) {
     if (options.folder) {
         return ae::Globals::fromInstallRoot(*options.folder);
     }
-    ae::Globals beside = ae::Globals::fromBundlePath(ae::runningProgramFolder());
-    if (ae::InstallShape::of(beside).isInstall()) {
-        return beside;
+    std::vector<std::string> recent;
+    for (const QString& folder : ae::EditorSettings::recentInstalls()) {
+        recent.push_back(fileName(folder));
     }
-    for (const QString& recent : ae::EditorSettings::recentInstalls()) {
-        ae::Globals last = ae::Globals::fromInstallRoot(fileName(recent));
-        if (ae::InstallShape::of(last).isInstall()) {
-            return last;
-        }
-    }
-    return std::nullopt;
+    return ae::installBesideOrRecent(ae::runningProgramFolder(), recent);
 }
 
 } // namespace

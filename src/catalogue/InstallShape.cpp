@@ -36,4 +36,19 @@ Status requireInstall(const Globals& globals) {
                  "with a folder \"artifacts\""};
 }
 
+std::optional<Globals> installBesideOrRecent(const std::string& programFolder,
+                                             const std::vector<std::string>& recentRoots) {
+    Globals beside = Globals::fromBundlePath(programFolder);
+    if (InstallShape::of(beside).isInstall()) {
+        return beside;
+    }
+    for (const std::string& root : recentRoots) {
+        Globals recent = Globals::fromInstallRoot(root);
+        if (InstallShape::of(recent).isInstall()) {
+            return recent;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace ae
