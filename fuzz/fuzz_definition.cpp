@@ -69,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap(); // an unchanged form always saves
     }
     for (std::size_t offset = 0; offset < ae::kLooseArtifactFileSize; ++offset) {
-        const bool header = offset < ae::kTagHeaderSize;
-        if ((header || !ae::isDecodedByte(offset - ae::kTagHeaderSize)) && (*saved)[offset] != data[offset]) {
+        const ae::LooseFileField field = *ae::looseFileFieldAt(offset);
+        const bool carried =
+            field.block == ae::FileBlock::TagHeader || field.row->kind == ae::FieldKind::Undecoded;
+        if (carried && (*saved)[offset] != data[offset]) {
             __builtin_trap(); // every byte that no control shows is carried over
         }
     }

@@ -132,22 +132,48 @@ TEST(ArtifactEditor, TypedTextThatNamesNoItemIsRefusedAndNeverBecomesAnItem) {
 
     session.editorControl<QPushButton>("saveChangesButton")->click();
     ASSERT_EQ(session.notices.size(), 1u);
-    EXPECT_TRUE(session.notices[0].details.startsWith("Collection: names none of the box's items"))
+    EXPECT_TRUE(session.notices[0].details.startsWith(
+        "Collection: no collection has the TagId or name \"Nowhere At All\""))
         << session.notices[0].details.toStdString();
     EXPECT_TRUE(session.editorWindow().isVisible());
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
     EXPECT_EQ(session.windowClosedPosts, 0);
 
+    // A part that many names share names none of them, and the message says which it fits.
+    collection->lineEdit()->selectAll();
+    QTest::keyClicks(collection->lineEdit(), "keep");
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_EQ(session.notices.size(), 2u);
+    EXPECT_TRUE(session.notices[1].details.contains("\"keep\" fits"))
+        << session.notices[1].details.toStdString();
+    EXPECT_EQ(collection->count(), items);
+
     // The whole name of an item, in any case, chooses it.
     collection->lineEdit()->selectAll();
     QTest::keyClicks(collection->lineEdit(), collection->itemText(3).toLower());
     session.editorControl<QPushButton>("saveChangesButton")->click();
-    EXPECT_EQ(session.notices.size(), 1u);
+    EXPECT_EQ(session.notices.size(), 2u);
     EXPECT_EQ(session.windowClosedPosts, 1);
     const Bytes written = test::readFile(session / kEmberLanternFile);
     const TagId chosen = session.fixture().catalogue()->entry(TagKind::Coll, 2).tagId;
     EXPECT_EQ(Bytes(written.begin() + 80, written.begin() + 84),
               Bytes(chosen.bytes.begin(), chosen.bytes.end()));
+}
+
+TEST(ArtifactEditor, LeavingABoxWithAPartOfOneNamePicksThatItem) {
+    EditorSession session;
+    session.open(kEmberLantern);
+    QComboBox* collection = session.editorControl<QComboBox>("collection");
+    const QString name = collection->itemText(3);
+    const int before = collection->currentIndex();
+    collection->lineEdit()->selectAll();
+    QTest::keyClicks(collection->lineEdit(), name.mid(2).toUpper());
+    collection->lineEdit()->editingFinished();
+    EXPECT_EQ(collection->currentIndex(), 3);
+    EXPECT_EQ(collection->lineEdit()->text(), name);
+    // The typing and the pick are one step, undone as one.
+    session.editor().document()->history().undo();
+    EXPECT_EQ(collection->currentIndex(), before);
 }
 
 TEST(ArtifactEditor, CancelInThePanelSendsNothingAndTheNextOpenShowsTheArtifactsValues) {
@@ -200,7 +226,7 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
 
 // Files may grow no further than `bytes` while it lives, so that a write fails with the system's reason,
 // for root as for anyone. The signal that the system sends with the refusal is left alone: the test program
-// sets it up as the editor does (keepRunningPastFileSizeLimits), so that a save past the limit ending the
+// sets it up as the editor does (prepareProcess), so that a save past the limit ending the
 // program would fail this test.
 class FileSizeLimit {
 public:
@@ -508,6 +534,22 @@ TEST(ArchivesAreReadOnly, AnEditorSessionLeavesThemAsTheyWere) {
     session.editorControl<QPushButton>("ignoreChangesButton")->click();
 
     EXPECT_EQ(test::snapshotTree(session / "tags"), archives);
+}
+
+} // namespace
+} // namespace ae
+
+namespace ae {
+namespace {
+
+TEST(ArtifactEditor, AFirstRunWithoutAnInstallAsksWhereItIs) {
+    test::EditorSession session;
+    session.answers = {QMessageBox::Cancel};
+    session.app().askForInstall();
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_EQ(session.questions[0].text, "Where is the game's install?");
+    EXPECT_TRUE(session.questions[0].details.contains("\"tags\"")) << "it says what an install folder holds";
+    EXPECT_TRUE(session.questions[0].buttons.testFlag(QMessageBox::Open));
 }
 
 } // namespace

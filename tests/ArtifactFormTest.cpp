@@ -6,12 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -364,8 +359,7 @@ TEST(ArtifactForm, SavingWithoutAChangeGivesBackTheBytesRead) {
         Bytes expected = form.ArtiHeadData();
         expected.insert(expected.end(), form.ArtiMainData().begin(), form.ArtiMainData().end());
         // What is meant to change: a no-tag reference of 00 00 00 00 is written as FF FF FF FF ...
-        for (const ReferenceField& field : kReferenceFields) {
-            const std::size_t at = 64 + field.offset;
+        for (const std::size_t at : {68u, 80u, 92u, 212u, 216u}) { // the five references in the file
             if (readBig32(expected, at) == 0) {
                 writeBig32(expected, at, 0xFFFFFFFF);
             }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -318,6 +319,30 @@ TEST_F(ArtifactListWork, TheKeyboardFiltersOpensAndClears) {
     QTest::keySequence(app->window(), QKeySequence(Qt::CTRL | Qt::Key_Return)); // File > Open Artifact
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened.back().row, 5);
+}
+
+TEST_F(ArtifactListWork, OpenRecentListsTheInstallsOpenedLastThatStillExist) {
+    const test::InstallFixture second;
+    auto gone = std::make_unique<test::InstallFixture>();
+    ASSERT_TRUE(app->openInstall(gone->globals()));
+    ASSERT_TRUE(app->openInstall(second.globals()));
+    const QString goneFolder = QString::fromStdString(gone->root());
+    gone.reset(); // its folder is removed
+    auto* recent = app->window()->findChild<QMenu*>("menuOpenRecent");
+    emit recent->aboutToShow();
+    QStringList listed;
+    for (const QAction* action : recent->actions()) {
+        listed << action->text();
+    }
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_TRUE(listed[0].endsWith(QString::fromStdString(second.root()))) << listed.join(", ").toStdString();
+    EXPECT_TRUE(listed[1].endsWith(QString::fromStdString(install.root())))
+        << listed.join(", ").toStdString();
+    EXPECT_FALSE(listed.join(" ").contains(goneFolder)) << "a folder that went is left out";
+    EXPECT_TRUE(listed[0].startsWith("&1 "));
+
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(app->tagHeaders().globals().ROOT(), install.root());
 }
 
 TEST_F(ArtifactListWork, ALongStatusNeverWidensTheWindowAndEveryProblemIsListed) {

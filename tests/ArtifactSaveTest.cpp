@@ -1,8 +1,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/LeftoverTemporaries.h"
-#include "artifact/NoReplaceRename.h"
 #include "artifact/SafeFileName.h"
-#include "artifact/SafeFileWriter.h"
+#include "platform/SafeFileWriter.h"
 #include "support/FormFixture.h"
 #include "support/RunProgram.h"
 
@@ -10,14 +9,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <map>
 #include <optional>
+
+#ifndef _WIN32
+#include "platform/posix/NoReplaceRename.h"
+
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -63,6 +67,8 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     EXPECT_EQ(test::readFile(*saved), *form.assembleFile());
 }
 
+#ifndef _WIN32
+// POSIX only: permission bits.
 TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
     const FormFixture fixture;
     const fs::path file = fixture.install() / "local/artifacts/Lantern of Small Hours";
@@ -82,6 +88,8 @@ TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+#endif
 
 TEST(ArtifactSave, MissingFoldersAreMade) {
     demo::InstallModel model = test::archivesOnlyModel();
@@ -150,6 +158,8 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
     EXPECT_EQ(fs::path(*next).filename(), "Ember Lantern (aaaa) 3");
 }
 
+#ifndef _WIN32
+// POSIX only: links.
 TEST(ArtifactSave, ALinkedLooseFileIsReplacedThroughTheLink) {
     FormFixture fixture;
     const fs::path folder = fixture.install() / "local/artifacts";
@@ -167,6 +177,7 @@ TEST(ArtifactSave, ALinkedLooseFileIsReplacedThroughTheLink) {
     EXPECT_EQ(readBig16(test::readFile(real), 114), 4321);
 }
 
+// POSIX only: holes, laid out with pwrite and ftruncate and counted in st_blocks.
 // Tails kept by the safe write: the old file is laid out with holes (ftruncate) and runs of data (pwrite).
 struct Piece {
     std::uint64_t offset;
@@ -243,6 +254,8 @@ TEST(SafeWrite, KeepsWhatTheOldFileHoldsPastTheNewContentsWithItsHoles) {
     }
 }
 
+#endif
+
 TEST(SafeWrite, AFileThatMustBeNewNeverReplacesWhatStandsThere) {
     struct Case {
         const char* what;
@@ -256,7 +269,9 @@ TEST(SafeWrite, AFileThatMustBeNewNeverReplacesWhatStandsThere) {
              test::writeFile(path, Bytes{1, 2, 3});
          },
          false},
+#ifndef _WIN32 // links are POSIX only here
         {"a link to nothing there", [](const fs::path& path) { fs::create_symlink("nowhere", path); }, false},
+#endif
     };
     const Bytes contents(kLooseArtifactFileSize, 0x5C);
     for (const Case& c : cases) {
@@ -266,7 +281,7 @@ TEST(SafeWrite, AFileThatMustBeNewNeverReplacesWhatStandsThere) {
         c.before(path);
         const test::TreeSnapshot before = test::snapshotTree(dir.path());
 
-        const Status written = writeFileAtomically(path, contents, {.mustBeNew = true});
+        const Status written = writeFileAtomically(path.string(), contents, {.mustBeNew = true});
         EXPECT_TRUE(hiddenFiles(dir.path()).empty()) << "a temporary file was left behind";
         if (c.writes) {
             ASSERT_TRUE(written) << written.error().message;
@@ -281,6 +296,8 @@ TEST(SafeWrite, AFileThatMustBeNewNeverReplacesWhatStandsThere) {
     }
 }
 
+#ifndef _WIN32
+// POSIX only: the rename without replacing (renameat2, link), and owners and groups.
 // The rename that never replaces, and its fallback for file systems that refuse RENAME_NOREPLACE, when the
 // new name is free and when a file took it just before.
 TEST(SafeWrite, PuttingAFileInPlaceWithoutReplacing) {
@@ -401,6 +418,10 @@ TEST(SaveOwners, AUserKeepsTheOldFilesGroupWhenAMemberOfIt) {
     }
 }
 
+#endif
+
+#ifndef _WIN32
+// POSIX only: links, and file times set with utimensat.
 // Leftover temporary files: only regular files whose names are exactly of the pattern, never links.
 TEST(LeftoverTemporaries, AreTheSavesOwnOldEnoughOnesAndNothingElse) {
     enum class Kind { File, Folder, Link };
@@ -464,6 +485,8 @@ TEST(LeftoverTemporaries, AreTheSavesOwnOldEnoughOnesAndNothingElse) {
     }
     EXPECT_TRUE(fs::exists(dir / ".artifact-save-link0000")) << "the link's file is kept";
 }
+
+#endif
 
 } // namespace
 } // namespace ae

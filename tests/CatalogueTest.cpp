@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <set>
+
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -231,6 +234,8 @@ TEST(Catalogue, PositionFfffffffStaysAnArchiveEntry) {
     EXPECT_EQ(entry.length(), 168u);
 }
 
+#ifndef _WIN32
+// POSIX only: named pipes, sockets and links.
 TEST(Catalogue, OddFilesInAKindFolderAreSkippedAndNamed) {
     test::LogCapture log;
     demo::InstallModel model = test::archivesOnlyModel();
@@ -274,6 +279,8 @@ TEST(Catalogue, OddFilesInAKindFolderAreSkippedAndNamed) {
     EXPECT_NE(skipped["a socket"].find("a socket"), std::string::npos);
     EXPECT_EQ(skipped.count("good") + skipped.count("a link") + skipped.count("exactly 44"), 0u);
 }
+
+#endif
 
 TEST(Catalogue, FoldersThatAreFilesPassThePresenceTestAndListEmpty) {
     struct Case {

@@ -437,7 +437,7 @@ public:
         const fs::path folder = kindFolder(install_, kind);
         if (chance(60)) {
             const std::string& name = pick(kNames);
-            const std::string did = change1(kind, folder / name, true);
+            const std::string did = change1(kind, folder / test::utf8Path(name), true);
             change = tags.updateLooseFile(kind, name);
             return did + ", then that file updated";
         }
@@ -447,7 +447,7 @@ public:
         names.resize(1 + random_() % 4);
         std::string did;
         for (const std::string& name : names) {
-            did += change1(kind, folder / name, false) + "; ";
+            did += change1(kind, folder / test::utf8Path(name), false) + "; ";
         }
         change = tags.updateKindFolder(kind);
         return did + "then the folder updated";

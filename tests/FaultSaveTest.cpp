@@ -2,8 +2,8 @@
 #include "FaultHelpers.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "install/Log.h"
+#include "platform/ReadOnlyFile.h"
 #include "support/FormFixture.h"
 
 #include <gtest/gtest.h>

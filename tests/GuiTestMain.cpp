@@ -1,7 +1,7 @@
 // The window tests: real widgets on Qt's offscreen platform, so that they need no display, also when
 // gtest_discover_tests lists them during the build.
 
-#include "install/ProcessSetup.h"
+#include "platform/Process.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    ae::keepRunningPastFileSizeLimits(); // as the editor's own start does
+    ae::prepareProcess(); // as the editor's own start does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

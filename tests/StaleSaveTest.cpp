@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -121,7 +120,7 @@ TEST(StaleSave, AFileTouchedButNotChangedSavesAsBefore) {
     mine.setText(Number::VanishSeconds, "7");
     const fs::path file = fixture.install() / kLanternFile;
     test::writeFile(file, test::readFile(file)); // the same bytes, written anew: another time, maybe an inode
-    EXPECT_EQ(savedPath(fixture, mine), file.string());
+    EXPECT_EQ(fs::path(savedPath(fixture, mine)).make_preferred(), fs::path(file).make_preferred());
     EXPECT_EQ(test::readFile(file), *mine.assembleFile());
 }
 
@@ -269,6 +268,20 @@ TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
     }
     EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0))) << "released with its holder";
 
+    fs::remove(lockFile);
+    fs::create_directory(lockFile);
+    const Result<InstallLock> onAFolder = InstallLock::acquire(globals, InstallLock::kToolPatience);
+    ASSERT_FALSE(onAFolder);
+    EXPECT_NE(onAFolder.error().message.find(".artifact-editor.lock"), std::string::npos)
+        << onAFolder.error().message;
+}
+
+#ifndef _WIN32
+// POSIX only: a holder in a forked child, and named pipes.
+TEST(InstallLock, ADyingHolderReleasesItAndNothingInItsPlaceMakesItHang) {
+    const test::FormFixture fixture;
+    const Globals globals = fixture.globals();
+    const fs::path lockFile = fixture.install() / "local/.artifact-editor.lock";
     // A holder that dies releases it too.
     [[maybe_unused]] const test::ChildRun dies = test::runInChild(
         [&] {
@@ -312,6 +325,7 @@ TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
         fs::remove(lockFile);
     }
 }
+#endif
 
 } // namespace
 } // namespace ae

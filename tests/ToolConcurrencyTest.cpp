@@ -114,6 +114,19 @@ TEST(ToolConcurrency, ALaterRowWithAnEarlierRowsTagIdIsNotSaved) {
     EXPECT_EQ(runTool({"--root", install.root(), "set", "#7", "stone=2"}).exitCode, 0);
 }
 
+TEST(ToolRoots, AToolOutsideAnInstallAsksForTheRootAndGuessesNone) {
+    // Installed with the system's programs, the tool's folder has no install for its parent.
+    const test::TempDir dir;
+    const fs::path tool(AE_ARTIFACT_TOOL_PATH);
+    fs::create_directories(dir / "usr/bin");
+    fs::copy_file(tool, dir / "usr/bin" / tool.filename());
+    const ProgramRun run = test::runProgram((dir / "usr/bin" / tool.filename()).string(), {"list"});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string line = run.lastErrorLine();
+    EXPECT_NE(line.find("is not an install"), std::string::npos) << run.err;
+    EXPECT_TRUE(line.ends_with("; give the install with --root DIR")) << run.err;
+}
+
 TEST(ToolRoots, AFolderThatIsNoInstallFailsEveryCommandButMakeDemo) {
     const test::TempDir dir;
     fs::create_directories(dir / "empty");

@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -52,7 +50,7 @@ std::string withEntriesFirst(const Json& array, std::size_t index, const std::st
     return text + "]";
 }
 
-bool hasControlBytes(const std::string& text) {
+[[maybe_unused]] bool hasControlBytes(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == '\x7F');
     });
@@ -83,6 +81,14 @@ TEST(ToolExport, ExportThenImportWritesNothing) {
     fs::create_directories(output.parent_path());
     ASSERT_EQ(runTool({"--root", install.root(), "export", "--output", output.string()}).exitCode, 0);
     EXPECT_EQ(Json::parse(test::readFile(output)), all);
+}
+
+TEST(ToolExport, TheDemoExportIsWhatItWasBeforeTheFieldTable) {
+    const test::InstallFixture install;
+    const test::ProgramRun run = runTool({"--root", install.root(), "export"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Bytes oracle = test::readFile(std::string(AE_TEST_DATA_DIR) + "/demo-export.json");
+    EXPECT_EQ(run.out, std::string(oracle.begin(), oracle.end()));
 }
 
 TEST(ToolExport, AnArtifactThatCannotBeLoadedFailsTheExport) {
@@ -201,17 +207,16 @@ TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
 TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
     const test::InstallFixture install;
     const fs::path file = install / "huge.json";
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(::ftruncate(descriptor, static_cast<off_t>(kLargestImportFile + 1)),
-              0); // sparse: nothing written
-    ::close(descriptor);
+    test::writeFile(file, {});
+    fs::resize_file(file, kLargestImportFile + 1); // sparse where the file system allows: nothing written
     const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
                                        "268435456 bytes (256 MiB) that an import file may hold");
 }
 
+#ifndef _WIN32
+// POSIX only: a memory limit set by the shell (ulimit).
 TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     if (kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
@@ -232,7 +237,10 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: out of memory while running import") << run.err;
 }
+#endif
 
+#ifndef _WIN32
+// POSIX only: file names with control bytes, which Windows refuses.
 TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
     demo::InstallModel model = demo::demoModel();
     const std::string name = "Bell\x1B[31m";
@@ -270,7 +278,10 @@ TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
         EXPECT_FALSE(hasControlBytes(said)) << c.what << ": " << said;
     }
 }
+#endif
 
+#ifndef _WIN32
+// POSIX only: a file-size limit (RLIMIT_FSIZE) set by the shell.
 TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
     const test::InstallFixture install;
     Json all = exported(install);
@@ -294,6 +305,7 @@ TEST(ToolImport, AFailedSaveStopsTheImportAndSaysWhatWasSaved) {
     EXPECT_NE(run.lastErrorLine().find("not saved: #31"), std::string::npos) << run.err;
     EXPECT_EQ(test::readFile(loose), longer);
 }
+#endif
 
 TEST(ToolDiff, ListsWhatTheLooseFileChanged) {
     const test::InstallFixture install;
@@ -305,6 +317,42 @@ TEST(ToolDiff, ListsWhatTheLooseFileChanged) {
 
     EXPECT_EQ(runTool({"--root", install.root(), "diff", "#0"}).exitCode, 1);  // an archive artifact
     EXPECT_EQ(runTool({"--root", install.root(), "diff", "#31"}).exitCode, 1); // loose, but no archive copy
+}
+
+TEST(ToolDiff, JsonHoldsWhatTheTextSays) {
+    const test::InstallFixture install;
+    // Two bytes that no field shows, and one of the header besides the name.
+    Bytes loose = test::readFile(install / "local/artifacts/Mossbound Tome (revised)");
+    loose[64 + 100] ^= 0xFF;
+    loose[64 + 101] ^= 0xFF;
+    loose[60] ^= 0xFF;
+    test::writeFile(install / "local/artifacts/Mossbound Tome (revised)", loose);
+    const test::ProgramRun text = runTool({"--root", install.root(), "diff", "aaad"});
+    const test::ProgramRun run = runTool({"--root", install.root(), "diff", "aaad", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json diff = Json::parse(run.out);
+    EXPECT_EQ(diff["row"], 3);
+    EXPECT_EQ(diff["tagId"], "aaad");
+    EXPECT_EQ(diff["path"], "local/artifacts/Mossbound Tome (revised)");
+    EXPECT_EQ(diff["name"]["archive"], "Mossbound Tome");
+    EXPECT_EQ(diff["name"]["loose"], "Mossbound Tome (revised)");
+    EXPECT_EQ(diff["otherDefinitionBytes"], 2);
+    EXPECT_EQ(diff["otherHeaderBytes"], 1);
+    EXPECT_EQ(diff["identical"], false);
+    // One object a field line of the text, named by the key that set and import take.
+    const std::vector<std::string> lines = test::lines(text.out);
+    ASSERT_EQ(diff["fields"].size() + 4, lines.size()) << text.out; // the title, the name, two byte counts
+    for (std::size_t i = 0; i < diff["fields"].size(); ++i) {
+        const Json& field = diff["fields"][i];
+        const std::string key = field["field"];
+        EXPECT_EQ("  " + key.substr(key.find('.') + 1) + ": " + field["archive"].get<std::string>() + " -> " +
+                      field["loose"].get<std::string>(),
+                  lines[i + 2]);
+    }
+    EXPECT_EQ(diff["fields"][0]["field"], "flags.overridesOwnerAttack");
+    EXPECT_EQ(diff["fields"][0]["archive"], "off");
+    EXPECT_EQ(diff["fields"][0]["loose"], "on");
+    EXPECT_EQ(diff["fields"].back()["field"], "effectModifiers.slashingDamage");
 }
 
 TEST(ToolRevert, RemovesTheLooseFileOnlyWhenConfirmed) {
@@ -363,6 +411,27 @@ TEST(ToolCheck, TheDemoPassesAndADamagedInstallIsReported) {
           "6 problems found."}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
+
+    // The same problems as JSON objects, each with the line that the text gives it.
+    const test::ProgramRun json = runTool({"--root", damaged.root(), "check", "--json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const Json problems = Json::parse(json.out);
+    const std::vector<std::string> lines = test::lines(run.out);
+    ASSERT_EQ(problems.size() + 1, lines.size()); // and the count
+    std::vector<std::string> types;
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i]["message"], lines[i]);
+        types.push_back(problems[i]["type"]);
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"catalogue", "catalogue", "shadowedLooseFile",
+                                               "unknownReference", "unloadable", "sharedTagId"}));
+    EXPECT_EQ(problems[0]["path"], "local/artifacts/a folder");
+    EXPECT_TRUE(problems[0]["row"].is_null());
+    EXPECT_EQ(problems[3]["row"], 2);
+    EXPECT_TRUE(problems[3]["path"].is_null());
+    const test::ProgramRun healthy = runTool({"--root", clean.root(), "check", "--json"});
+    EXPECT_EQ(healthy.exitCode, 0);
+    EXPECT_EQ(Json::parse(healthy.out), Json::array());
 }
 
 } // namespace

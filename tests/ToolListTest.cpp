@@ -4,21 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace ae {
 namespace {
 
+using test::lines;
 using test::runTool;
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        result.push_back(line);
-    }
-    return result;
-}
 
 TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     const test::TempDir dir;
@@ -46,6 +36,8 @@ TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     EXPECT_EQ(array[3]["path"], "local/artifacts/Mossbound Tome (revised)");
 }
 
+#ifndef _WIN32
+// POSIX only: file names that are not UTF-8, or hold control bytes, which Windows refuses.
 TEST(ToolList, OddNamesAreShownSafely) {
     demo::InstallModel model = test::archivesOnlyModel();
     model.tags(TagKind::Arti)[1].name = std::string("Tab\there caf\xE9");
@@ -70,6 +62,42 @@ TEST(ToolList, OddNamesAreShownSafely) {
     EXPECT_EQ(array[2]["tagId"], std::string("\0\0\0\1", 4));
     EXPECT_EQ(array[31]["path"], "local/artifacts/bad\xEF\xBF\xBDname");
 }
+#endif
+
+TEST(ToolList, AKindListsItsEntriesAsTheReferenceBoxesDo) {
+    const test::InstallFixture install;
+    struct Case {
+        std::string kind;
+        std::size_t count;
+        std::string first;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"artifact", 32, "   0  aaaa  Ember Lantern", "  31  anew  Lantern of Small Hours"},
+        {"collection", 424, "   0  caaa  Amber Keep Restored", ""}, // the loose file in its entry's place
+        {"monster", 149, "", " 148  mnew  Lamplit Moth"},           // the loose monster added at the end
+        {"projectile", 597, "   0  paaa  Arcing Bolt", ""},
+        {"string-list", 310, "   0  saaa  Greeting of Dawn", ""},
+    };
+    for (const Case& c : cases) {
+        const test::ProgramRun text = runTool({"--root", install.root(), "list", "--kind", c.kind});
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        const std::vector<std::string> rows = lines(text.out);
+        ASSERT_EQ(rows.size(), c.count) << c.kind; // "No Tag" is not an entry
+        EXPECT_TRUE(c.first.empty() || rows.front() == c.first) << rows.front();
+        EXPECT_TRUE(c.last.empty() || rows.back() == c.last) << rows.back();
+
+        const test::ProgramRun json = runTool({"--root", install.root(), "list", "--kind", c.kind, "--json"});
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const auto array = nlohmann::ordered_json::parse(json.out);
+        ASSERT_EQ(array.size(), c.count);
+        const auto& last = array.back();
+        EXPECT_EQ(last["index"], c.count - 1);
+        EXPECT_EQ(rows.back().find(last["tagId"].get<std::string>() + "  " + last["name"].get<std::string>()),
+                  6u);
+    }
+    EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monsters"}).exitCode, 2);
+}
 
 TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
     const test::TempDir dir;
@@ -79,12 +107,44 @@ TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
     EXPECT_EQ(refused.lastErrorLine().rfind("artifact-tool: ", 0), 0u) << refused.err;
     EXPECT_NE(refused.lastErrorLine().find(dir.str()), std::string::npos);
 
-    EXPECT_EQ(runTool({"no-such-command"}).exitCode, 2);
-    EXPECT_EQ(runTool({}).exitCode, 2);
-    EXPECT_EQ(runTool({"list", "--bogus"}).exitCode, 2);
+    // A usage error is one line that says what was wrong and which help to read.
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } usageErrors[] = {
+        {{"lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{"--root", dir.str(), "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{}, "artifact-tool: a command is required; run 'artifact-tool --help'"},
+        {{"list", "--bogus"},
+         "artifact-tool: the following argument was not expected: --bogus; run 'artifact-tool list --help'"},
+        {{"show"}, "artifact-tool: ARTIFACT is required; run 'artifact-tool show --help'"},
+        {{"help", "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+    };
+    for (const auto& usage : usageErrors) {
+        const test::ProgramRun run = runTool(usage.arguments);
+        EXPECT_EQ(run.exitCode, 2) << usage.line;
+        EXPECT_EQ(run.err, usage.line + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ToolList, HelpAndVersionPrintAndSucceed) {
     const test::ProgramRun help = runTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("make-demo"), std::string::npos);
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"help", "set"}, {"set", "--help"}}) {
+        const test::ProgramRun run = runTool(asked);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Usage: artifact-tool set"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("FIELD=VALUE"), std::string::npos) << run.out;
+    }
+
+    const test::ProgramRun version = runTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("artifact-tool ", 0), 0u) << version.out;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/ModifierPanelForm.h"
+#include "codec/HexDec.h"
 #include "demo/DemoNames.h"
 #include "support/FormFixture.h"
 #include "support/RunProgram.h"
@@ -82,8 +83,11 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
              panel.setText(6, "1.5");
              panel.setText(8, "256");
          }},
-        {{},
-         [](ArtifactForm&, ModifierPanelForm&) {
+        {{"flags.cannotBeHolstered=on", "references.collection=No Tag", "effectModifiers.stone=1.5"},
+         [](ArtifactForm& form, ModifierPanelForm& panel) {
+             form.setCheck(5, CheckState::On);
+             form.referenceBox(Reference::Collection).select(0);
+             panel.setText(6, "1.5");
          }},
     };
     for (const std::int32_t row : {1, 3}) {
@@ -92,10 +96,6 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
             std::vector<std::string> arguments = {"--root", byTool.install().root(), "set",
                                                   "#" + std::to_string(row)};
             arguments.insert(arguments.end(), edit.arguments.begin(), edit.arguments.end());
-            if (edit.arguments.empty()) {
-                arguments.push_back("stone=" +
-                                    ModifierPanelForm(byTool.load(row).artifact().modifierData()).text(6));
-            }
             const test::ProgramRun run = runTool(arguments);
             ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -137,8 +137,8 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
         {{"No Such Thing", "stone=1"}, 1, "No Such Thing"},
     };
     const test::InstallFixture install;
-    // Every set takes the install's lock before it reads, so the lock file may appear; it holds no data.
-    const test::TreeSnapshot before = test::snapshotTree(install / "", true);
+    // A refused set finds out before it takes the install's lock: not even the lock file appears.
+    const test::TreeSnapshot before = test::snapshotTree(install / "");
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--root", install.root(), "set"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
@@ -148,7 +148,103 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
         EXPECT_NE(run.lastErrorLine().find(c.inMessage), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
-    EXPECT_EQ(test::snapshotTree(install / "", true), before);
+    EXPECT_EQ(test::snapshotTree(install / ""), before);
+}
+
+TEST(ToolSet, AnEditThatChangesNoShownValueWritesNothingAndTakesNoLock) {
+    const test::InstallFixture install;
+    const test::FormFixture forms;
+    // Row 0 refers to no monster through 00 00 00 00: "No Tag" shows the same, though a save would write
+    // FF FF FF FF. Row 3 is a loose file.
+    const std::string stoneOfRow0 = ModifierPanelForm(forms.load(0).artifact().modifierData()).text(6);
+    const std::vector<std::vector<std::string>> edits = {
+        {"#0", "monsterOverrideTag=No Tag", "effectModifiers.stone=" + stoneOfRow0, "cannotBeHolstered=off"},
+        {"Mossbound Tome (revised)", "initialCharges=4", "flags.overridesOwnerAttack=on"},
+    };
+    const test::TreeSnapshot before = test::snapshotTree(install / "");
+    for (const std::vector<std::string>& edit : edits) {
+        std::vector<std::string> arguments = {"--root", install.root(), "set"};
+        arguments.insert(arguments.end(), edit.begin(), edit.end());
+        const test::ProgramRun run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Nothing to change: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("nothing was written"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(test::snapshotTree(install / ""), before); // no lock file either
+    EXPECT_FALSE(fs::exists(install / "local/.artifact-editor.lock"));
+}
+
+TEST(ToolSet, AnUnknownFieldListsTheKnownOnes) {
+    const test::InstallFixture install;
+    const test::ProgramRun typo = runTool({"--root", install.root(), "set", "#0", "cannotBeHolsterd=on"});
+    EXPECT_EQ(typo.exitCode, 2);
+    for (const char* part :
+         {"no field is called \"cannotBeHolsterd\"", "(did you mean cannotBeHolstered?)",
+          "overridesOwnerAttack, ", "collection, ", "initialCharges_To, ", ", confusion", "flags.NAME"}) {
+        EXPECT_NE(typo.lastErrorLine().find(part), std::string::npos) << part << "\n" << typo.err;
+    }
+    EXPECT_EQ(typo.lastErrorLine().find("inventory"), std::string::npos); // not one that set takes
+    for (const char* key : {"flags.collection=No Tag", "references.stone=1", "effectModifiers.flags=1"}) {
+        const test::ProgramRun run = runTool({"--root", install.root(), "set", "#0", key});
+        EXPECT_EQ(run.exitCode, 2) << key;
+        EXPECT_NE(run.lastErrorLine().find("no field is called"), std::string::npos) << run.err;
+    }
+}
+
+TEST(ToolShow, BytesAreWhatASaveWithoutAnEditWritesWithTheChangesMarked) {
+    demo::InstallModel model = demo::demoModel();
+    demo::ArtifactValues values;
+    values.initialCharges = 5;
+    values.initialChargeCount = 0;                   // shows as the range 5 to 5: saved as the count 1
+    values.monsterOverrideTag = TagId{{0, 0, 0, 0}}; // no tag: saved as FF FF FF FF
+    values.flagWord = 0x8001;                        // bit 15 is kept
+    model.tags(TagKind::Arti)[1].data = demo::artifactDefinition(values);
+    const test::FormFixture forms(model);
+    const Bytes saved = *forms.load(1).assembleFile();
+
+    const test::ProgramRun run =
+        runTool({"--root", forms.install().root(), "show", "Glass Compass", "--bytes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> out = test::lines(run.out);
+    ASSERT_EQ(out.size(), 1u + 25u + 1u) << run.out; // a title, one line a row, how many are marked
+    EXPECT_EQ(out.front(), "Glass Compass (aaab): the 232 bytes that a save without an edit writes");
+    EXPECT_EQ(out[2].rfind("   4  0x04  47 6c 61 73 73 20 43 6f 6d 70 61 73 73 00 00 ", 0), 0u) << out[2];
+    EXPECT_TRUE(out[2].ends_with(" 00 00  name")) << out[2];
+    EXPECT_EQ(out[9], "  66  0x42  80 01  flags");
+    EXPECT_EQ(out[13],
+              "  76  0x4c  00 01  initialCharges_To  * was 00 00: a count of 0 shows as a range of one "
+              "charge, which a save stores as the count 1");
+    EXPECT_EQ(out[24], " 216  0xd8  ff ff ff ff  monsterOverrideTag  * was 00 00 00 00: 00 00 00 00 names no "
+                       "tag, and a save writes no tag as FF FF FF FF");
+    EXPECT_EQ(out.back(), "2 fields marked * differ from the bytes that were loaded.");
+    // The hex of every line, in order, is the file that a save writes.
+    std::string hex;
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        const std::size_t start = 12;
+        std::string rest = out[i].substr(start);
+        for (std::size_t at = 0; at + 1 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[at]));
+             at += 3) {
+            hex += rest.substr(at, 2);
+        }
+    }
+    EXPECT_EQ(hex, hexText(saved));
+
+    const test::ProgramRun json =
+        runTool({"--root", forms.install().root(), "show", "#1", "--bytes", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto array = nlohmann::ordered_json::parse(json.out);
+    ASSERT_EQ(array.size(), 25u);
+    std::size_t changed = 0;
+    for (const auto& field : array) {
+        changed += field["change"].is_null() ? 0U : 1U;
+    }
+    EXPECT_EQ(changed, 2u);
+    EXPECT_EQ(array[12]["offset"], 76);
+    EXPECT_EQ(array[12]["field"], "initialCharges_To");
+    EXPECT_EQ(array[12]["loaded"], "0000");
+    EXPECT_EQ(array[12]["saved"], "0001");
+    EXPECT_TRUE(array[0]["field"].is_null());
+    EXPECT_EQ(array[0]["block"], "tagHeader");
 }
 
 TEST(ToolSet, AFailedWriteLogsFirstThenSaysWhatAndWhere) {

@@ -1,9 +1,11 @@
 // screenshot_tour FOLDER: opens the list window, an artifact in the editor, the effect modifiers panel, the
-// differences from the archive copy and the bytes view on a fresh demo install, and saves a PNG picture of
-// each window in FOLDER. scripts/screenshots runs it under a virtual X server for the README's pictures.
+// differences from the archive copy and the bytes view on a fresh demo install, then makes a new artifact
+// from one, and saves a PNG picture of each window in FOLDER. scripts/screenshots runs it under a virtual X
+// server for the README's pictures.
 
 #include "demo/DemoInstall.h"
 #include "windows/AppController.h"
+#include "windows/NewArtifactDialog.h"
 #include "windows/NotificationCenter.h"
 
 #include <QAbstractItemView>
@@ -88,8 +90,19 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
+    // The new artifact's dialog is shown without its modal loop, filled in, pictured and taken as OK'd.
+    ae::UserPrompts prompts = ae::UserPrompts::messageBoxes();
+    bool savedDialog = false;
+    prompts.askNewArtifact = [&](QWidget* parent, const ae::Tags& catalogue, const QString& sourceName) {
+        ae::NewArtifactDialog dialog(catalogue, sourceName, parent);
+        dialog.nameField()->setText(QStringLiteral("Ember Lantern of Ages"));
+        dialog.show();
+        dialog.nameField()->setFocus();
+        savedDialog = save(&dialog, folder, "new-artifact.png");
+        return dialog.names();
+    };
     ae::NotificationCenter center;
-    ae::AppController app(ae::Globals::fromInstallRoot(root), center);
+    ae::AppController app(ae::Globals::fromInstallRoot(root), center, prompts);
     app.window()->resize(460, 600);
     app.showWindow();
     auto* table = app.window()->findChild<QTableView*>(QStringLiteral("tableView"));
@@ -121,5 +134,13 @@ int main(int argc, char* argv[]) {
     window->activateWindow();
     holster->setFocus();
     saved = save(window, folder, "bytes-view.png") && saved;
+
+    // A new artifact made from the first, shown in the list as added.
+    editor->ignoreChanges();
+    table->selectRow(0);
+    app.window()->findChild<QAction*>(QStringLiteral("actionDuplicateArtifact"))->trigger();
+    editor->ignoreChanges();
+    app.window()->activateWindow();
+    saved = savedDialog && save(app.window(), folder, "new-artifact-list.png") && saved;
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -8,17 +8,27 @@ AE_PACKAGES=(
     clang-format fonts-dejavu-core xvfb xauth
 )
 
+# Large, and needed only to check the install tree, make and check the Debian package, and build and run the
+# Windows build under Wine: scripts/test and scripts/package install them, scripts/run never does.
+AE_CHECK_PACKAGES=(
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream man-db bash-completion
+    g++-mingw-w64-x86-64-posix wine wine64
+)
+
 ae_die() {
     echo "$(basename "$0"): $*" >&2
     exit 1
 }
 
-# Installs what is missing of AE_PACKAGES, or, when not run as root, prints the one line that does.
+# Installs what is missing of the packages named (AE_PACKAGES when none are), or, when not run as root, prints
+# the one line that does.
 ae_ensure_packages() {
-    command -v dpkg-query >/dev/null 2>&1 || ae_die "this machine has no dpkg; install by hand: ${AE_PACKAGES[*]}"
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${AE_PACKAGES[@]}")
+    command -v dpkg-query >/dev/null 2>&1 || ae_die "this machine has no dpkg; install by hand: ${wanted[*]}"
     local missing=()
     local package
-    for package in "${AE_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
@@ -44,4 +54,15 @@ ae_build() {
     cmake --preset "$preset" >/dev/null || ae_die "configuring the preset '$preset' failed"
     # Two jobs at most: the machine is shared.
     cmake --build --preset "$preset" -j2 || ae_die "building the preset '$preset' failed"
+}
+
+# Makes the Debian package of a configured and built preset with CPack and prints the package's path.
+ae_package() {
+    local preset=$1
+    local folder="build/$preset/package"
+    rm -f "$folder"/*.deb
+    (cd "build/$preset" && cpack -G DEB >/dev/null) || ae_die "cpack failed for the preset '$preset'"
+    local made=("$folder"/*.deb)
+    [ -f "${made[0]}" ] || ae_die "cpack made no package in $folder"
+    echo "${made[0]}"
 }

@@ -1,29 +1,35 @@
 // artifact-editor [DIR] | --demo: the artifact list of an install, with the editor window behind it.
 //
-// A hidden option, --quit-when-shown, ends the program as soon as the list window has first been painted:
-// the start benchmark times the program's start with it.
+// --quit-when-shown ends the program as soon as the list window has first been painted: the start benchmark
+// and the package check time and try the program's start with it.
 
+#include "app/EditorOptions.h"
+#include "catalogue/InstallShape.h"
+#include "codec/Text.h"
 #include "demo/DemoInstall.h"
 #include "install/Globals.h"
 #include "install/InstallLocation.h"
 #include "install/Log.h"
-#include "install/ProcessSetup.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "windows/AppController.h"
+#include "windows/EditorSettings.h"
 #include "windows/NotificationCenter.h"
 #include "windows/QuitWhenPainted.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -48,63 +54,70 @@ ae::Globals demoInstall() {
     return ae::Globals::fromInstallRoot(fileName(folder));
 }
 
-// The install that the command line names: DIR, the demo, or the parent of the program's folder.
-ae::Globals chosenInstall(const QCommandLineParser& parser, const QCommandLineOption& demo) {
-    const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1) {
-        exitWithError(QStringLiteral("give one install folder, not %1").arg(folders.size()));
+// A folder named on the command line that is none ends the program before it needs a display.
+void requireFolder(const std::string& folder) {
+    const ae::PathLook look = ae::lookAt(folder, ae::Links::Follow);
+    if (!look.found() || look.type != ae::FileType::Folder) {
+        std::fprintf(stderr, "artifact-editor: %s: %s\n", ae::escapeControls(folder).c_str(),
+                     look.found() ? "not a folder" : "no such folder");
+        std::exit(EXIT_FAILURE);
     }
-    if (parser.isSet(demo)) {
-        if (!folders.isEmpty()) {
-            exitWithError(QStringLiteral("give either an install folder or --demo, not both"));
-        }
+}
+
+// The install to open: DIR, the demo, or the parent of the program's folder when that is an install (the
+// editor installed in the game's own folder); else the install opened last. None when there is none of these:
+// the program then asks for one.
+std::optional<ae::Globals> chosenInstall(const ae::EditorOptions& options) {
+    if (options.demo) {
         return demoInstall();
     }
-    if (folders.isEmpty()) {
-        return ae::Globals::fromBundlePath(ae::runningProgramFolder());
+    if (options.folder) {
+        return ae::Globals::fromInstallRoot(*options.folder);
     }
-    const QFileInfo folder(folders.front());
-    if (!folder.isDir()) {
-        exitWithError(QStringLiteral("%1: %2").arg(folders.front(), folder.exists()
-                                                                        ? QStringLiteral("not a folder")
-                                                                        : QStringLiteral("no such folder")));
+    std::vector<std::string> recent;
+    for (const QString& folder : ae::EditorSettings::recentInstalls()) {
+        recent.push_back(fileName(folder));
     }
-    return ae::Globals::fromInstallRoot(fileName(folders.front()));
+    return ae::installBesideOrRecent(ae::runningProgramFolder(), recent);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    ae::keepRunningPastFileSizeLimits();
+    ae::prepareProcess();
+    ae::Log::setProgramName("artifact-editor");
+    // The command line is read before the toolkit starts: help, version and usage errors need no display.
+    const ae::EditorCommandLine commandLine =
+        ae::parseEditorCommandLine(std::vector<std::string>(argv + 1, argv + argc), AE_VERSION);
+    if (const auto* print = std::get_if<ae::EditorCommandLine::PrintAndExit>(&commandLine.outcome)) {
+        std::fputs(print->text.c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (const auto* usage = std::get_if<ae::EditorCommandLine::UsageError>(&commandLine.outcome)) {
+        std::fprintf(stderr, "%s\n", ae::escapeControls(usage->line).c_str());
+        return 2;
+    }
+    const ae::EditorOptions& options = std::get<ae::EditorOptions>(commandLine.outcome);
+    if (options.folder) {
+        requireFolder(*options.folder);
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
-    ae::Log::setProgramName("artifact-editor");
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Lists and edits the artifacts of a game install. Without DIR, the install is the parent "
-        "of the folder that holds this program."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Open the demo install, made first when it is missing."));
-    parser.addOption(demo);
-    QCommandLineOption quitWhenShown(QStringLiteral("quit-when-shown"),
-                                     QStringLiteral("Quit as soon as the list window has been shown."));
-    quitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(quitWhenShown);
-    parser.addPositionalArgument(QStringLiteral("DIR"),
-                                 QStringLiteral("The install folder: it holds \"tags\" and \"local\"."),
-                                 QStringLiteral("[DIR]"));
-    parser.process(application);
-
-    ae::AppController controller(chosenInstall(parser, demo), ae::NotificationCenter::defaultCenter());
+    const std::optional<ae::Globals> install = chosenInstall(options);
+    ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),
+                                 ae::NotificationCenter::defaultCenter());
     ae::QuitWhenPainted quitter;
-    if (parser.isSet(quitWhenShown)) {
+    if (options.quitWhenShown) {
         controller.window()->installEventFilter(&quitter);
     }
     controller.showWindow();
+    if (!install && !options.quitWhenShown) {
+        // The first run of an editor installed apart from the game: it asks where the install is.
+        QTimer::singleShot(0, &controller, [&controller] { controller.askForInstall(); });
+    }
     return QApplication::exec();
 }

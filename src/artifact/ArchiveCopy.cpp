@@ -1,34 +1,38 @@
 #include "ArchiveCopy.h"
 
 #include "artifact/ArtifactForm.h"
+#include "artifact/DefinitionLayout.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
+#include "platform/FileSystem.h"
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace ae {
 
 namespace {
 
-std::size_t differingBytes(const Bytes& first, const Bytes& second, bool (*counted)(std::size_t)) {
+// How many bytes differ between two blocks within the rows of `rows` that `counted` accepts.
+std::size_t differingBytes(const Bytes& first, const Bytes& second, std::span<const FieldRow> rows,
+                           bool (*counted)(const FieldRow&)) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < first.size() && i < second.size(); ++i) {
-        if (counted(i) && first[i] != second[i]) {
-            ++count;
+    for (const FieldRow& row : rows) {
+        for (std::size_t i = row.offset;
+             counted(row) && i < row.end() && i < first.size() && i < second.size(); ++i) {
+            count += first[i] != second[i] ? 1U : 0U;
         }
     }
     return count;
 }
 
 // The header bytes besides the name, which the comparison reports by itself.
-bool isOtherHeaderByte(std::size_t offset) {
-    return offset < 4 || offset >= 36;
+bool isOtherHeaderRow(const FieldRow& row) {
+    return row.kind != FieldKind::Name;
 }
 
-bool isUndecodedDefinitionByte(std::size_t offset) {
-    return !isDecodedByte(offset);
+// The definition bytes that no field shows.
+bool isUndecodedRow(const FieldRow& row) {
+    return row.kind == FieldKind::Undecoded;
 }
 
 } // namespace
@@ -62,9 +66,9 @@ Result<ArchiveComparison> compareWithArchive(const std::shared_ptr<const Tags>& 
     comparison.nameDiffers =
         untilFirstNul(archived->artifact().stringName()) != untilFirstNul(loose->artifact().stringName());
     comparison.otherDefinitionBytes =
-        differingBytes(archived->ArtiMainData(), loose->ArtiMainData(), isUndecodedDefinitionByte);
+        differingBytes(archived->ArtiMainData(), loose->ArtiMainData(), kDefinitionFields, isUndecodedRow);
     comparison.otherHeaderBytes =
-        differingBytes(archived->ArtiHeadData(), loose->ArtiHeadData(), isOtherHeaderByte);
+        differingBytes(archived->ArtiHeadData(), loose->ArtiHeadData(), kTagHeaderFields, isOtherHeaderRow);
     return comparison;
 }
 
@@ -121,8 +125,8 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
 }
 
 Status removePermanently(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) {
-        return Error{"Could not remove " + path + ": " + std::strerror(errno)};
+    if (Status removed = removeFile(path); !removed) {
+        return Error{"Could not remove " + path + ": " + removed.error().message};
     }
     return {};
 }

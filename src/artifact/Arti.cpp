@@ -21,24 +21,32 @@ Result<Arti> Arti::initWithData(ByteView definition, const TagEntry& tagHeader) 
     Arti record;
     record.stringName_ = Tags::NoTagCheck(tagHeader.name);
     record.tagName_ = Tags::NoTagCheck(tagHeader.tagId.bytes);
-    for (const ReferenceField& field : kReferenceFields) {
-        record.setReference(field.reference, Tags::NoTagCheck(definition.subspan(field.offset, 4)));
+    for (const FieldRow& row : kDefinitionFields) {
+        if (row.kind == FieldKind::Undecoded) {
+            continue; // carried unchanged by the save, never decoded; it may lie past a short definition
+        }
+        const ByteView bytes = definition.subspan(row.offset, row.width);
+        switch (row.kind) {
+        case FieldKind::Reference:
+            record.setReference(static_cast<Reference>(row.slot), Tags::NoTagCheck(bytes));
+            break;
+        case FieldKind::Number:
+            record.setNumber(static_cast<Number>(row.slot), static_cast<std::int32_t>(readBig16(bytes, 0)));
+            break;
+        case FieldKind::FlagWord: {
+            const std::uint16_t word = readBig16(bytes, 0);
+            for (const FlagBit& flag : kFlagBits) {
+                record.flags_[flag.bit] = ((word >> flag.bit) & 1U) != 0;
+            }
+            break;
+        }
+        case FieldKind::ModifierBlock:
+            record.modifierData_.assign(bytes.begin(), bytes.end());
+            break;
+        default:
+            break;
+        }
     }
-    const auto number = [&](Number which) {
-        return static_cast<std::int32_t>(readBig16(definition, numberField(which).offset));
-    };
-    record.specializationRestriction_ = number(Number::SpecializationRestriction);
-    record.inventory_ = number(Number::Inventory);
-    record.initialCharges_ = number(Number::InitialCharges);
-    record.initialCharges_To_ = number(Number::InitialChargesTo);
-    record.vanishesAfterTimePeriod_Seconds_ = number(Number::VanishSeconds);
-    // Flag b is bit b of the big-endian word of bytes 2 and 3; bit 15 is not a flag.
-    const std::uint16_t word = readBig16(definition, kFlagsOffset);
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        record.flags_[bit] = ((word >> bit) & 1U) != 0;
-    }
-    const ByteView block = definition.subspan(kModifierOffset, kModifierBlockSize);
-    record.modifierData_.assign(block.begin(), block.end());
     return record;
 }
 

@@ -16,8 +16,9 @@ namespace ae {
 // five numbers and the undecoded block of nine effect modifiers, with the artifact's name and TagId text.
 class Arti {
 public:
-    // Decodes a definition of at least 156 bytes (bytes past 155 are never read) with the name and TagId of
-    // the artifact's catalogue entry. A shorter definition gives an Error and no record.
+    // Decodes a definition, row by row of its layout, with the name and TagId of the artifact's catalogue
+    // entry. It must reach the last decoded byte (156 bytes; bytes past 155 are never read); a shorter one
+    // gives an Error and no record.
     static Result<Arti> initWithData(ByteView definition, const TagEntry& tagHeader);
 
     bool overridesOwnerAttack() const { return flag(0); }
@@ -56,7 +57,7 @@ public:
     bool flag(std::size_t bit) const { return flags_[bit]; }
     void setFlag(std::size_t bit, bool on) { flags_[bit] = on; }
 
-    // The 18 bytes at 52-69, undecoded. The block is replaced whole, never checked.
+    // The modifier block's 18 bytes, undecoded. The block is replaced whole, never checked.
     const Bytes& modifierData() const { return modifierData_; }
     void setModifierData(Bytes block) { modifierData_ = std::move(block); }
 
@@ -82,17 +83,27 @@ public:
         references_[static_cast<std::size_t>(which)] = std::move(text);
     }
 
-    std::int32_t specializationRestriction() const { return specializationRestriction_; }
-    std::int32_t inventory() const { return inventory_; }
-    std::uint32_t initialCharges() const { return static_cast<std::uint32_t>(initialCharges_); }
+    std::int32_t specializationRestriction() const { return number(Number::SpecializationRestriction); }
+    std::int32_t inventory() const { return number(Number::Inventory); }
+    std::uint32_t initialCharges() const {
+        return static_cast<std::uint32_t>(number(Number::InitialCharges));
+    }
     // The stored count of charges in the initial range, not the last charge.
-    std::int32_t initialCharges_To() const { return initialCharges_To_; }
-    std::int32_t vanishesAfterTimePeriod_Seconds() const { return vanishesAfterTimePeriod_Seconds_; }
-    void setSpecializationRestriction(std::int32_t value) { specializationRestriction_ = value; }
-    void setInventory(std::int32_t value) { inventory_ = value; }
-    void setInitialCharges(std::uint32_t value) { initialCharges_ = static_cast<std::int32_t>(value); }
-    void setInitialCharges_To(std::int32_t value) { initialCharges_To_ = value; }
-    void setVanishesAfterTimePeriod_Seconds(std::int32_t value) { vanishesAfterTimePeriod_Seconds_ = value; }
+    std::int32_t initialCharges_To() const { return number(Number::InitialChargesTo); }
+    std::int32_t vanishesAfterTimePeriod_Seconds() const { return number(Number::VanishSeconds); }
+    void setSpecializationRestriction(std::int32_t value) {
+        setNumber(Number::SpecializationRestriction, value);
+    }
+    void setInventory(std::int32_t value) { setNumber(Number::Inventory, value); }
+    void setInitialCharges(std::uint32_t value) {
+        setNumber(Number::InitialCharges, static_cast<std::int32_t>(value));
+    }
+    void setInitialCharges_To(std::int32_t value) { setNumber(Number::InitialChargesTo, value); }
+    void setVanishesAfterTimePeriod_Seconds(std::int32_t value) { setNumber(Number::VanishSeconds, value); }
+
+    // A number as stored, by its field.
+    std::int32_t number(Number which) const { return numbers_[static_cast<std::size_t>(which)]; }
+    void setNumber(Number which, std::int32_t value) { numbers_[static_cast<std::size_t>(which)] = value; }
 
     // The artifact's name and TagId as NoTagCheck gives them; set only by initWithData.
     const std::string& stringName() const { return stringName_; }
@@ -110,11 +121,7 @@ private:
     std::array<bool, kFlagCount> flags_{};
     Bytes modifierData_;
     std::array<std::string, kReferenceFields.size()> references_;
-    std::int32_t specializationRestriction_ = 0;
-    std::int32_t inventory_ = 0;
-    std::int32_t initialCharges_ = 0;
-    std::int32_t initialCharges_To_ = 0;
-    std::int32_t vanishesAfterTimePeriod_Seconds_ = 0;
+    std::array<std::int32_t, kNumberFields.size()> numbers_{};
     std::string stringName_;
     std::string tagName_;
 };

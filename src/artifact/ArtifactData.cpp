@@ -1,7 +1,7 @@
 #include "ArtifactData.h"
 
 #include "artifact/DefinitionLayout.h"
-#include "catalogue/ReadOnlyFile.h"
+#include "platform/ReadOnlyFile.h"
 
 namespace ae {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagEntry.h"
 #include "codec/Bytes.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
+#include "platform/ReadOnlyFile.h"
 
 namespace ae {
 

@@ -1,5 +1,6 @@
 #include "ArtifactEdit.h"
 
+#include "artifact/NameMatch.h"
 #include "codec/Text.h"
 
 #include <algorithm>
@@ -48,65 +49,91 @@ ArtifactEdit::ArtifactEdit(ArtifactForm form)
     : form_(std::move(form)), panel_(form_.artifact().modifierData()) {}
 
 bool ArtifactEdit::isReadOnlyField(std::string_view field) {
-    static constexpr std::array<std::string_view, 4> kReadOnly = {"name", "tagId",
-                                                                  "specializationRestriction", "inventory"};
-    return std::find(kReadOnly.begin(), kReadOnly.end(), field) != kReadOnly.end();
+    if (const std::optional<NamedField> named = fieldNamed(field)) {
+        return !named->editable;
+    }
+    return rowNamed(kTagHeaderFields, field) != nullptr;
+}
+
+std::string ArtifactEdit::unknownFieldMessage(std::string_view field) {
+    std::vector<NameCandidate> editable;
+    std::string known;
+    for (const NamedField& named : allNamedFields()) {
+        if (named.editable) {
+            editable.push_back({{}, std::string(named.name)});
+            known += (known.empty() ? "" : ", ") + std::string(named.name);
+        }
+    }
+    std::string message = "no field is called \"" + escapeControls(field) + "\"";
+    const NameMatcher names(std::move(editable));
+    const std::string_view name =
+        field.substr(field.find('.') == std::string_view::npos ? 0 : field.find('.') + 1);
+    if (const std::vector<std::size_t> near = names.closest(name, 1); !near.empty()) {
+        message += " (did you mean " + names.candidates()[near.front()].name + "?)";
+    }
+    return message + "; the fields are " + known +
+           " (a flag, reference or modifier also with its group in front: " +
+           "flags.NAME, references.NAME, effectModifiers.NAME)";
 }
 
 std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view field, std::string_view value) {
-    if (const auto flag = std::find(kFlagNames.begin(), kFlagNames.end(), field); flag != kFlagNames.end()) {
+    const std::optional<NamedField> named = fieldNamed(field);
+    if (!named) {
+        if (isReadOnlyField(field)) {
+            return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
+        }
+        return EditError{Failure::UnknownField, unknownFieldMessage(field)};
+    }
+    if (!named->editable) {
+        return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
+    }
+    switch (named->kind) {
+    case FieldKind::FlagWord: {
         const std::optional<bool> on = parseFlag(value);
         if (!on) {
             return badValue(field, "must be true or false (also 1/0, on/off, yes/no), not \"" +
                                        shownText(value) + "\"");
         }
-        form_.setCheck(static_cast<std::size_t>(flag - kFlagNames.begin()),
-                       *on ? CheckState::On : CheckState::Off);
+        form_.setCheck(named->index, *on ? CheckState::On : CheckState::Off);
         return std::nullopt;
     }
-    for (const ReferenceField& reference : kReferenceFields) {
-        if (reference.name == field) {
-            return setReference(reference, value);
-        }
-    }
-    for (const NumberField& number : kNumberFields) {
-        if (number.name == field && ArtifactForm::isShownNumber(number.number)) {
-            form_.setText(number.number, std::string(value));
-            return std::nullopt;
-        }
-    }
-    if (const std::optional<std::size_t> index = ModifierPanelForm::fieldIndex(field)) {
-        panel_.setText(*index, std::string(value));
+    case FieldKind::Reference:
+        return setReference(field, referenceField(named->reference()), value);
+    case FieldKind::Number:
+        form_.setText(named->number(), std::string(value));
+        return std::nullopt;
+    default:
+        panel_.setText(named->index, std::string(value));
         return std::nullopt;
     }
-    if (isReadOnlyField(field)) {
-        return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
-    }
-    return EditError{Failure::UnknownField, "no field is called \"" + escapeControls(field) + "\""};
 }
 
-std::optional<ArtifactEdit::EditError> ArtifactEdit::setReference(const ReferenceField& field,
-                                                                  std::string_view value) {
+std::optional<ArtifactEdit::EditError>
+ArtifactEdit::setReference(std::string_view key, const ReferenceField& field, std::string_view value) {
     ReferenceBox& box = form_.referenceBox(field.reference);
+    // "No Tag", a TagId of the catalogue and a TagId that the artifact refers to but the catalogue lacks are
+    // found at once, without a look at the names.
     if (const int item = box.findItemByTagText(value); item != ReferenceBox::kNoSelection) {
         box.select(item);
         return std::nullopt;
     }
-    const std::vector<int> named = box.findItemsByName(value);
-    if (named.size() == 1) {
-        box.select(named.front());
-        return std::nullopt;
+    const NameMatcher matcher = NameMatcher::forKind(*form_.catalogue(), field.kind);
+    const NameMatch match = matcher.match(value);
+    const auto describe = [&](std::size_t item) {
+        const NameCandidate& candidate = matcher.candidates()[item];
+        return shownText(candidate.tagId) + " " + shownText(candidate.name);
+    };
+    if (!match.isUnique()) {
+        const std::string kind(kindNoun(field.kind));
+        return badValue(key, unmatchedReason(matcher, match, value, shownText(value), kind, describe) +
+                                 (match.items.empty() ? "" : "; name one by its TagId"));
     }
-    const std::string kind(kindNoun(field.kind));
-    if (named.empty()) {
-        return badValue(field.name, "no " + kind + " has the TagId or name \"" + shownText(value) + "\"");
+    box.select(static_cast<int>(match.items.front()) + 1);
+    if (match.rule == MatchRule::WholeNameIgnoringCase || match.rule == MatchRule::PartOfName) {
+        matchNotes_.push_back(std::string(key) + ": \"" + shownText(value) + "\" matched \"" +
+                              describe(match.items.front()) + "\"");
     }
-    std::string listed;
-    for (int item : named) {
-        listed += (listed.empty() ? "" : ", ") + shownText(Tags::NoTagCheck(box.itemTagId(item).bytes));
-    }
-    return badValue(field.name, std::to_string(named.size()) + " " + kind + "s are called \"" +
-                                    shownText(value) + "\"; name one by its TagId (" + listed + ")");
+    return std::nullopt;
 }
 
 std::vector<FieldError> ArtifactEdit::validate() const {

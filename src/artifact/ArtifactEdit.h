@@ -30,12 +30,17 @@ public:
     const ArtifactForm& form() const { return form_; }
     const ModifierPanelForm& panel() const { return panel_; }
 
-    // Sets a field, by the name the JSON form gives it, from a text (ISO 8859-1). Flags take true/false, 1/0,
-    // on/off or yes/no in any case. A reference takes "No Tag", the TagId of an entry of its kind, or the
-    // exact name of one entry of its kind; a TagId the catalogue lacks only when it is the reference's
+    // Sets a field, by the name the JSON form gives it ("cannotBeHolstered") or by its dotted key
+    // ("flags.cannotBeHolstered"), from a text (ISO 8859-1). Flags take true/false, 1/0, on/off or yes/no in
+    // any case. A reference takes "No Tag", or what picks one entry of its kind by the name-matching rule (a
+    // TagId, a whole name, or a part of one); a TagId the catalogue lacks only when it is the reference's
     // present value. The numbers and the nine modifiers take their texts as typed; they are checked when
     // saving.
     std::optional<EditError> set(std::string_view field, std::string_view value);
+
+    // For each reference value that picked its entry by another case or by a part of its name:
+    // "projectile: \"quick\" matched \"paaf Quick Dart\"".
+    const std::vector<std::string>& matchNotes() const { return matchNotes_; }
 
     // Everything that saving would refuse: the panel's texts and the form's controls.
     std::vector<FieldError> validate() const;
@@ -49,14 +54,19 @@ public:
     // artifact was loaded comes back as a conflict, and nothing is written.
     Result<SaveOutcome> saveChecked(const Globals& globals, const InstallLock& lock);
 
-    // The names `set` refuses as not editable.
+    // The names `set` refuses as not editable: the numbers that the window does not show, and the tag
+    // header's fields.
     static bool isReadOnlyField(std::string_view field);
 
 private:
-    std::optional<EditError> setReference(const ReferenceField& field, std::string_view value);
+    std::optional<EditError> setReference(std::string_view key, const ReferenceField& field,
+                                          std::string_view value);
+    // What `set` says of a name that no field has: the closest field, and the names it takes.
+    static std::string unknownFieldMessage(std::string_view field);
 
     ArtifactForm form_;
     ModifierPanelForm panel_;
+    std::vector<std::string> matchNotes_;
 };
 
 } // namespace ae

@@ -2,13 +2,13 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/FieldText.h"
-#include "artifact/FolderOwner.h"
 #include "artifact/LeftoverTemporaries.h"
-#include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "install/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/SafeFileWriter.h"
 
 #include <cassert>
 #include <filesystem>
@@ -98,20 +98,19 @@ std::string ArtifactForm::windowTitle() const {
 }
 
 bool ArtifactForm::isShownNumber(Number field) {
-    return field == Number::InitialCharges || field == Number::InitialChargesTo ||
-           field == Number::VanishSeconds;
+    return numberField(field).editable;
 }
 
 std::size_t ArtifactForm::textIndex(Number field) {
     assert(isShownNumber(field));
-    switch (field) {
-    case Number::InitialCharges:
-        return 0;
-    case Number::InitialChargesTo:
-        return 1;
-    default:
-        return 2;
+    std::size_t index = 0;
+    for (const NumberField& number : kNumberFields) {
+        if (number.number == field) {
+            break;
+        }
+        index += number.editable ? 1 : 0;
     }
+    return index;
 }
 
 std::vector<FieldError> ArtifactForm::validate() const {
@@ -154,41 +153,66 @@ Result<Bytes> ArtifactForm::assembleFile() const {
     if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
         return combinedError(errors);
     }
-    Bytes definition = ArtiMainData_; // every byte that no control shows, as read
-
-    // Bit 15 has no control and keeps what was read; each other bit is set by a check box that is on.
-    std::uint16_t word = readBig16(definition, kFlagsOffset) & 0x8000U;
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        if (checks_[bit] == CheckState::On) {
-            word = static_cast<std::uint16_t>(word | (1U << bit));
-        }
-    }
-    writeBig16(definition, kFlagsOffset, word);
-
-    for (const ReferenceField& field : kReferenceFields) {
-        const TagId id = referenceBox(field.reference).selectedTagId();
-        std::copy(id.bytes.begin(), id.bytes.end(),
-                  definition.begin() + static_cast<std::ptrdiff_t>(field.offset));
-    }
-
-    // The file stores how many charges the initial range holds; the field shows its last charge.
-    const std::uint32_t first = *parseWholeNumber(text(Number::InitialCharges), kLargest16);
-    std::uint32_t count = 0;
-    if (first != 0) {
-        const std::uint32_t last = *parseWholeNumber(text(Number::InitialChargesTo), first + kLargest16 - 1);
-        count = (last - first + 1) & 0xFFFFU;
-    }
-    writeBig16(definition, numberField(Number::InitialCharges).offset, static_cast<std::uint16_t>(first));
-    writeBig16(definition, numberField(Number::InitialChargesTo).offset, static_cast<std::uint16_t>(count));
-    writeBig16(definition, numberField(Number::VanishSeconds).offset,
-               static_cast<std::uint16_t>(*parseWholeNumber(text(Number::VanishSeconds), kLargest16)));
-
-    const Bytes& modifiers = artifact_.modifierData();
-    std::copy(modifiers.begin(), modifiers.end(), definition.begin() + kModifierOffset);
-
+    // The header and every byte that no control shows, as read; then each field that the window shows.
     Bytes file = ArtiHeadData_;
-    file.insert(file.end(), definition.begin(), definition.end());
+    file.insert(file.end(), ArtiMainData_.begin(), ArtiMainData_.end());
+    const std::span<std::uint8_t> definition = std::span(file).subspan(kTagHeaderSize, kDefinitionSize);
+    for (const FieldRow& row : kDefinitionFields) {
+        writeField(row, definition.subspan(row.offset, row.width));
+    }
     return file;
+}
+
+void ArtifactForm::writeField(const FieldRow& row, std::span<std::uint8_t> bytes) const {
+    switch (row.kind) {
+    case FieldKind::FlagWord: {
+        // Bit 15 has no control and keeps what was read; each other bit is set by a check box that is on.
+        auto word = static_cast<std::uint16_t>(readBig16(bytes, 0) & (1U << kUnnamedFlagBit));
+        for (const FlagBit& flag : kFlagBits) {
+            if (checks_[flag.bit] == CheckState::On) {
+                word = static_cast<std::uint16_t>(word | (1U << flag.bit));
+            }
+        }
+        writeBig16(bytes, 0, word);
+        break;
+    }
+    case FieldKind::Reference: {
+        const TagId id = referenceBox(static_cast<Reference>(row.slot)).selectedTagId();
+        std::copy(id.bytes.begin(), id.bytes.end(), bytes.begin());
+        break;
+    }
+    case FieldKind::Number:
+        if (row.editable) {
+            writeBig16(bytes, 0, savedNumber(static_cast<Number>(row.slot)));
+        }
+        break;
+    case FieldKind::ModifierBlock: {
+        const Bytes& modifiers = artifact_.modifierData();
+        std::copy(modifiers.begin(), modifiers.end(), bytes.begin());
+        break;
+    }
+    default:
+        break; // carried over as read
+    }
+}
+
+std::uint16_t ArtifactForm::savedNumber(Number field) const {
+    const std::uint32_t first = *parseWholeNumber(text(Number::InitialCharges), kLargest16);
+    switch (field) {
+    case Number::InitialCharges:
+        return static_cast<std::uint16_t>(first);
+    case Number::InitialChargesTo: {
+        // The file stores how many charges the initial range holds; the field shows its last charge. With no
+        // charges there is no range.
+        if (first == 0) {
+            return 0;
+        }
+        const std::uint32_t last = *parseWholeNumber(text(Number::InitialChargesTo), first + kLargest16 - 1);
+        return static_cast<std::uint16_t>((last - first + 1) & 0xFFFFU);
+    }
+    default:
+        return static_cast<std::uint16_t>(*parseWholeNumber(text(field), kLargest16));
+    }
 }
 
 Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const InstallLock& /*lock*/) const {

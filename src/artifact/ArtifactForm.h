@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,10 @@ private:
         : headerArray_(std::move(headerArray)), artifact_(std::move(artifact)) {}
 
     static std::size_t textIndex(Number field);
+    // Writes the value that a save gives the definition's field `row` into its bytes.
+    void writeField(const FieldRow& row, std::span<std::uint8_t> bytes) const;
+    // The 16 bits that a save writes for a number that the window shows; needs a valid form.
+    std::uint16_t savedNumber(Number field) const;
 
     HeaderArray headerArray_;
     Bytes ArtiHeadData_;

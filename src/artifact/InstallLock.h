@@ -2,6 +2,7 @@
 
 #include "codec/Result.h"
 #include "install/Globals.h"
+#include "platform/LockFile.h"
 
 #include <chrono>
 #include <string>
@@ -10,7 +11,7 @@ namespace ae {
 
 // One writer at a time per install: every save, revert and import of an install holds this advisory lock
 // for the whole of its check, its choice of a file name and its rename, so that two processes never pick the
-// same free name or interleave a read and a write of one file. It is an exclusive flock on the hidden file
+// same free name or interleave a read and a write of one file. It is an exclusive lock on the hidden file
 // "local/.artifact-editor.lock" (hidden, so that no catalogue lists it). The system releases it when the
 // holder ends, however it ends.
 class InstallLock {
@@ -31,20 +32,13 @@ public:
     // Whether an error of acquire means that another program held the lock for the whole wait.
     static bool isBusy(const Error& error);
 
-    InstallLock(InstallLock&& other) noexcept;
-    InstallLock& operator=(InstallLock&& other) noexcept;
-    InstallLock(const InstallLock&) = delete;
-    InstallLock& operator=(const InstallLock&) = delete;
-    ~InstallLock();
-
     // The install whose lock this is.
     const std::string& root() const { return root_; }
 
 private:
-    InstallLock(int descriptor, std::string root) : descriptor_(descriptor), root_(std::move(root)) {}
-    void release();
+    InstallLock(LockFile file, std::string root) : file_(std::move(file)), root_(std::move(root)) {}
 
-    int descriptor_ = -1;
+    LockFile file_; // held open, and so locked, as long as this lives
     std::string root_;
 };
 

@@ -1,31 +1,30 @@
 #include "LoadedFile.h"
 
 #include "artifact/DefinitionLayout.h"
+#include "platform/FileSystem.h"
 
-#include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace ae {
 
 Result<LooseFileNow> readLooseFileNow(const std::string& path) {
     LooseFileNow now;
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
-            return now; // missing, or a link to nothing
-        }
-        return Error{path + ": cannot be examined: " + std::strerror(errno)};
+    const PathLook look = lookAt(path, Links::Follow);
+    if (look.missing()) {
+        return now; // missing, or a link to nothing
+    }
+    if (look.outcome == PathLook::Outcome::Failed) {
+        return Error{path + ": cannot be examined: " + look.reason};
     }
     Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
     if (!file) {
-        const std::string why = describeNonRegularFile(status.st_mode);
+        const std::string why = describeNonRegularFile(look.type);
         if (!why.empty()) {
             now.state = LooseFileNow::State::NotAFile;
             now.reason = why;
             return now;
         }
-        if (::stat(path.c_str(), &status) != 0 && errno == ENOENT) {
+        if (lookAt(path, Links::Follow).missing()) {
             return now; // removed between the two looks
         }
         return Error{path + ": " + file.error().message};

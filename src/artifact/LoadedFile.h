@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagId.h"
 #include "codec/Bytes.h"
 #include "codec/Result.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <optional>
 #include <string>

@@ -106,20 +106,6 @@ int ReferenceBox::findItemByTagText(std::string_view text) const {
     return kNoSelection;
 }
 
-std::vector<int> ReferenceBox::findItemsByName(std::string_view name) const {
-    std::vector<int> items;
-    if (!kind_) {
-        return items;
-    }
-    const std::vector<TagEntry>& entries = catalogue_->entries(*kind_);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (untilFirstNul(Tags::NoTagCheck(entries[i].name)) == name) {
-            items.push_back(static_cast<int>(i) + 1);
-        }
-    }
-    return items;
-}
-
 std::string ReferenceBox::unknownItemText(const TagId& id) {
     return Tags::NoTagCheck(id.bytes) + " (not in the catalogue)";
 }

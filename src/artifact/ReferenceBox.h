@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ae {
 
@@ -64,8 +63,6 @@ public:
     // The item whose TagId text (as NoTagCheck gives it) is `text`: "No Tag" is item 0, otherwise the first
     // catalogue entry with that TagId, or the unknown TagId's item; kNoSelection when none has it.
     int findItemByTagText(std::string_view text) const;
-    // Every item of a catalogue entry whose name, as shown, is `name`.
-    std::vector<int> findItemsByName(std::string_view name) const;
 
 private:
     std::optional<TagKind> kind_;

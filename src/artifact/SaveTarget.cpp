@@ -1,16 +1,13 @@
 #include "SaveTarget.h"
 
 #include "artifact/DefinitionLayout.h"
-#include "artifact/FolderOwner.h"
 #include "artifact/SafeFileName.h"
-#include "catalogue/FolderListing.h"
-#include "catalogue/ReadOnlyFile.h"
+#include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -19,24 +16,25 @@ namespace ae {
 namespace {
 
 Status ensureFolder(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        if (const int error = errno; error != ENOENT) {
-            return Error{"Could not write to " + path + ": " + std::strerror(error)}; // a link loop, for one
+    PathLook look = lookAt(path, Links::Follow);
+    if (look.outcome == PathLook::Outcome::Failed) {
+        return Error{"Could not write to " + path + ": " + look.reason}; // a link loop, for one
+    }
+    if (look.missing()) {
+        bool alreadyThere = false;
+        if (Status made = makeFolder(path, alreadyThere); !made) {
+            return Error{"Could not make the folder " + path + ": " + made.error().message};
         }
-        if (::mkdir(path.c_str(), 0777) == 0) {
-            takeFolderOwnerWhenRoot(path);
+        if (!alreadyThere) {
             return {};
         }
-        if (const int error = errno; error != EEXIST) {
-            return Error{"Could not make the folder " + path + ": " + std::strerror(error)};
-        }
-        // Something stands there that stat cannot follow: a link to nothing, unless a folder came meanwhile.
-        if (::stat(path.c_str(), &status) != 0) {
+        // Something stands there that cannot be followed: a link to nothing, unless a folder came meanwhile.
+        look = lookAt(path, Links::Follow);
+        if (!look.found()) {
             return Error{"Could not write to " + path + ": it is a link to something that does not exist"};
         }
     }
-    if (!S_ISDIR(status.st_mode)) {
+    if (look.type != FileType::Folder) {
         return Error{"Could not write to " + path + ": it is a file, not a folder"};
     }
     return {};
@@ -45,15 +43,11 @@ Status ensureFolder(const std::string& path) {
 // Whether nothing stands at `path`. Fails when the path cannot be examined at all (too long, a link loop on
 // the way), which no other name in the same folder would mend.
 Result<bool> isFree(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0) {
-        return false;
+    const PathLook look = lookAt(path, Links::DoNotFollow);
+    if (look.outcome == PathLook::Outcome::Failed) {
+        return Error{"Could not write " + path + ": " + look.reason};
     }
-    const int error = errno;
-    if (error == ENOENT) {
-        return true;
-    }
-    return Error{"Could not write " + path + ": " + std::strerror(error)};
+    return look.missing();
 }
 
 Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId, const Globals& globals) {
@@ -79,14 +73,14 @@ Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId,
 // nowhere.
 std::optional<std::string> followLink(const std::string& path) {
     std::error_code error;
-    if (!fs::is_symlink(path, error)) {
+    if (!fs::is_symlink(utf8Path(path), error)) {
         return path;
     }
-    const fs::path resolved = fs::canonical(path, error);
+    const fs::path resolved = fs::canonical(utf8Path(path), error);
     if (error) {
         return std::nullopt;
     }
-    return resolved.string();
+    return utf8Text(resolved);
 }
 
 DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found) {
@@ -124,10 +118,6 @@ Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& 
         return {conflict(DiskConflict::Kind::Changed, loaded.path, std::move(now->file))};
     }
     return {SaveTarget{*target, true}};
-}
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -210,14 +200,14 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
 }
 
 std::string archiveAt(const std::string& path, const Globals& globals) {
-    struct stat target {};
-    if (::lstat(path.c_str(), &target) != 0) {
+    const PathLook target = lookAt(path, Links::DoNotFollow);
+    if (!target.found()) {
         return {};
     }
     for (const std::string* archivePath : {&globals.SMALL_INSTALL_PATH(), &globals.LARGE_INSTALL_PATH(),
                                            &globals.INTERNATIONAL_SMALL_INSTALL_PATH()}) {
-        struct stat archive {};
-        if (::stat(archivePath->c_str(), &archive) == 0 && sameFile(target, archive)) {
+        const PathLook archive = lookAt(*archivePath, Links::Follow);
+        if (archive.found() && target.identity.sameFileAs(archive.identity)) {
             return *archivePath;
         }
     }

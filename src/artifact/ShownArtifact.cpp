@@ -23,11 +23,12 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
         shown.references[i] = box.selectedTagText();
         shown.referenceItems[i] = box.selectedItemText();
     }
-    shown.initialCharges = shownNumber(form.text(Number::InitialCharges));
-    shown.initialCharges_To = shownNumber(form.text(Number::InitialChargesTo));
-    shown.vanishesAfterTimePeriod_Seconds = shownNumber(form.text(Number::VanishSeconds));
-    shown.specializationRestriction = form.artifact().specializationRestriction();
-    shown.inventory = form.artifact().inventory();
+    for (const NumberField& number : kNumberFields) {
+        // The window's fields for the numbers that it edits; the others as the record holds them.
+        shown.numbers[static_cast<std::size_t>(number.number)] = ArtifactForm::isShownNumber(number.number)
+                                                                     ? shownNumber(form.text(number.number))
+                                                                     : form.artifact().number(number.number);
+    }
     const ModifierPanelForm panel(form.artifact().modifierData());
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         shown.effectModifiers[i] = panel.text(i);
@@ -37,21 +38,25 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
 
 std::vector<ShownArtifact::FieldText> ShownArtifact::fieldTexts() const {
     std::vector<FieldText> fields;
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        fields.push_back({std::string(kFlagNames[bit]), flags[bit] ? "on" : "off"});
-    }
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        const bool noTag = references[i] == "No Tag";
-        fields.push_back({std::string(kReferenceFields[i].name),
-                          noTag ? references[i] : references[i] + "  " + referenceItems[i]});
-    }
-    fields.push_back({"initialCharges", std::to_string(initialCharges)});
-    fields.push_back({"initialCharges_To", std::to_string(initialCharges_To)});
-    fields.push_back({"vanishesAfterTimePeriod_Seconds", std::to_string(vanishesAfterTimePeriod_Seconds)});
-    fields.push_back({"specializationRestriction", std::to_string(specializationRestriction)});
-    fields.push_back({"inventory", std::to_string(inventory)});
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        fields.push_back({std::string(kModifierNames[i]), effectModifiers[i]});
+    for (const NamedField& named : allNamedFields()) {
+        std::string value;
+        switch (named.kind) {
+        case FieldKind::FlagWord:
+            value = flags[named.index] ? "on" : "off";
+            break;
+        case FieldKind::Reference:
+            value = references[named.index] == "No Tag"
+                        ? references[named.index]
+                        : references[named.index] + "  " + referenceItems[named.index];
+            break;
+        case FieldKind::Number:
+            value = std::to_string(numbers[named.index]);
+            break;
+        default:
+            value = effectModifiers[named.index];
+            break;
+        }
+        fields.push_back({std::string(named.name), std::move(value), named});
     }
     return fields;
 }
@@ -62,7 +67,7 @@ std::vector<FieldDifference> differences(const ShownArtifact& before, const Show
     std::vector<FieldDifference> differing;
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (first[i].value != second[i].value) {
-            differing.push_back({first[i].field, first[i].value, second[i].value});
+            differing.push_back({first[i].field, first[i].value, second[i].value, first[i].named});
         }
     }
     return differing;

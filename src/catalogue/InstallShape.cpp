@@ -1,6 +1,6 @@
 #include "InstallShape.h"
 
-#include "catalogue/FolderListing.h"
+#include "platform/FolderListing.h"
 
 #include <array>
 
@@ -34,6 +34,21 @@ Status requireInstall(const Globals& globals) {
                  " is not an install: it holds neither a folder \"tags\" with one of the archives \"small "
                  "install\", \"large install\" and \"international small install\", nor a folder \"local\" "
                  "with a folder \"artifacts\""};
+}
+
+std::optional<Globals> installBesideOrRecent(const std::string& programFolder,
+                                             const std::vector<std::string>& recentRoots) {
+    Globals beside = Globals::fromBundlePath(programFolder);
+    if (InstallShape::of(beside).isInstall()) {
+        return beside;
+    }
+    for (const std::string& root : recentRoots) {
+        Globals recent = Globals::fromInstallRoot(root);
+        if (InstallShape::of(recent).isInstall()) {
+            return recent;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace ae

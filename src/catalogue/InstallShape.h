@@ -3,6 +3,7 @@
 #include "codec/Result.h"
 #include "install/Globals.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,12 @@ struct InstallShape {
 
 // Fails, naming the folder and what it lacks, when ROOT is not an install.
 Status requireInstall(const Globals& globals);
+
+// The install that the editor opens when no folder is given: the parent of `programFolder` when that is an
+// install (the editor kept in the game's own folder), or else the first of `recentRoots` (the installs opened
+// before, the latest first) that still is one. None when neither is: an editor installed with the system's
+// programs, run for the first time.
+std::optional<Globals> installBesideOrRecent(const std::string& programFolder,
+                                             const std::vector<std::string>& recentRoots);
 
 } // namespace ae

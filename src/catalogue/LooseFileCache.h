@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/FolderListing.h"
 #include "catalogue/LooseHeader.h"
+#include "platform/FolderListing.h"
 
 #include <cstdint>
 #include <optional>

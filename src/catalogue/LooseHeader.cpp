@@ -1,15 +1,12 @@
 #include "LooseHeader.h"
 
-#include "catalogue/ReadOnlyFile.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <cstring>
 
 namespace ae {
 
 namespace {
-
-constexpr std::size_t kNameOffset = 4;
-constexpr std::size_t kTagIdOffset = 40;
 
 LooseHeader skipped(std::string reason) {
     LooseHeader header;
@@ -33,8 +30,8 @@ LooseHeader readLooseHeader(const std::string& path) {
                        " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes");
     }
     LooseHeader header;
-    std::memcpy(header.name.data(), bytes->data() + kNameOffset, header.name.size());
-    std::memcpy(header.tagId.bytes.data(), bytes->data() + kTagIdOffset, header.tagId.bytes.size());
+    std::memcpy(header.name.data(), bytes->data() + kTagNameOffset, header.name.size());
+    std::memcpy(header.tagId.bytes.data(), bytes->data() + kTagIdOffsetInHeader, header.tagId.bytes.size());
     return header;
 }
 

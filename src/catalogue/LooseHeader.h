@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/TagHeaderLayout.h"
 #include "catalogue/TagId.h"
 
 #include <array>
@@ -19,9 +20,6 @@ struct LooseHeader {
 
     friend bool operator==(const LooseHeader&, const LooseHeader&) = default;
 };
-
-// A loose file is read only as far as its TagId: the first 44 bytes of its header.
-inline constexpr std::size_t kLooseHeaderBytes = 44;
 
 // Opens the file at `path` (a regular file only) and reads its first 44 bytes.
 LooseHeader readLooseHeader(const std::string& path);

@@ -1,28 +1,21 @@
 #include "Tags.h"
 
-#include "catalogue/FolderListing.h"
-#include "catalogue/ReadOnlyFile.h"
+#include "catalogue/TagHeaderLayout.h"
 #include "codec/HexDec.h"
 #include "install/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ae {
 
 namespace {
 
-// The parts of a 64-byte tag header that the catalogue reads.
-constexpr std::size_t kNameOffset = 4;
-constexpr std::size_t kNameLength = 32;
-constexpr std::size_t kTagIdOffset = 40;
-constexpr std::size_t kPositionOffset = 44;
-constexpr std::size_t kLengthOffset = 48;
+static_assert(kTagNameSize == TagEntry{}.name.size() && kTagHeaderSize == Globals::kHeaderBlockSize);
 
 std::string withoutTrailingSlash(std::string path) {
     if (path.size() > 1 && path.back() == '/') {
@@ -233,10 +226,10 @@ void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
         const ByteView block =
             ByteView(*table).subspan(i * Globals::kHeaderBlockSize, Globals::kHeaderBlockSize);
         TagEntry entry;
-        std::memcpy(entry.name.data(), block.data() + kNameOffset, kNameLength);
-        std::memcpy(entry.tagId.bytes.data(), block.data() + kTagIdOffset, 4);
-        entry.position = readBig32(block, kPositionOffset);
-        entry.lengthOrPath = readBig32(block, kLengthOffset);
+        std::memcpy(entry.name.data(), block.data() + kTagNameOffset, kTagNameSize);
+        std::memcpy(entry.tagId.bytes.data(), block.data() + kTagIdOffsetInHeader, entry.tagId.bytes.size());
+        entry.position = readBig32(block, kTagPositionField.offset);
+        entry.lengthOrPath = readBig32(block, kTagLengthField.offset);
         catalogue.appendArchiveEntry(std::move(entry));
     }
 }
@@ -278,8 +271,8 @@ bool Tags::canUpdate(TagKind kind) const {
     }
     // The folders that the kind folder nests in are still there (by name: a file passes, as in a full read).
     const auto present = [this](TagKind outer) {
-        struct stat status {};
-        return ::lstat((globals_.LOCAL() + "/" + std::string(kindFolderName(outer))).c_str(), &status) == 0;
+        return lookAt(globals_.LOCAL() + "/" + std::string(kindFolderName(outer)), Links::DoNotFollow)
+            .found();
     };
     if ((kind != TagKind::Arti && !present(TagKind::Arti)) ||
         (kind != TagKind::Arti && kind != TagKind::Coll && !present(TagKind::Coll))) {
@@ -287,26 +280,20 @@ bool Tags::canUpdate(TagKind kind) const {
     }
     // Opening the folder as one tests what listing it needs: it is there, a folder, and readable.
     const std::string folderPath = withoutTrailingSlash(kinds_[kindIndex(kind)].folder());
-    const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        return false;
-    }
-    ::close(folder);
-    return true;
+    return canListFolder(folderPath);
 }
 
 Tags::FileOnDisk Tags::examine(const std::string& path) const {
     FileOnDisk file;
     // The inode first, then the bytes: should the file be replaced in between, the next listing sees an
     // inode other than the one kept, and reads the file again.
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            file.gone = true;
-            return file;
-        }
-    } else {
-        file.inode = static_cast<std::uint64_t>(status.st_ino);
+    const PathLook look = lookAt(path, Links::DoNotFollow);
+    if (look.missing()) {
+        file.gone = true;
+        return file;
+    }
+    if (look.found()) {
+        file.inode = look.identity.inode;
     }
     file.header = readLooseHeader(path);
     return file;

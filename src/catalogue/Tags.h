@@ -3,11 +3,11 @@
 #include "catalogue/CatalogueChange.h"
 #include "catalogue/KindCatalogue.h"
 #include "catalogue/ProblemList.h"
-#include "catalogue/ReadOnlyFile.h"
 #include "catalogue/TagEntry.h"
 #include "codec/Bytes.h"
 #include "install/Globals.h"
 #include "install/TagKind.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <array>
 #include <cstdint>

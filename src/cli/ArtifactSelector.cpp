@@ -11,7 +11,7 @@ namespace ae {
 
 namespace {
 
-Result<std::int32_t> byRow(const Tags& tags, std::string_view digits, std::string_view argument) {
+Result<ArtifactChoice> byRow(const Tags& tags, std::string_view digits, std::string_view argument) {
     std::int32_t row = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
     const std::int32_t count = tags.artiHeaderLength();
@@ -20,44 +20,38 @@ Result<std::int32_t> byRow(const Tags& tags, std::string_view digits, std::strin
                      (count == 0 ? std::string("the install lists no artifacts")
                                  : "the rows are 0 to " + std::to_string(count - 1))};
     }
-    return row;
-}
-
-std::string describeRows(const Tags& tags, const std::vector<std::int32_t>& rows) {
-    std::string text;
-    for (std::int32_t row : rows) {
-        text += (text.empty() ? "" : ", ") + describeRow(tags, static_cast<std::size_t>(row));
-    }
-    return text;
+    return ArtifactChoice{row, {}};
 }
 
 } // namespace
 
-Result<std::int32_t> selectArtifact(const Tags& tags, std::string_view argument) {
+Result<ArtifactChoice> selectArtifact(const Tags& tags, std::string_view argument,
+                                      MatchStrictness strictness) {
     if (argument.starts_with('#')) {
         return byRow(tags, argument.substr(1), argument);
     }
+    const NameMatcher matcher = NameMatcher::forKind(tags, TagKind::Arti);
     const std::optional<std::string> text = utf8ToLatin1(argument);
-    std::vector<std::int32_t> byTagId;
-    std::vector<std::int32_t> byName;
-    const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
-    for (std::size_t i = 0; text && i < entries.size(); ++i) {
-        if (Tags::NoTagCheck(entries[i].tagId.bytes) == *text) {
-            byTagId.push_back(static_cast<std::int32_t>(i));
+    const NameMatch match = text ? matcher.match(*text, strictness) : NameMatch{};
+    const auto describe = [&](std::size_t row) {
+        return describeRow(tags, row);
+    };
+    if (!match.isUnique()) {
+        std::string reason = unmatchedReason(matcher, match, text.value_or(std::string()),
+                                             escapeControls(argument), "artifact", describe);
+        if (!match.items.empty()) {
+            reason += "; name one by its row, as #ROW";
+        } else if (strictness == MatchStrictness::Exact) {
+            reason += "; this command takes only a TagId, a whole name as it is written, or #ROW";
         }
-        if (untilFirstNul(Tags::NoTagCheck(entries[i].name)) == *text) {
-            byName.push_back(static_cast<std::int32_t>(i));
-        }
+        return Error{reason};
     }
-    const std::vector<std::int32_t>& rows = byTagId.empty() ? byName : byTagId;
-    if (rows.empty()) {
-        return Error{"no artifact has the TagId or name \"" + escapeControls(argument) + "\""};
+    ArtifactChoice choice{static_cast<std::int32_t>(match.items.front()), {}};
+    if (match.rule == MatchRule::WholeNameIgnoringCase || match.rule == MatchRule::PartOfName) {
+        choice.note =
+            "\"" + escapeControls(argument) + "\" matched \"" + describe(match.items.front()) + "\"";
     }
-    if (rows.size() > 1) {
-        return Error{"\"" + escapeControls(argument) + "\" fits " + std::to_string(rows.size()) +
-                     " artifacts (" + describeRows(tags, rows) + "); name one by its row, as #ROW"};
-    }
-    return rows.front();
+    return choice;
 }
 
 } // namespace ae

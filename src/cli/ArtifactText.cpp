@@ -1,19 +1,68 @@
 #include "ArtifactText.h"
 
+#include "codec/HexDec.h"
 #include "codec/Text.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace ae {
 
 namespace {
 
-std::string shown(const std::string& latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
+// The object of a group of fields ("flags", ...), made when its first field is written.
+OrderedJson& groupOf(OrderedJson& object, FieldKind kind) {
+    const std::string group(jsonGroup(kind));
+    if (!object.contains(group)) {
+        object[group] = OrderedJson::object();
+    }
+    return object[group];
 }
 
 void line(std::ostringstream& out, std::string_view label, const std::string& value) {
     out << "  " << label << std::string(label.size() < 33 ? 33 - label.size() : 1, ' ') << value << "\n";
+}
+
+// "0a 63": the bytes in hex, a blank between two.
+std::string spacedHex(const Bytes& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        if (!text.empty()) {
+            text.push_back(' ');
+        }
+        text.push_back(kDigits[byte >> 4]);
+        text.push_back(kDigits[byte & 0x0F]);
+    }
+    return text;
+}
+
+std::string_view kindName(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Undecoded:
+        return "undecoded";
+    case FieldKind::Name:
+        return "name";
+    case FieldKind::TagId:
+        return "tagId";
+    case FieldKind::Position:
+        return "position";
+    case FieldKind::Length:
+        return "length";
+    case FieldKind::FlagWord:
+        return "flagWord";
+    case FieldKind::Reference:
+        return "reference";
+    case FieldKind::Number:
+        return "number";
+    case FieldKind::ModifierBlock:
+        return "modifierBlock";
+    }
+    return {};
+}
+
+std::string fieldLabel(const FieldRow& row) {
+    return row.name.empty() ? std::string("(undecoded)") : std::string(row.name);
 }
 
 } // namespace
@@ -21,26 +70,24 @@ void line(std::ostringstream& out, std::string_view label, const std::string& va
 OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
                          const Globals& globals) {
     OrderedJson object = entryJson(headerArray.entry, static_cast<std::size_t>(headerArray.row), globals);
-    OrderedJson flags = OrderedJson::object();
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        flags[std::string(kFlagNames[bit])] = shownArtifact.flags[bit];
+    // The fields in the order of the JSON form; a flag, reference or modifier inside its group's object.
+    for (const NamedField& field : allNamedFields()) {
+        const std::string name(field.name);
+        switch (field.kind) {
+        case FieldKind::FlagWord:
+            groupOf(object, field.kind)[name] = shownArtifact.flags[field.index];
+            break;
+        case FieldKind::Reference:
+            groupOf(object, field.kind)[name] = latin1ToUtf8(shownArtifact.references[field.index]);
+            break;
+        case FieldKind::Number:
+            object[name] = shownArtifact.numbers[field.index];
+            break;
+        default:
+            groupOf(object, field.kind)[name] = shownArtifact.effectModifiers[field.index];
+            break;
+        }
     }
-    object["flags"] = flags;
-    OrderedJson references = OrderedJson::object();
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        references[std::string(kReferenceFields[i].name)] = latin1ToUtf8(shownArtifact.references[i]);
-    }
-    object["references"] = references;
-    object["initialCharges"] = shownArtifact.initialCharges;
-    object["initialCharges_To"] = shownArtifact.initialCharges_To;
-    object["vanishesAfterTimePeriod_Seconds"] = shownArtifact.vanishesAfterTimePeriod_Seconds;
-    object["specializationRestriction"] = shownArtifact.specializationRestriction;
-    object["inventory"] = shownArtifact.inventory;
-    OrderedJson modifiers = OrderedJson::object();
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        modifiers[std::string(kModifierNames[i])] = shownArtifact.effectModifiers[i];
-    }
-    object["effectModifiers"] = modifiers;
     return object;
 }
 
@@ -53,29 +100,67 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
         << (entry.isLocal() ? "from the loose file " + escapeControls(shownPath(entry, globals))
                             : std::string("from the archive \"small install\""))
         << "\n";
-    out << "\nFlags\n";
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        line(out, kFlagNames[bit], shownArtifact.flags[bit] ? "on" : "off");
+    const std::vector<ShownArtifact::FieldText> fields = shownArtifact.fieldTexts();
+    // The sections in the order of the JSON form; the numbers that the window does not show come last but
+    // one, apart from the others.
+    const auto section = [&](std::string_view title, auto&& belongs) {
+        out << "\n" << title << "\n";
+        for (const ShownArtifact::FieldText& field : fields) {
+            if (belongs(field.named)) {
+                line(out, field.field, escapeControls(latin1ToUtf8(field.value)));
+            }
+        }
+    };
+    section("Flags", [](const NamedField& field) { return field.kind == FieldKind::FlagWord; });
+    section("References", [](const NamedField& field) { return field.kind == FieldKind::Reference; });
+    section("Charges and timer",
+            [](const NamedField& field) { return field.kind == FieldKind::Number && field.editable; });
+    section("Not editable",
+            [](const NamedField& field) { return field.kind == FieldKind::Number && !field.editable; });
+    section("Effect modifiers",
+            [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
+    return out.str();
+}
+
+std::string savedBytesText(const HeaderArray& headerArray, const std::vector<SavedField>& fields) {
+    std::ostringstream out;
+    out << escapeControls(shownName(headerArray.entry)) << " ("
+        << escapeControls(tagIdText(headerArray.entry)) << "): the " << kLooseArtifactFileSize
+        << " bytes that a save without an edit writes\n";
+    std::size_t changed = 0;
+    for (const SavedField& field : fields) {
+        char offsets[24];
+        std::snprintf(offsets, sizeof offsets, "%4zu  0x%02zx  ", field.field.fileOffset,
+                      field.field.fileOffset);
+        out << offsets << spacedHex(field.saved) << "  " << fieldLabel(*field.field.row);
+        if (field.changes()) {
+            out << "  * was " << spacedHex(field.loaded) << ": " << field.change;
+            ++changed;
+        }
+        out << "\n";
     }
-    out << "\nReferences\n";
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        const std::string& id = shownArtifact.references[i];
-        const std::string& item = shownArtifact.referenceItems[i];
-        line(out, kReferenceFields[i].name, id == "No Tag" ? shown(id) : shown(id) + "  " + shown(item));
-    }
-    out << "\nCharges and timer\n";
-    line(out, "initialCharges", std::to_string(shownArtifact.initialCharges));
-    line(out, "initialCharges_To", std::to_string(shownArtifact.initialCharges_To));
-    line(out, "vanishesAfterTimePeriod_Seconds",
-         std::to_string(shownArtifact.vanishesAfterTimePeriod_Seconds));
-    out << "\nNot editable\n";
-    line(out, "specializationRestriction", std::to_string(shownArtifact.specializationRestriction));
-    line(out, "inventory", std::to_string(shownArtifact.inventory));
-    out << "\nEffect modifiers\n";
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        line(out, kModifierNames[i], shownArtifact.effectModifiers[i]);
+    if (changed > 0) {
+        out << changed << (changed == 1 ? " field marked * differs" : " fields marked * differ")
+            << " from the bytes that were loaded.\n";
     }
     return out.str();
+}
+
+OrderedJson savedBytesJson(const std::vector<SavedField>& fields) {
+    OrderedJson array = OrderedJson::array();
+    for (const SavedField& field : fields) {
+        const FieldRow& row = *field.field.row;
+        OrderedJson object = OrderedJson::object();
+        object["offset"] = field.field.fileOffset;
+        object["block"] = field.field.block == FileBlock::TagHeader ? "tagHeader" : "definition";
+        object["field"] = row.name.empty() ? OrderedJson(nullptr) : OrderedJson(std::string(row.name));
+        object["kind"] = kindName(row.kind);
+        object["saved"] = hexText(field.saved);
+        object["loaded"] = hexText(field.loaded);
+        object["change"] = field.changes() ? OrderedJson(field.change) : OrderedJson(nullptr);
+        array.push_back(std::move(object));
+    }
+    return array;
 }
 
 } // namespace ae

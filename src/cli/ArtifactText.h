@@ -1,12 +1,14 @@
 #pragma once
 
 #include "artifact/ArtifactForm.h"
+#include "artifact/SavedBytes.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/TagEntry.h"
 #include "cli/EntryText.h"
 #include "install/Globals.h"
 
 #include <string>
+#include <vector>
 
 namespace ae {
 
@@ -16,5 +18,14 @@ OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& sh
 
 // The same for a person, a few lines a section.
 std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& shown, const Globals& globals);
+
+// The bytes that a save writes, one line a row of the layout tables: the offset in decimal and hex, the
+// bytes in hex, the field's name, and for a field that the save changes from what was loaded, "*", what was
+// loaded and why.
+std::string savedBytesText(const HeaderArray& headerArray, const std::vector<SavedField>& fields);
+
+// The same as a JSON array: "offset", "block", "field" (null for an undecoded range), "kind", "saved" and
+// "loaded" (hex), "change" (null when the save writes what was loaded).
+OrderedJson savedBytesJson(const std::vector<SavedField>& fields);
 
 } // namespace ae

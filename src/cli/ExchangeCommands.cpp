@@ -2,7 +2,6 @@
 
 #include "artifact/ArtifactEdit.h"
 #include "artifact/InstallLock.h"
-#include "artifact/SafeFileWriter.h"
 #include "artifact/SaveTarget.h"
 #include "artifact/ShownArtifact.h"
 #include "cli/ArtifactText.h"
@@ -10,6 +9,7 @@
 #include "cli/ImportFile.h"
 #include "cli/JsonDocument.h"
 #include "codec/Text.h"
+#include "platform/SafeFileWriter.h"
 
 #include <algorithm>
 #include <map>
@@ -135,27 +135,24 @@ private:
 
     void applyKey(const std::string& key, const Json& value) {
         static const std::set<std::string> kIgnored = {"row", "source", "path"};
-        static const std::set<std::string> kFixed = {"tagId", "name", "specializationRestriction",
-                                                     "inventory"};
-        static const std::set<std::string> kNumbers = {"initialCharges", "initialCharges_To",
-                                                       "vanishesAfterTimePeriod_Seconds"};
         if (kIgnored.count(key) != 0) {
             return;
         }
-        if (kFixed.count(key) != 0) {
+        const std::optional<NamedField> named = fieldNamed(key);
+        if (ArtifactEdit::isReadOnlyField(key) && present_.contains(key)) {
             if (value != present_[key]) {
                 fail(key, "not editable; it must stay " + present_[key].dump());
             }
             return;
         }
-        if (kNumbers.count(key) != 0) {
+        if (named && named->kind == FieldKind::Number && key.find('.') == std::string::npos) {
             if (!value.is_number_integer()) {
                 fail(key, "must be a whole number, not a JSON " + typeName(value));
             }
             set(key, value.dump());
             return;
         }
-        if (key == "flags") {
+        if (key == jsonGroup(FieldKind::FlagWord)) {
             applyGroup(key, value, [&](const std::string& flag, const Json& on) {
                 if (!on.is_boolean()) {
                     fail(key + "." + flag, "must be true or false, not a JSON " + typeName(on));
@@ -164,7 +161,7 @@ private:
             });
             return;
         }
-        if (key == "references" || key == "effectModifiers") {
+        if (key == jsonGroup(FieldKind::Reference) || key == jsonGroup(FieldKind::ModifierBlock)) {
             applyGroup(key, value, [&](const std::string& field, const Json& text) {
                 if (!text.is_string()) {
                     fail(key + "." + field, "must be a string, not a JSON " + typeName(text));

@@ -1,7 +1,7 @@
 #include "ImportFile.h"
 
-#include "catalogue/ReadOnlyFile.h"
 #include "codec/Text.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
 #include <optional>

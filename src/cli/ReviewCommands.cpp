@@ -2,15 +2,13 @@
 
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
-#include "artifact/LeftoverTemporaries.h"
-#include "catalogue/InstallShape.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
 #include "cli/EntryText.h"
+#include "cli/InstallCheck.h"
 #include "codec/Text.h"
 
 #include <istream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -23,49 +21,59 @@ std::string shown(const std::string& latin1) {
     return escapeControls(latin1ToUtf8(latin1));
 }
 
-// What the catalogue reads from an archive, for a message about a missing one.
-std::string archiveContents(const std::string& archive) {
-    std::string kinds;
-    std::vector<std::string> nouns;
-    for (TagKind kind : kAllTagKinds) {
-        if (Globals::archiveName(kind) == archive) {
-            nouns.push_back(std::string(kindNoun(kind)) + "s");
-        }
-    }
-    for (std::size_t i = 0; i < nouns.size(); ++i) {
-        kinds += (i == 0 ? "" : i + 1 == nouns.size() ? " and " : ", ") + nouns[i];
-    }
-    return kinds;
-}
-
 std::string plural(std::size_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 } // namespace
 
-int runDiff(const Globals& globals, const std::string& artifact, const ToolStreams& streams) {
+int runDiff(const Globals& globals, const std::string& artifact, bool json, const ToolStreams& streams) {
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    const Result<std::int32_t> row = selectArtifact(*tags, artifact);
-    if (!row) {
-        return failWith(streams, row.error().message);
+    const Result<ArtifactChoice> choice = selectArtifact(*tags, artifact);
+    if (!choice) {
+        return failWith(streams, choice.error().message);
     }
-    const auto index = static_cast<std::size_t>(*row);
-    if (!overridesArchiveArtifact(*tags, *row)) {
+    const auto index = static_cast<std::size_t>(choice->row);
+    if (!overridesArchiveArtifact(*tags, choice->row)) {
         return failWith(streams, describeRow(*tags, index) +
                                      " is not a loose file that overrides an archive artifact");
     }
-    const Result<ArchiveComparison> comparison = compareWithArchive(tags, *row, globals);
+    const Result<ArchiveComparison> comparison = compareWithArchive(tags, choice->row, globals);
     if (!comparison) {
         return failWith(streams, comparison.error().message);
     }
     const TagEntry& archived = *tags->replacedArchiveEntry(TagKind::Arti, index);
-    streams.out << describeRow(*tags, index) << ": "
-                << escapeControls(utf8WithReplacement(globals.relativeToRoot(comparison->looseFile)))
+    const TagEntry& loose = tags->entry(TagKind::Arti, index);
+    const std::string looseFile = utf8WithReplacement(globals.relativeToRoot(comparison->looseFile));
+    if (json) {
+        OrderedJson object = OrderedJson::object();
+        object["row"] = index;
+        object["tagId"] = tagIdText(loose);
+        object["path"] = looseFile;
+        OrderedJson name = OrderedJson::object();
+        name["archive"] = shownName(archived);
+        name["loose"] = shownName(loose);
+        object["name"] = comparison->nameDiffers ? name : OrderedJson(nullptr);
+        OrderedJson fields = OrderedJson::array();
+        for (const FieldDifference& field : comparison->fields) {
+            OrderedJson difference = OrderedJson::object();
+            difference["field"] = field.named.dottedKey();
+            difference["archive"] = latin1ToUtf8(field.before);
+            difference["loose"] = latin1ToUtf8(field.after);
+            fields.push_back(std::move(difference));
+        }
+        object["fields"] = std::move(fields);
+        object["otherDefinitionBytes"] = comparison->otherDefinitionBytes;
+        object["otherHeaderBytes"] = comparison->otherHeaderBytes;
+        object["identical"] = comparison->identical();
+        streams.out << object.dump(2) << "\n";
+        return kExitSuccess;
+    }
+    streams.out << describeRow(*tags, index) << ": " << escapeControls(looseFile)
                 << " against the archive copy\n";
     if (comparison->nameDiffers) {
         streams.out << "  name: " << escapeControls(shownName(archived)) << " -> "
-                    << escapeControls(shownName(tags->entry(TagKind::Arti, index))) << "\n";
+                    << escapeControls(shownName(loose)) << "\n";
     }
     for (const FieldDifference& field : comparison->fields) {
         streams.out << "  " << field.field << ": " << shown(field.before) << " -> " << shown(field.after)
@@ -98,17 +106,18 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
         lock = std::move(*taken);
     }
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    const Result<std::int32_t> row = selectArtifact(*tags, artifact);
-    if (!row) {
-        return failWith(streams, row.error().message);
+    // Only a TagId or a whole name as it is written: a revert removes a file, so it does not guess.
+    const Result<ArtifactChoice> choice = selectArtifact(*tags, artifact, MatchStrictness::Exact);
+    if (!choice) {
+        return failWith(streams, choice.error().message);
     }
-    const Result<RevertPlan> plan = planRevert(*tags, *row);
+    const auto row = static_cast<std::size_t>(choice->row);
+    const Result<RevertPlan> plan = planRevert(*tags, choice->row);
     if (!plan) {
-        return failWith(streams,
-                        describeRow(*tags, static_cast<std::size_t>(*row)) + ": " + plan.error().message);
+        return failWith(streams, describeRow(*tags, row) + ": " + plan.error().message);
     }
-    streams.out << describeRow(*tags, static_cast<std::size_t>(*row)) << ": "
-                << plan->describe(globals, RevertPlan::Removal::Permanent) << "\n";
+    streams.out << describeRow(*tags, row) << ": " << plan->describe(globals, RevertPlan::Removal::Permanent)
+                << "\n";
     if (!yes) {
         if (!askOnTerminal) {
             return failWith(streams, "nothing removed: confirm with --yes when not asked on a terminal",
@@ -140,72 +149,29 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
     return kExitSuccess;
 }
 
-int runCheck(const Globals& globals, const ToolStreams& streams) {
-    const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    std::size_t found = 0;
-    const auto report = [&](const std::string& line) {
-        streams.out << line << "\n";
-        ++found;
-    };
-    for (const std::string& archive : InstallShape::of(globals).missingArchives) {
-        report("tags/" + archive + ": missing, so the catalogue lists none of the " +
-               archiveContents(archive) + " that it holds");
-    }
-    for (const CatalogueProblem& problem : tags->problems()) {
-        report(escapeControls(utf8WithReplacement(globals.relativeToRoot(problem.path))) + ": " +
-               problem.reason);
-    }
-    std::string artifacts = globals.kindFolderPath(TagKind::Arti);
-    artifacts.pop_back();
-    for (const LeftoverTemporary& leftover : leftoverTemporaries(artifacts)) {
-        report(escapeControls(utf8WithReplacement(globals.relativeToRoot(leftover.path))) +
-               ": left behind by a save that did not finish (" + std::to_string(leftover.age.count()) +
-               " seconds old); the next save removes it once it is a minute old");
-    }
-    for (const ShadowedLooseFile& shadowed : tags->shadowedLooseFiles()) {
-        const TagEntry& winner = tags->entry(shadowed.kind, shadowed.index);
-        report(escapeControls(utf8WithReplacement(globals.relativeToRoot(shadowed.path))) +
-               ": never used; the later loose file " +
-               escapeControls(utf8WithReplacement(globals.relativeToRoot(winner.path()))) +
-               " has the same TagId " + escapeControls(tagIdText(winner)));
-    }
-    std::map<TagId, std::vector<std::size_t>, bool (*)(const TagId&, const TagId&)> archiveRows(
-        [](const TagId& a, const TagId& b) { return a.bytes < b.bytes; });
-    for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
-        const auto index = static_cast<std::size_t>(row);
-        const TagEntry& entry = tags->entry(TagKind::Arti, index);
-        if (!entry.isLocal() || tags->replacedArchiveEntry(TagKind::Arti, index)) {
-            archiveRows[entry.tagId].push_back(index);
+int runCheck(const Globals& globals, bool json, const ToolStreams& streams) {
+    const std::vector<CheckFinding> findings = checkInstall(globals);
+    if (json) {
+        OrderedJson array = OrderedJson::array();
+        for (const CheckFinding& finding : findings) {
+            OrderedJson object = OrderedJson::object();
+            object["type"] = finding.type;
+            object["path"] = finding.path ? OrderedJson(*finding.path) : OrderedJson(nullptr);
+            object["row"] = finding.row ? OrderedJson(*finding.row) : OrderedJson(nullptr);
+            object["message"] = finding.message;
+            array.push_back(std::move(object));
         }
-        const Result<ArtifactForm> form = ArtifactForm::load({entry, row}, tags, globals);
-        if (!form) {
-            report(describeRow(*tags, index) + ": cannot be loaded: " + form.error().message);
-            continue;
-        }
-        for (const ReferenceField& field : kReferenceFields) {
-            if (const auto& unknown = form->referenceBox(field.reference).unknownTagId()) {
-                report(describeRow(*tags, index) + ": " + std::string(field.name) + " refers to " +
-                       shown(Tags::NoTagCheck(unknown->bytes)) + ", which no " +
-                       std::string(kindNoun(field.kind)) + " of the catalogue has");
-            }
-        }
+        streams.out << array.dump(2) << "\n";
+        return findings.empty() ? kExitSuccess : kExitFailure;
     }
-    for (const auto& [id, rows] : archiveRows) {
-        if (rows.size() > 1) {
-            std::string listed;
-            for (std::size_t row : rows) {
-                listed += (listed.empty() ? "" : ", ") + describeRow(*tags, row);
-            }
-            report("the archive has " + std::to_string(rows.size()) + " artifacts with the TagId " +
-                   shown(Tags::NoTagCheck(id.bytes)) + ": " + listed +
-                   "; a loose file can only override the first");
-        }
+    for (const CheckFinding& finding : findings) {
+        streams.out << escapeControls(finding.message) << "\n";
     }
-    if (found == 0) {
+    if (findings.empty()) {
         streams.out << "No problems found.\n";
         return kExitSuccess;
     }
-    streams.out << plural(found, "problem", "problems") << " found.\n";
+    streams.out << plural(findings.size(), "problem", "problems") << " found.\n";
     return kExitFailure;
 }
 

@@ -3,6 +3,7 @@
 #include "artifact/ArtifactEdit.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/InstallLock.h"
+#include "artifact/SavedBytes.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
@@ -11,20 +12,27 @@
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <variant>
 
 namespace ae {
 
 namespace {
 
-// The artifact an argument names, loaded as the editor window loads it.
-Result<ArtifactForm> loadSelected(const std::shared_ptr<Tags>& tags, const std::string& argument) {
-    const Result<std::int32_t> row = selectArtifact(*tags, argument);
-    if (!row) {
-        return row.error();
+// The artifact an argument names, loaded as the editor window loads it; `note` says what a part of a name
+// matched.
+Result<ArtifactForm> loadSelected(const std::shared_ptr<Tags>& tags, const std::string& argument,
+                                  std::string* note = nullptr) {
+    const Result<ArtifactChoice> choice = selectArtifact(*tags, argument);
+    if (!choice) {
+        return choice.error();
     }
-    const HeaderArray headerArray{tags->artiDataAtIndex(*row), *row};
+    if (note != nullptr) {
+        *note = choice->note;
+    }
+    const HeaderArray headerArray{tags->artiDataAtIndex(choice->row), choice->row};
     return ArtifactForm::load(headerArray, tags, tags->globals());
 }
 
@@ -34,6 +42,89 @@ std::string oneLine(const std::string& message) {
         line.replace(pos, 1, "; ");
     }
     return line;
+}
+
+// Why `set` stopped, with the exit status that says whether the command line or the value was wrong.
+struct SetRefusal {
+    std::string message;
+    int status = kExitFailure;
+};
+
+// The edits of a `set`, made on the artifact as the install holds it now and checked as a save checks them.
+struct PreparedSet {
+    std::unique_ptr<ArtifactEdit> edit;
+    std::string artifact; // "#ROW TagId name"
+    std::vector<std::string> notes;
+    std::vector<FieldDifference> changes;
+};
+
+std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& tags,
+                                                 const std::string& artifact,
+                                                 const std::vector<std::string>& edits) {
+    std::string artifactNote;
+    Result<ArtifactForm> form = loadSelected(tags, artifact, &artifactNote);
+    if (!form) {
+        return SetRefusal{form.error().message};
+    }
+    PreparedSet prepared;
+    prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->headerArray().row));
+    const ShownArtifact before = ShownArtifact::of(*form);
+    prepared.edit = std::make_unique<ArtifactEdit>(std::move(*form));
+    for (const std::string& assignment : edits) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos) {
+            return SetRefusal{"\"" + escapeControls(assignment) + "\" is not FIELD=VALUE", kExitUsage};
+        }
+        const std::optional<std::string> value =
+            utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
+        if (!value) {
+            return SetRefusal{escapeControls(assignment.substr(0, equals)) +
+                              ": the value has characters that a tag cannot hold"};
+        }
+        if (const auto error = prepared.edit->set(std::string_view(assignment).substr(0, equals), *value)) {
+            return SetRefusal{error->message,
+                              error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure : kExitUsage};
+        }
+    }
+    if (const std::vector<FieldError> errors = prepared.edit->validate(); !errors.empty()) {
+        return SetRefusal{combinedError(errors).message};
+    }
+    if (!artifactNote.empty()) {
+        prepared.notes.push_back(artifactNote);
+    }
+    const std::vector<std::string>& referenceNotes = prepared.edit->matchNotes();
+    prepared.notes.insert(prepared.notes.end(), referenceNotes.begin(), referenceNotes.end());
+    prepared.changes = differences(before, prepared.edit->shownAfterEdits());
+    return prepared;
+}
+
+void printNotes(const PreparedSet& prepared, const ToolStreams& streams) {
+    for (const std::string& note : prepared.notes) {
+        streams.out << note << "\n";
+    }
+}
+
+// A kind's entries as its reference boxes list them.
+void listKind(const Tags& tags, TagKind kind, bool json, const ToolStreams& streams) {
+    const std::vector<TagEntry>& entries = tags.entries(kind);
+    if (json) {
+        OrderedJson array = OrderedJson::array();
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            OrderedJson object = OrderedJson::object();
+            object["index"] = index;
+            object["tagId"] = tagIdText(entries[index]);
+            object["name"] = shownName(entries[index]);
+            array.push_back(std::move(object));
+        }
+        streams.out << array.dump(2) << "\n";
+        return;
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string number = std::to_string(index);
+        streams.out << std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') << number << "  "
+                    << escapeControls(tagIdText(entries[index])) << "  "
+                    << escapeControls(shownName(entries[index])) << "\n";
+    }
 }
 
 } // namespace
@@ -51,8 +142,23 @@ int failWith(const ToolStreams& streams, const std::string& message, int status)
     return status;
 }
 
-int runList(const Globals& globals, bool json, const ToolStreams& streams) {
+std::optional<TagKind> kindFromArgument(std::string_view argument) {
+    for (TagKind kind : kAllTagKinds) {
+        std::string name(kindNoun(kind));
+        std::replace(name.begin(), name.end(), ' ', '-');
+        if (name == argument) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+int runList(const Globals& globals, bool json, std::optional<TagKind> kind, const ToolStreams& streams) {
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    if (kind) {
+        listKind(*tags, *kind, json, streams);
+        return kExitSuccess;
+    }
     const std::vector<TagEntry>& artifacts = tags->entries(TagKind::Arti);
     if (json) {
         OrderedJson array = OrderedJson::array();
@@ -68,11 +174,25 @@ int runList(const Globals& globals, bool json, const ToolStreams& streams) {
     return kExitSuccess;
 }
 
-int runShow(const Globals& globals, const std::string& artifact, bool json, const ToolStreams& streams) {
+int runShow(const Globals& globals, const std::string& artifact, bool json, bool bytes,
+            const ToolStreams& streams) {
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     const Result<ArtifactForm> form = loadSelected(tags, artifact);
     if (!form) {
         return failWith(streams, form.error().message);
+    }
+    if (bytes) {
+        const Result<std::vector<SavedField>> fields = savedFields(*form);
+        if (!fields) {
+            return failWith(streams, describeRow(*tags, static_cast<std::size_t>(form->headerArray().row)) +
+                                         " cannot be saved as loaded: " + fields.error().message);
+        }
+        if (json) {
+            streams.out << savedBytesJson(*fields).dump(2) << "\n";
+        } else {
+            streams.out << savedBytesText(form->headerArray(), *fields);
+        }
+        return kExitSuccess;
     }
     const ShownArtifact shown = ShownArtifact::of(*form);
     if (json) {
@@ -89,8 +209,24 @@ Result<InstallLock> lockInstall(const Globals& globals) {
 
 int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
            const ToolStreams& streams) {
-    // The lock is held from before the install is read until the write, so that the edits land on the file as
-    // it is: another program's save of this artifact comes wholly before or wholly after.
+    // Found out first without the lock: a set that is refused, or that changes no field, leaves the install
+    // as it was and makes no lock file.
+    {
+        std::variant<PreparedSet, SetRefusal> first = prepareSet(readCatalogue(globals), artifact, edits);
+        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&first)) {
+            return failWith(streams, refusal->message, refusal->status);
+        }
+        const PreparedSet& prepared = std::get<PreparedSet>(first);
+        if (prepared.changes.empty()) {
+            printNotes(prepared, streams);
+            streams.out << "Nothing to change: " << prepared.artifact
+                        << " already has these values; nothing was written.\n";
+            return kExitSuccess;
+        }
+    }
+    // A set that writes holds the lock from before it reads the install again until the write, so that the
+    // edits land on the file as it is: another program's save of this artifact comes wholly before or
+    // wholly after.
     const Result<InstallLock> lock = lockInstall(globals);
     if (!lock) {
         return failWith(streams, lock.error().message);
@@ -98,35 +234,23 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
     // A program that writes without the lock can still change the file between the read and the write; the
     // save then finds it changed, and the edits are read and applied again.
     for (int attempt = 0; attempt < kAttemptsAgainstOtherWriters; ++attempt) {
-        const std::shared_ptr<Tags> tags = readCatalogue(globals);
-        Result<ArtifactForm> form = loadSelected(tags, artifact);
-        if (!form) {
-            return failWith(streams, form.error().message);
+        std::variant<PreparedSet, SetRefusal> again = prepareSet(readCatalogue(globals), artifact, edits);
+        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&again)) {
+            return failWith(streams, refusal->message, refusal->status);
         }
-        ArtifactEdit edit(std::move(*form));
-        for (const std::string& assignment : edits) {
-            const std::size_t equals = assignment.find('=');
-            if (equals == std::string::npos) {
-                return failWith(streams, "\"" + escapeControls(assignment) + "\" is not FIELD=VALUE",
-                                kExitUsage);
-            }
-            const std::optional<std::string> value =
-                utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
-            if (!value) {
-                return failWith(streams, escapeControls(assignment.substr(0, equals)) +
-                                             ": the value has characters that a tag cannot hold");
-            }
-            if (const auto error = edit.set(std::string_view(assignment).substr(0, equals), *value)) {
-                return failWith(streams, error->message,
-                                error->failure == ArtifactEdit::Failure::BadValue ? kExitFailure
-                                                                                  : kExitUsage);
-            }
+        PreparedSet& prepared = std::get<PreparedSet>(again);
+        if (prepared.changes.empty()) {
+            printNotes(prepared, streams);
+            streams.out << "Nothing to change: another program gave " << prepared.artifact
+                        << " these values meanwhile; nothing was written.\n";
+            return kExitSuccess;
         }
-        const Result<SaveOutcome> saved = edit.saveChecked(globals, *lock);
+        const Result<SaveOutcome> saved = prepared.edit->saveChecked(globals, *lock);
         if (!saved) {
             return failWith(streams, saved.error().message);
         }
         if (const SavedFile* file = std::get_if<SavedFile>(&*saved)) {
+            printNotes(prepared, streams);
             // Flushed at once, so that the path is said even if the tool is killed right after the write.
             streams.out << escapeControls(utf8WithReplacement(file->path)) << "\n" << std::flush;
             return kExitSuccess;

@@ -6,7 +6,9 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ae {
@@ -34,8 +36,16 @@ std::shared_ptr<Tags> readCatalogue(const Globals& globals);
 // Writes "artifact-tool: " and the message (its lines joined) as the last line on standard error.
 int failWith(const ToolStreams& streams, const std::string& message, int status = kExitFailure);
 
-int runList(const Globals& globals, bool json, const ToolStreams& streams);
-int runShow(const Globals& globals, const std::string& artifact, bool json, const ToolStreams& streams);
+// The kind that a `--kind` argument names: "artifact", "collection", "monster", "projectile", "string-list".
+std::optional<TagKind> kindFromArgument(std::string_view argument);
+
+// list: the artifacts as the editor's list shows them, or with a kind, that kind's entries as the reference
+// boxes list them.
+int runList(const Globals& globals, bool json, std::optional<TagKind> kind, const ToolStreams& streams);
+// show: the fields as the editor window shows them, or with `bytes`, the 232 bytes that a save without an
+// edit writes, row by row of the layout tables.
+int runShow(const Globals& globals, const std::string& artifact, bool json, bool bytes,
+            const ToolStreams& streams);
 int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
            const ToolStreams& streams);
 int runMakeDemo(const std::string& dir, const ToolStreams& streams);

@@ -2,15 +2,13 @@
 #include "cli/MemoryReserve.h"
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
-#include "install/ProcessSetup.h"
+#include "platform/Process.h"
 
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -28,7 +26,7 @@ namespace {
         } catch (...) {
         }
     }
-    (void)!::write(STDERR_FILENO, message, std::strlen(message));
+    ae::writeToStandardErrorNow(message);
     std::_Exit(ae::kExitFailure);
 }
 
@@ -36,7 +34,7 @@ namespace {
 
 int main(int argc, char** argv) {
     ae::Log::setProgramName("artifact-tool");
-    ae::keepRunningPastFileSizeLimits();
+    ae::prepareProcess();
     // So that a command that runs out of memory can still free what it holds and say so.
     ae::MemoryReserve::hold(std::size_t{4} << 20);
     std::set_terminate(endWithMessage);

@@ -3,6 +3,7 @@
 #include "artifact/DefinitionLayout.h"
 #include "demo/DemoNames.h"
 #include "install/Globals.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,7 +58,7 @@ Bytes headerFor(const InstallModel& model, TagKind kind, std::size_t index, std:
 Status writeFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        return Error{"Cannot create " + path.string() + ": " + std::strerror(errno)};
+        return Error{"Cannot create " + utf8Text(path) + ": " + std::strerror(errno)};
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -103,6 +104,13 @@ Bytes otherTagData(TagKind kind, std::size_t index) {
     return data;
 }
 
+// Writes `name` into a header's name field, padded with NULs; a longer name is cut at the field's end.
+void setHeaderName(Bytes& header, std::string_view name) {
+    const auto field = header.begin() + static_cast<std::ptrdiff_t>(kTagNameOffset);
+    std::fill_n(field, kTagNameSize, std::uint8_t{0});
+    std::copy_n(name.begin(), std::min(name.size(), kTagNameSize), field);
+}
+
 std::string artifactFolder() {
     return "local/" + std::string(kindFolderName(TagKind::Arti));
 }
@@ -114,23 +122,55 @@ Bytes artifactDefinition(const ArtifactValues& values) {
     for (std::size_t offset = 0; offset < definition.size(); ++offset) {
         definition[offset] = static_cast<std::uint8_t>((values.fillerSeed * 73 + offset * 29 + 11) & 0xFF);
     }
-    writeBig16(definition, kFlagsOffset, values.flagWord);
-    const auto putId = [&](Reference reference, const TagId& id) {
-        std::copy(id.bytes.begin(), id.bytes.end(),
-                  definition.begin() + static_cast<std::ptrdiff_t>(referenceField(reference).offset));
+    const auto reference = [&](Reference which) -> const TagId& {
+        switch (which) {
+        case Reference::Collection:
+            return values.collection;
+        case Reference::MonsterRestrictionTag:
+            return values.monsterRestrictionTag;
+        case Reference::MonsterOverrideTag:
+            return values.monsterOverrideTag;
+        case Reference::Projectile:
+            return values.projectile;
+        default:
+            return values.specialAbility;
+        }
     };
-    putId(Reference::Collection, values.collection);
-    putId(Reference::MonsterRestrictionTag, values.monsterRestrictionTag);
-    putId(Reference::MonsterOverrideTag, values.monsterOverrideTag);
-    putId(Reference::Projectile, values.projectile);
-    putId(Reference::SpecialAbility, values.specialAbility);
-    writeBig16(definition, numberField(Number::SpecializationRestriction).offset,
-               values.specializationRestriction);
-    writeBig16(definition, numberField(Number::InitialCharges).offset, values.initialCharges);
-    writeBig16(definition, numberField(Number::InitialChargesTo).offset, values.initialChargeCount);
-    writeBig16(definition, numberField(Number::Inventory).offset, values.inventory);
-    writeBig16(definition, numberField(Number::VanishSeconds).offset, values.vanishSeconds);
-    std::copy(values.modifiers.begin(), values.modifiers.end(), definition.begin() + kModifierOffset);
+    const auto number = [&](Number which) {
+        switch (which) {
+        case Number::InitialCharges:
+            return values.initialCharges;
+        case Number::InitialChargesTo:
+            return values.initialChargeCount;
+        case Number::VanishSeconds:
+            return values.vanishSeconds;
+        case Number::SpecializationRestriction:
+            return values.specializationRestriction;
+        default:
+            return values.inventory;
+        }
+    };
+    for (const FieldRow& row : kDefinitionFields) {
+        const std::span<std::uint8_t> bytes = std::span(definition).subspan(row.offset, row.width);
+        switch (row.kind) {
+        case FieldKind::FlagWord:
+            writeBig16(bytes, 0, values.flagWord);
+            break;
+        case FieldKind::Reference: {
+            const TagId& id = reference(static_cast<Reference>(row.slot));
+            std::copy(id.bytes.begin(), id.bytes.end(), bytes.begin());
+            break;
+        }
+        case FieldKind::Number:
+            writeBig16(bytes, 0, number(static_cast<Number>(row.slot)));
+            break;
+        case FieldKind::ModifierBlock:
+            std::copy(values.modifiers.begin(), values.modifiers.end(), bytes.begin());
+            break;
+        default:
+            break; // the filler
+        }
+    }
     return definition;
 }
 
@@ -139,11 +179,10 @@ Bytes tagHeaderBlock(std::string_view name, const TagId& id, std::uint32_t posit
     for (std::size_t offset = 0; offset < header.size(); ++offset) {
         header[offset] = static_cast<std::uint8_t>(0xA0 + (offset * 5) % 64);
     }
-    std::fill(header.begin() + 4, header.begin() + 36, std::uint8_t{0});
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 32), header.begin() + 4);
-    std::copy(id.bytes.begin(), id.bytes.end(), header.begin() + 40);
-    writeBig32(header, 44, position);
-    writeBig32(header, 48, length);
+    setHeaderName(header, name);
+    std::copy(id.bytes.begin(), id.bytes.end(), header.begin() + kTagIdField.offset);
+    writeBig32(header, kTagPositionField.offset, position);
+    writeBig32(header, kTagLengthField.offset, length);
     return header;
 }
 
@@ -166,11 +205,11 @@ Bytes archiveBytes(const InstallModel& model, const std::string& archiveName) {
         const std::size_t tableEnd = tableStart + layout.headerLength(kind);
         archive.resize(std::max(archive.size(), tableEnd));
         const std::size_t blocks =
-            std::min<std::size_t>(model.tags(kind).size(), layout.headerLength(kind) / 64);
+            std::min<std::size_t>(model.tags(kind).size(), layout.headerLength(kind) / kTagHeaderSize);
         for (std::size_t i = 0; i < blocks; ++i) {
             const Bytes header = headerFor(model, kind, i, positions[i]);
             std::copy(header.begin(), header.end(),
-                      archive.begin() + static_cast<std::ptrdiff_t>(tableStart + 64 * i));
+                      archive.begin() + static_cast<std::ptrdiff_t>(tableStart + kTagHeaderSize * i));
         }
         for (std::size_t i = 0; i < model.tags(kind).size(); ++i) {
             const Bytes& data = model.tags(kind)[i].data;
@@ -185,7 +224,7 @@ InstallModel demoModel() {
     InstallModel model;
     const Globals layout = Globals::fromInstallRoot("/");
     for (TagKind kind : kAllTagKinds) {
-        const std::size_t count = layout.headerLength(kind) / 64;
+        const std::size_t count = layout.headerLength(kind) / kTagHeaderSize;
         for (std::size_t i = 0; i < count; ++i) {
             Bytes data =
                 kind == TagKind::Arti ? artifactDefinition(demoArtifactValues(i)) : otherTagData(kind, i);
@@ -208,8 +247,7 @@ InstallModel demoModel() {
     revisedValues.modifiers[1] = 0x80;
     const std::string revisedName = demoTagName(TagKind::Arti, revised) + " (revised)";
     Bytes revisedHeader = archiveHeaderBlock(model, TagKind::Arti, revised);
-    std::fill(revisedHeader.begin() + 4, revisedHeader.begin() + 36, std::uint8_t{0});
-    std::copy(revisedName.begin(), revisedName.end(), revisedHeader.begin() + 4);
+    setHeaderName(revisedHeader, revisedName);
     model.looseFiles.push_back({artifactFolder() + "/" + revisedName,
                                 looseTagFile(revisedHeader, artifactDefinition(revisedValues))});
 
@@ -238,25 +276,26 @@ InstallModel demoModel() {
 
 Status writeInstall(const InstallModel& model, const std::string& root) {
     std::error_code error;
-    fs::create_directories(root, error);
+    fs::create_directories(utf8Path(root), error);
     if (error) {
         return Error{"Cannot make the folder " + root + ": " + error.message()};
     }
     for (const std::string& folder : model.folders) {
-        fs::create_directories(fs::path(root) / folder, error);
+        fs::create_directories(utf8Path(root) / utf8Path(folder), error);
         if (error) {
-            return Error{"Cannot make the folder " + (fs::path(root) / folder).string() + ": " +
+            return Error{"Cannot make the folder " + utf8Text(utf8Path(root) / utf8Path(folder)) + ": " +
                          error.message()};
         }
     }
     for (const char* archiveName : {"small install", "large install", "international small install"}) {
-        const fs::path path = fs::path(root) / "tags" / archiveName;
+        const fs::path path = utf8Path(root) / "tags" / archiveName;
         if (Status written = writeFile(path, archiveBytes(model, archiveName)); !written) {
             return written;
         }
     }
     for (const LooseFile& file : model.looseFiles) {
-        if (Status written = writeFile(fs::path(root) / file.relativePath, file.contents); !written) {
+        if (Status written = writeFile(utf8Path(root) / utf8Path(file.relativePath), file.contents);
+            !written) {
             return written;
         }
     }
@@ -265,12 +304,12 @@ Status writeInstall(const InstallModel& model, const std::string& root) {
 
 Status makeDemoInstall(const std::string& dir) {
     std::error_code error;
-    const fs::file_status status = fs::status(dir, error);
+    const fs::file_status status = fs::status(utf8Path(dir), error);
     if (fs::exists(status)) {
         if (!fs::is_directory(status)) {
             return Error{dir + " exists and is not a folder; the demo install needs a new or empty folder"};
         }
-        if (!fs::is_empty(dir, error) || error) {
+        if (!fs::is_empty(utf8Path(dir), error) || error) {
             return Error{dir +
                          " is not empty; the demo install is written only into a new or empty folder, so "
                          "that it never writes over an install"};

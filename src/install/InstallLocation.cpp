@@ -1,17 +1,13 @@
 #include "InstallLocation.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
 
 namespace ae {
 
 std::string runningProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return {};
-    }
-    return program.parent_path().string();
+    const std::string program = runningProgramPath();
+    return program.empty() ? std::string() : parentFolder(program);
 }
 
 Globals locateInstall(const std::optional<std::string>& givenRoot) {

@@ -1,11 +1,11 @@
 #include "Log.h"
 
 #include "codec/Text.h"
+#include "platform/Process.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace ae {
 
@@ -26,8 +26,7 @@ std::string timestamp() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localTime(seconds);
     char text[40];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     std::snprintf(text + length, sizeof text - length, ".%03d", static_cast<int>(millis));
@@ -42,7 +41,7 @@ void Log::write(std::string_view message) {
         return;
     }
     // A message may name a file of the install; its control bytes are shown, not sent to the terminal.
-    const std::string line = timestamp() + " " + programName() + "[" + std::to_string(getpid()) + "] " +
+    const std::string line = timestamp() + " " + programName() + "[" + std::to_string(processId()) + "] " +
                              escapeControls(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

@@ -1,7 +1,10 @@
 #include "AppController.h"
 
+#include "ArtifactDuplication.h"
 #include "CatalogueStatus.h"
+#include "EditorSettings.h"
 #include "ElidedLabel.h"
+#include "EntryDisplay.h"
 #include "GuardedAction.h"
 #include "InstallProblemsDialog.h"
 #include "WindowNotifications.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -95,6 +99,9 @@ void AppController::awakeFromNib() {
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(ui_->actionOpenArtifact, &QAction::triggered, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+    ui_->actionDuplicateArtifact->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(ui_->actionDuplicateArtifact, &QAction::triggered, this,
+            guarded(QStringLiteral("make the new artifact"), &AppController::duplicateArtifact));
     connect(ui_->actionShowProblems, &QAction::triggered, this, &AppController::showProblems);
     ui_->actionFilter->setShortcuts(QKeySequence::Find);
     connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
@@ -104,6 +111,8 @@ void AppController::awakeFromNib() {
     ui_->actionRefresh->setShortcut(Qt::Key_F5);
     connect(ui_->actionRefresh, &QAction::triggered, this,
             guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
+    connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
+    listRecentInstalls();
     ui_->actionQuit->setShortcuts(QKeySequence::Quit);
     connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
 
@@ -114,6 +123,35 @@ void AppController::awakeFromNib() {
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
+    EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow);
+    rememberInstall();
+}
+
+void AppController::rememberInstall() {
+    if (holdsInstall(tagHeaders().globals())) {
+        EditorSettings::rememberInstall(installFolderText(tagHeaders().globals()));
+    }
+}
+
+void AppController::listRecentInstalls() {
+    QMenu& menu = *ui_->menuOpenRecent;
+    menu.clear();
+    const QStringList recent = EditorSettings::recentInstalls();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString folder = recent[i];
+        QAction* open =
+            menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(folder).replace('&', "&&")));
+        connect(open, &QAction::triggered, this, [this, folder] {
+            runGuarded(listWindow, prompts_, QStringLiteral("open the install"), [&] {
+                openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
+            });
+        });
+    }
+    menu.setEnabled(!recent.isEmpty());
+}
+
+void AppController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("list"), *listWindow);
 }
 
 std::optional<std::int32_t> AppController::selectedRow() const {
@@ -147,6 +185,55 @@ void AppController::OpenTag() {
     center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
 }
 
+void AppController::duplicateArtifact() {
+    std::optional<std::int32_t> row = selectedRow();
+    if (!row) {
+        return;
+    }
+    if (artiController_) {
+        const TagEntry& source = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row));
+        const ArtifactForm* open = artiController_->form();
+        const bool editingSource = open != nullptr && open->headerArray().entry.tagId == source.tagId;
+        const QString details =
+            editingSource
+                ? QStringLiteral("The new artifact is made from %1 as it is saved. Your changes are "
+                                 "lost if you don't save them.")
+                      .arg(displayedName(source))
+                : QString();
+        if (!artiController_->settleUnsavedEdits(details)) {
+            return;
+        }
+    }
+    catalogue_.applyPendingChanges();
+    row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const std::optional<CreatedArtifact> created =
+        duplicateAsNewArtifact(listWindow, prompts_, tagHeaders(), *row);
+    if (!created) {
+        return;
+    }
+    catalogue_.noteOwnWrite(TagKind::Arti, created->path);
+    selectArtifact(created->tagId);
+    OpenTag();
+}
+
+void AppController::selectArtifact(const TagId& tagId) {
+    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
+    if (!entry) {
+        return;
+    }
+    const QModelIndex source = listModel_.index(static_cast<int>(*entry), 0);
+    if (!filter_.mapFromSource(source).isValid()) {
+        ui_->filterField->clear();
+    }
+    const QModelIndex shown = filter_.mapFromSource(source);
+    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    ui_->tableView->scrollTo(shown);
+}
+
 void AppController::RefreshData(const Notification& /*notification*/) {
     catalogue_.applyPendingChanges();
 }
@@ -161,6 +248,7 @@ bool AppController::openInstall(Globals globals) {
     }
     artiController_.reset();
     catalogue_.openInstall(std::move(globals));
+    rememberInstall();
     return true;
 }
 
@@ -273,6 +361,20 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return WindowController::eventFilter(watched, event);
+}
+
+void AppController::askForInstall() {
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        listWindow,
+        {QStringLiteral("Open Install Folder"), QStringLiteral("Where is the game's install?"),
+         QStringLiteral(
+             "Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
+             "with the game's archives, and \"local\", with the loose files. Choose that folder; "
+             "File > Open Install Folder... (Ctrl+O) chooses another later."),
+         QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Open});
+    if (answer == QMessageBox::Open) {
+        chooseInstallFolder();
+    }
 }
 
 void AppController::focusFilter() {

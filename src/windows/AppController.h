@@ -53,6 +53,11 @@ public:
     // then opens from the catalogue as read again.
     void OpenTag();
 
+    // File > Duplicate as New Artifact: a new loose artifact made from the selected one, as it is saved, with
+    // the name and TagId that the user gives it; it shows in the list, selected, and opens in the editor.
+    // The editor's unsaved edits are settled first, since the new artifact takes the editor's place.
+    void duplicateArtifact();
+
     // "KAVWindowClosed": takes in what the editor's save changed (the editor has the catalogue read the file
     // it wrote) and whatever else the disk reported meanwhile.
     void RefreshData(const Notification& notification);
@@ -61,6 +66,10 @@ public:
     // catalogue and drops the editor controller, so that the next open makes it anew for that install. False,
     // and nothing changed, when the editor stays open.
     bool openInstall(Globals globals);
+
+    // Asks the user for the game's install, saying what an install folder holds, and opens the one chosen:
+    // for a first run with no install beside the program and none opened before.
+    void askForInstall();
 
     // Ends the program as File > Quit does: the editor is closed first, asking about unsaved edits. False
     // when it stays open.
@@ -77,11 +86,15 @@ protected:
     // Closing the list window ends the program, so the editor closes first; the list stays open while the
     // editor refuses.
     bool windowShouldClose() override;
+    void windowWillClose() override;
     // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
     // to the list and Enter opens the one row shown, or the selected one.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An install that this window opened goes to the top of File > Open Recent.
+    void rememberInstall();
+    void listRecentInstalls();
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
     void showProblems();
     // The catalogue row of the table's selected row, through the filter.
@@ -91,6 +104,8 @@ private:
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
     void readCatalogueAgain();
+    // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
+    void selectArtifact(const TagId& tagId);
     void showCatalogueState();
     void chooseInstallFolder();
     void focusFilter();

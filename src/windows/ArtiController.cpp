@@ -3,6 +3,7 @@
 #include "BytesView.h"
 #include "ControlNames.h"
 #include "DiskChangeText.h"
+#include "EditorSettings.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
 #include "InstallLockPrompt.h"
@@ -97,6 +98,7 @@ void ArtiController::awakeFromNib() {
         }
     });
     connectActions();
+    EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
 }
 
 void ArtiController::connectActions() {
@@ -233,9 +235,18 @@ bool ArtiController::saveEdits() {
     if (!document_) {
         return true;
     }
+    controls_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
     document_->endTyping();
     ArtifactForm edited = document_->edited();
-    if (const std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+    if (std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+        for (FieldError& error : errors) {
+            if (const std::optional<NamedField> field = fieldNamed(error.field);
+                field && field->kind == FieldKind::Reference) {
+                if (const std::optional<QString> why = controls_->typedReferenceProblem(field->reference())) {
+                    error.problem = why->toStdString();
+                }
+            }
+        }
         tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
              QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
              describeFieldErrors(*artiWindow, errors));
@@ -489,15 +500,16 @@ void ArtiController::ignoreChanges() {
     performClose();
 }
 
-bool ArtiController::settleUnsavedEdits() {
+bool ArtiController::settleUnsavedEdits(const QString& details) {
     if (!hasUnsavedEdits()) {
         return true;
     }
     const QMessageBox::StandardButton answer = prompts_.ask(
-        artiWindow, {QStringLiteral("Unsaved Changes"),
-                     QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
-                     QStringLiteral("Your changes are lost if you don't save them."),
-                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
+        artiWindow,
+        {QStringLiteral("Unsaved Changes"),
+         QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
+         details.isEmpty() ? QStringLiteral("Your changes are lost if you don't save them.") : details,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
     switch (answer) {
     case QMessageBox::Save:
         return saveEdits();
@@ -514,6 +526,7 @@ bool ArtiController::windowShouldClose() {
 }
 
 void ArtiController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("editor"), *artiWindow);
     closePanel();
     if (!watchedFile_.empty()) {
         catalogue_.unwatchFile(std::exchange(watchedFile_, {}));

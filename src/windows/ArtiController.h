@@ -61,8 +61,8 @@ public:
 
     // Before the open artifact is replaced or its window goes: when it holds unsaved edits, asks whether to
     // save them, discard them, or cancel. False when the user cancels or the save fails; the edits are then
-    // still in place.
-    bool settleUnsavedEdits();
+    // still in place. `details` says more about what the answer means, in place of the usual words.
+    bool settleUnsavedEdits(const QString& details = {});
     bool hasUnsavedEdits() const;
 
     // The artifact as it was loaded; none before the first load and after a failed one.

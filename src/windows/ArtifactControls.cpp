@@ -3,6 +3,8 @@
 #include "ControlNames.h"
 #include "NamedComboBoxAccessible.h"
 #include "artifact/FieldText.h"
+#include "artifact/NameMatch.h"
+#include "codec/Text.h"
 #include "ui_Artifacts.h"
 
 #include <QAbstractButton>
@@ -85,7 +87,7 @@ bool isUndoOrRedo(const QKeyEvent& key) {
 } // namespace
 
 ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QObject* parent)
-    : QObject(parent), ui_(ui) {
+    : QObject(parent), ui_(ui), catalogue_(catalogue) {
     referenceBoxes_ = {ui_.collection, ui_.monsterRestrictionTag, ui_.monsterOverrideTag, ui_.projectile,
                        ui_.specialAbility}; // in the order of Reference
     flagBoxes_ = {ui_.overridesOwnerAttack,
@@ -124,6 +126,8 @@ ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QOb
         const Reference which = field.reference;
         connect(&reference, &QComboBox::editTextChanged, this, [this, which] { referenceEdited(which); });
         connect(&reference, &QComboBox::currentIndexChanged, this, [this, which] { referenceEdited(which); });
+        connect(reference.lineEdit(), &QLineEdit::editingFinished, this,
+                [this, which] { resolveTypedReference(which); });
         connect(&reference, &QComboBox::activated, this, [this, which] {
             referenceEdited(which);
             if (document_) {
@@ -330,6 +334,47 @@ void ArtifactControls::referenceEdited(Reference reference) {
             ? ReferenceChoice{std::nullopt, edited.currentText()}
             : ReferenceChoice{document_->edited().referenceBox(reference).itemTagId(item), {}};
     document_->setReference(reference, choice, labelOf(edited));
+}
+
+void ArtifactControls::resolveTypedReference(Reference reference) {
+    if (!document_) {
+        return;
+    }
+    const ReferenceChoice choice = document_->referenceChoice(reference);
+    if (choice.picked || choice.typed.trimmed().isEmpty()) {
+        return;
+    }
+    const TagKind kind = referenceField(reference).kind;
+    const NameMatch match = NameMatcher::forKind(catalogue_, kind).match(toLatin1(choice.typed.trimmed()));
+    if (match.isUnique()) {
+        document_->setReference(reference, {catalogue_.entry(kind, match.items.front()).tagId, {}},
+                                labelOf(box(reference)));
+    }
+    document_->endTyping();
+}
+
+void ArtifactControls::resolveTypedReferences() {
+    for (const ReferenceField& field : kReferenceFields) {
+        resolveTypedReference(field.reference);
+    }
+}
+
+std::optional<QString> ArtifactControls::typedReferenceProblem(Reference reference) const {
+    if (!document_) {
+        return std::nullopt;
+    }
+    const ReferenceChoice choice = document_->referenceChoice(reference);
+    if (choice.picked) {
+        return std::nullopt;
+    }
+    const TagKind kind = referenceField(reference).kind;
+    const NameMatcher matcher = NameMatcher::forKind(catalogue_, kind);
+    const std::string typed = toLatin1(choice.typed.trimmed());
+    const NameMatch match = matcher.match(typed);
+    const std::string reason =
+        unmatchedReason(matcher, match, typed, latin1ToUtf8(typed), kindNoun(kind),
+                        [&](std::size_t item) { return latin1ToUtf8(matcher.candidates()[item].name); });
+    return QString::fromStdString(reason) + QStringLiteral("; choose one from its list");
 }
 
 void ArtifactControls::catalogueChanged(const CatalogueChange& change) {

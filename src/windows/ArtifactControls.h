@@ -43,6 +43,15 @@ public:
     // The items that every reference box of `kind` shares.
     const ReferenceListModel* sharedItems(TagKind kind) const;
 
+    // A text typed into a reference box that names one item by the matching rule (a TagId, a whole name in
+    // any case, a part of one name) becomes that item's choice; the box then shows the item. Runs when the
+    // user leaves a box, and for all of them before a save.
+    void resolveTypedReference(Reference reference);
+    void resolveTypedReferences();
+    // Why a box's typed text names no single item ("\"quick\" fits 12 projectiles (Quick Dart, ...); choose
+    // one"); none when the box holds a choice.
+    std::optional<QString> typedReferenceProblem(Reference reference) const;
+
     // The field whose control `widget` is, or is inside (the line edit of a reference box, say).
     static std::optional<QString> fieldOf(const QWidget* widget);
 
@@ -63,6 +72,7 @@ private:
     QString labelOf(const QWidget& control) const;
 
     Ui::Artifacts& ui_;
+    const Tags& catalogue_;
     QPointer<ArtifactDocument> document_;
     bool showing_ = false; // the controls change because the document did, not the user
 

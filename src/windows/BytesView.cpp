@@ -1,6 +1,7 @@
 #include "BytesView.h"
 
 #include "artifact/DefinitionLayout.h"
+#include "artifact/SavedBytes.h"
 
 #include <QBrush>
 #include <QDockWidget>
@@ -16,53 +17,8 @@ namespace {
 
 constexpr std::size_t kShownBytes = kLooseArtifactFileSize;
 
-struct NamedRange {
-    std::size_t first; // offset in the loose file
-    std::size_t width;
-    const char* name;
-};
-
-// What the header and the definition hold, by offset in the loose file; bytes of no named field are "not
-// interpreted".
-std::vector<NamedRange> namedRanges() {
-    std::vector<NamedRange> ranges = {
-        {kTagNameOffset, kTagNameSize, "name"},
-        {kTagIdOffsetInHeader, 4, "tagId"},
-        {44, 4, "position"},
-        {48, 4, "length"},
-        {kTagHeaderSize + kFlagsOffset, 2, "flags"},
-        {kTagHeaderSize + kModifierOffset, kModifierBlockSize, "modifierData"},
-    };
-    for (const ReferenceField& field : kReferenceFields) {
-        ranges.push_back({kTagHeaderSize + field.offset, 4, field.name.data()});
-    }
-    for (const NumberField& field : kNumberFields) {
-        ranges.push_back({kTagHeaderSize + field.offset, 2, field.name.data()});
-    }
-    return ranges;
-}
-
-const std::vector<NamedRange>& ranges() {
-    static const std::vector<NamedRange> all = namedRanges();
-    return all;
-}
-
 QString hexByte(std::uint8_t byte) {
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
-}
-
-// Why a save writes a field otherwise than it was loaded, before any edit.
-QString whySaveChangesIt(const QString& field) {
-    if (field == QLatin1String("initialCharges_To") || field == QLatin1String("initialCharges")) {
-        return QStringLiteral("Save writes the charge count as the window shows the range: a count of 0 with "
-                              "charges becomes 1, and no charges make a count of 0.");
-    }
-    for (const ReferenceField& reference : kReferenceFields) {
-        if (field == QLatin1String(reference.name.data())) {
-            return QStringLiteral("Save writes a reference to no tag as FF FF FF FF.");
-        }
-    }
-    return QStringLiteral("Save writes this field as the window shows it.");
 }
 
 } // namespace
@@ -107,8 +63,18 @@ BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const By
     }
     const Result<Bytes> bytes = writable.assembleFile();
     shown.bytes = bytes ? *bytes : shown.loaded;
-    const Result<Bytes> unedited = document.loaded().assembleFile();
-    shown.asLoadedSaved = unedited ? *unedited : shown.loaded;
+    // What a save changes even without an edit, and why, as the layout's rows say it.
+    shown.whyChanged.assign(kShownBytes, {});
+    if (const Result<std::vector<SavedField>> unedited = savedFields(document.loaded())) {
+        for (const SavedField& field : *unedited) {
+            shown.asLoadedSaved.insert(shown.asLoadedSaved.end(), field.saved.begin(), field.saved.end());
+            for (std::size_t offset = field.field.fileOffset; offset < field.field.fileEnd(); ++offset) {
+                shown.whyChanged[offset] = QString::fromStdString(field.change);
+            }
+        }
+    } else {
+        shown.asLoadedSaved = shown.loaded;
+    }
     return shown;
 }
 
@@ -155,40 +121,31 @@ QModelIndex BytesModel::indexOf(std::size_t offset) const {
 }
 
 QString BytesModel::fieldAt(std::size_t offset) {
-    for (const NamedRange& range : ranges()) {
-        if (offset >= range.first && offset < range.first + range.width) {
-            if (QLatin1String(range.name) == QLatin1String("modifierData")) {
-                const std::size_t modifier = (offset - range.first) / 2;
-                return QString::fromLatin1(kModifierNames[modifier].data());
-            }
-            return QString::fromLatin1(range.name);
-        }
+    const std::optional<LooseFileField> field = looseFileFieldAt(offset);
+    if (!field) {
+        return {};
     }
-    return offset < kTagHeaderSize ? QStringLiteral("tag header, not interpreted")
-                                   : QStringLiteral("definition, not interpreted");
+    if (field->row->kind == FieldKind::ModifierBlock) {
+        return QString::fromLatin1(kModifierNames[(offset - field->fileOffset) / kModifierWidth].data());
+    }
+    if (field->row->kind == FieldKind::Undecoded) {
+        return field->block == FileBlock::TagHeader ? QStringLiteral("tag header, not interpreted")
+                                                    : QStringLiteral("definition, not interpreted");
+    }
+    return QString::fromLatin1(field->row->name.data(), static_cast<qsizetype>(field->row->name.size()));
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> BytesModel::rangeOf(const QString& field) {
-    const std::string name = field.toStdString();
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        if (kFlagNames[bit] == name) {
-            // A flag is a bit of the flag word: bits 0-7 in its second byte, 8-14 in its first.
-            const std::size_t word = kTagHeaderSize + kFlagsOffset;
-            return std::pair(bit < 8 ? word + 1 : word, bit < 8 ? word + 1 : word);
-        }
+    const std::optional<FileRange> range = looseFileRangeOf(field.toStdString());
+    if (!range) {
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < kModifierCount; ++i) {
-        if (kModifierNames[i] == name) {
-            const std::size_t first = kTagHeaderSize + kModifierOffset + 2 * i;
-            return std::pair(first, first + 1);
-        }
+    if (range->flagMask != 0) {
+        // A flag is one bit of the flag word: the byte that holds it.
+        const std::size_t byte = range->flagMask >= 0x100 ? range->fileOffset : range->fileOffset + 1;
+        return std::pair(byte, byte);
     }
-    for (const NamedRange& range : ranges()) {
-        if (name == range.name) {
-            return std::pair(range.first, range.first + range.width - 1);
-        }
-    }
-    return std::nullopt;
+    return std::pair(range->fileOffset, range->fileOffset + range->width - 1);
 }
 
 int BytesModel::rowCount(const QModelIndex& parent) const {
@@ -212,8 +169,10 @@ QString BytesModel::describe(std::size_t offset) const {
     }
     if (offset < shown_.loaded.size() && shown_.bytes[offset] != shown_.loaded[offset]) {
         text += QStringLiteral("\nChanged from %1 as loaded.").arg(hexByte(shown_.loaded[offset]));
-        if (offset < shown_.asLoadedSaved.size() && shown_.asLoadedSaved[offset] != shown_.loaded[offset]) {
-            text += QLatin1Char(' ') + whySaveChangesIt(field);
+        if (offset < shown_.whyChanged.size() && !shown_.whyChanged[offset].isEmpty() &&
+            offset < shown_.asLoadedSaved.size() && shown_.asLoadedSaved[offset] == shown_.bytes[offset]) {
+            text +=
+                QStringLiteral(" Save writes it so even without an edit: %1.").arg(shown_.whyChanged[offset]);
         }
     }
     if (offset < shown_.archiveCopy.size() && shown_.bytes[offset] != shown_.archiveCopy[offset]) {

@@ -33,7 +33,8 @@ public:
         Bytes loaded;        // the 232 bytes as loaded
         Bytes archiveCopy;   // the archive copy's, for a loose file that overrides one; else empty
         Bytes asLoadedSaved; // what Save would write with no edit: marks the bytes that a save changes anyway
-        std::vector<bool> invalid; // by byte: of a field whose text a save would refuse
+        std::vector<QString> whyChanged; // by byte: why a save without an edit writes it otherwise
+        std::vector<bool> invalid;       // by byte: of a field whose text a save would refuse
     };
     static Shown shownOf(const ArtifactDocument& document, const Bytes& archiveCopy);
 

@@ -1,11 +1,10 @@
 #include "LiveCatalogue.h"
 
 #include "install/Log.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace ae {
 
@@ -146,11 +145,8 @@ std::optional<TagKind> LiveCatalogue::kindOfFolder(const std::string& folder) co
 }
 
 std::int64_t LiveCatalogue::folderStamp(const std::string& folder) const {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) {
-        return -1;
-    }
-    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    const PathLook look = lookAt(folder, Links::Follow);
+    return look.found() ? look.identity.modifiedNanoseconds : -1;
 }
 
 void LiveCatalogue::folderChanged(const QString& path) {

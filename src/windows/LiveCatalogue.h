@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/CatalogueChange.h"
-#include "catalogue/FolderListing.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
+#include "platform/FolderListing.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,5 +1,6 @@
 #include "UserPrompts.h"
 
+#include "NewArtifactDialog.h"
 #include "codec/Text.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,14 @@ UserPrompts UserPrompts::messageBoxes() {
         QMessageBox box(notice.icon, notice.title, notice.text, QMessageBox::Ok, parent);
         box.setInformativeText(notice.details);
         box.exec();
+    };
+    prompts.askNewArtifact = [](QWidget* parent, const Tags& catalogue,
+                                const QString& sourceName) -> std::optional<NewArtifactNames> {
+        NewArtifactDialog dialog(catalogue, sourceName, parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.names();
     };
     return prompts;
 }

@@ -4,12 +4,16 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 class QWidget;
 
 namespace ae {
+
+class Tags;
 
 // A question that the user answers with one of its buttons.
 struct Question {
@@ -30,11 +34,22 @@ struct Notice {
     QString details;
 };
 
+// The name and the TagId that the user gave a new artifact, in ISO 8859-1; no TagId when one is to be chosen.
+struct NewArtifactNames {
+    std::string name;
+    std::optional<std::string> tagId;
+};
+
 // How the windows ask and tell the user. The program uses modal message boxes; tests put in functions that
 // answer at once and record what was said, since they cannot run a modal loop.
 struct UserPrompts {
     std::function<QMessageBox::StandardButton(QWidget* parent, const Question& question)> ask;
     std::function<void(QWidget* parent, const Notice& notice)> tell;
+    // The name and the TagId of a new artifact made from the one named `sourceName`, checked against
+    // `catalogue`; none when the user cancels.
+    std::function<std::optional<NewArtifactNames>(QWidget* parent, const Tags& catalogue,
+                                                  const QString& sourceName)>
+        askNewArtifact;
 
     static UserPrompts messageBoxes();
 };

@@ -20,7 +20,8 @@ public:
     Globals globals() const { return Globals::fromInstallRoot(root_.string()); }
     Tags readCatalogue() const;
     std::string root() const { return root_.string(); }
-    std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
+    // `relative` is UTF-8.
+    std::filesystem::path operator/(const std::string& relative) const { return root_ / utf8Path(relative); }
 
 private:
     TempDir dir_;

@@ -24,6 +24,17 @@ EditorSession::EditorSession(const demo::InstallModel& model) : fixture_(model) 
     prompts.tell = [this](QWidget*, const Notice& notice) {
         notices.push_back(notice);
     };
+    prompts.askNewArtifact = [this](QWidget*, const Tags&,
+                                    const QString& sourceName) -> std::optional<NewArtifactNames> {
+        newArtifactSources.push_back(sourceName);
+        if (newArtifactAnswers.empty()) {
+            ADD_FAILURE() << "unexpected request for a new artifact's name";
+            return std::nullopt;
+        }
+        std::optional<NewArtifactNames> answer = newArtifactAnswers.front();
+        newArtifactAnswers.pop_front();
+        return answer;
+    };
     center_.addObserver(
         this, [this](const Notification&) { ++windowClosedPosts; }, "KAVWindowClosed");
     center_.addObserver(

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ae::test {
@@ -83,6 +84,10 @@ public:
     std::deque<QMessageBox::StandardButton> answers;
     std::vector<Question> questions;
     std::vector<Notice> notices;
+    // The answers that the next requests for a new artifact's name get, in order; none cancels. The source
+    // names that they were asked for are recorded.
+    std::deque<std::optional<NewArtifactNames>> newArtifactAnswers;
+    std::vector<QString> newArtifactSources;
     int windowClosedPosts = 0;
     std::vector<Bytes> modifierPosts; // "KAVCloseEffectModifiers"
     std::vector<HeaderArray> opened;  // "KAVWindowOpened"

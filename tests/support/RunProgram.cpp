@@ -3,17 +3,23 @@
 #include "support/TestSupport.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <iostream>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
+#endif
 
 namespace ae::test {
 
@@ -23,6 +29,45 @@ std::string fileText(const std::filesystem::path& path) {
     const Bytes bytes = readFile(path);
     return std::string(bytes.begin(), bytes.end());
 }
+
+#ifdef _WIN32
+
+std::wstring wide(const std::string& text) {
+    const std::filesystem::path path(std::u8string(text.begin(), text.end()));
+    return path.wstring();
+}
+
+// One argument as the C runtime's command-line parser reads it back: in quotes when it holds a space, a tab
+// or a quote, or is empty; a quote and the backslashes before it escaped by backslashes.
+std::wstring quoted(const std::wstring& argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos) {
+        return argument;
+    }
+    std::wstring result = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        result.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        result.push_back(c);
+    }
+    result.append(backslashes * 2, L'\\');
+    result.push_back(L'"');
+    return result;
+}
+
+// A file that the child inherits as one of its standard streams.
+HANDLE inheritedFile(const std::string& path, bool forWriting) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(wide(path).c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       forWriting ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+#else
 
 struct Ended {
     int status = 0;
@@ -53,7 +98,18 @@ Ended waitFor(pid_t child, std::chrono::milliseconds timeLimit) {
     }
 }
 
+#endif
+
 } // namespace
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
 
 std::string ProgramRun::lastErrorLine() const {
     std::string text = err;
@@ -72,6 +128,41 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     const std::string errPath = (dir / "err").string();
     writeFile(inPath, Bytes(input.begin(), input.end()));
 
+#ifdef _WIN32
+    std::wstring commandLine = quoted(wide(program));
+    for (const std::string& argument : arguments) {
+        commandLine += L" " + quoted(wide(argument));
+    }
+    const HANDLE in = inheritedFile(inPath, false);
+    const HANDLE out = inheritedFile(outPath, true);
+    const HANDLE err = inheritedFile(errPath, true);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION child{};
+    ProgramRun run;
+    if (CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &child) != 0) {
+        const DWORD wait =
+            timeLimit == std::chrono::milliseconds::zero() ? INFINITE : static_cast<DWORD>(timeLimit.count());
+        if (WaitForSingleObject(child.hProcess, wait) == WAIT_TIMEOUT) {
+            TerminateProcess(child.hProcess, 137);
+            WaitForSingleObject(child.hProcess, INFINITE);
+            run.timedOut = true;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(child.hProcess, &code);
+        run.exitCode = static_cast<int>(code);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+    }
+    for (const HANDLE file : {in, out, err}) {
+        CloseHandle(file);
+    }
+#else
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
@@ -91,6 +182,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
         run.exitCode = WIFEXITED(ended.status) ? WEXITSTATUS(ended.status) : 128 + WTERMSIG(ended.status);
     }
     posix_spawn_file_actions_destroy(&actions);
+#endif
     run.out = fileText(outPath);
     run.err = fileText(errPath);
     return run;
@@ -100,6 +192,8 @@ ProgramRun runTool(const std::vector<std::string>& arguments, const std::string&
                    std::chrono::milliseconds timeLimit) {
     return runProgram(AE_ARTIFACT_TOOL_PATH, arguments, input, timeLimit);
 }
+
+#ifndef _WIN32
 
 ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milliseconds timeLimit) {
     // The result comes back through a pipe, which neither a file-size limit nor a descriptor limit in the
@@ -163,5 +257,7 @@ ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milli
     run.finished = !run.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
+
+#endif
 
 } // namespace ae::test

@@ -18,6 +18,9 @@ struct ProgramRun {
     std::string lastErrorLine() const;
 };
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
 // Runs a program with arguments, without a shell, and collects its exit status and output. `input` is its
 // standard input. With a time limit, a program that runs longer is killed and the run marked timedOut;
 // without one, the run waits as long as the program takes.
@@ -29,6 +32,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
 ProgramRun runTool(const std::vector<std::string>& arguments, const std::string& input = {},
                    std::chrono::milliseconds timeLimit = std::chrono::milliseconds::zero());
 
+#ifndef _WIN32
+// POSIX only (fork): left out of the Windows build, as are the tests that use it.
 struct ChildRun {
     // `body` returned; when not, it threw, crashed, or was killed for running too long.
     bool finished = false;
@@ -40,5 +45,6 @@ struct ChildRun {
 // Runs `body` in a forked copy of this process and hands back the text it returns: resource limits that it
 // sets, and signals that it ignores, stay in the child. A child that runs past `timeLimit` is killed.
 ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milliseconds timeLimit);
+#endif
 
 } // namespace ae::test

@@ -6,18 +6,33 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace ae::test {
 
 TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ae-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+    // "ae-test-" and six letters, as mkdtemp would name it (tests that build paths of an exact length rely
+    // on that): create_directory makes the folder only where none stands.
+    static std::mt19937_64 generator{std::random_device{}()};
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "ae-test-";
+        for (int i = 0; i < 6; ++i) {
+            name.push_back(kLetters[generator() % kLetters.size()]);
+        }
+        const fs::path candidate = fs::temp_directory_path() / name;
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) {
+            fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, error);
+            path_ = candidate;
+            return;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempDir::~TempDir() {

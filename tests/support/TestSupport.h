@@ -9,6 +9,11 @@
 
 namespace ae::test {
 
+// A path from UTF-8 text, on every system (Windows reads a plain std::string in its local code page).
+inline std::filesystem::path utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
 class TempDir {
 public:
@@ -19,7 +24,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
-    std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
+    // `relative` is UTF-8.
+    std::filesystem::path operator/(const std::string& relative) const { return path_ / utf8Path(relative); }
 
 private:
     std::filesystem::path path_;

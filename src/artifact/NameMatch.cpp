@@ -1,0 +1,149 @@
+#include "NameMatch.h"
+
+#include "codec/Text.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace ae {
+
+namespace {
+
+char foldByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool asciiCapital = byte >= 'A' && byte <= 'Z';
+    const bool latinCapital = byte >= 0xC0 && byte <= 0xDE && byte != 0xD7; // 0xD7 is the sign of times
+    return asciiCapital || latinCapital ? static_cast<char>(byte + 0x20) : c;
+}
+
+// The fewest single-letter changes, additions and removals that turn `query` into some part of `text` (a
+// part of any length, the empty one included), or into the whole of it.
+std::size_t editDistance(std::string_view query, std::string_view text, bool anyPart) {
+    std::vector<std::size_t> previous(text.size() + 1);
+    std::vector<std::size_t> current(text.size() + 1);
+    for (std::size_t j = 0; j <= text.size(); ++j) {
+        previous[j] = anyPart ? 0 : j; // a part may start anywhere
+    }
+    for (std::size_t i = 1; i <= query.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= text.size(); ++j) {
+            const std::size_t change = previous[j - 1] + (query[i - 1] == text[j - 1] ? 0 : 1);
+            current[j] = std::min({change, previous[j] + 1, current[j - 1] + 1});
+        }
+        std::swap(previous, current);
+    }
+    return anyPart ? *std::min_element(previous.begin(), previous.end()) : previous.back();
+}
+
+std::string counted(std::size_t count, std::string_view one) {
+    return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
+}
+
+} // namespace
+
+std::string foldCase(std::string_view latin1) {
+    std::string folded(latin1);
+    std::transform(folded.begin(), folded.end(), folded.begin(), foldByte);
+    return folded;
+}
+
+NameMatcher::NameMatcher(std::vector<NameCandidate> candidates) : candidates_(std::move(candidates)) {
+    foldedNames_.reserve(candidates_.size());
+    for (const NameCandidate& candidate : candidates_) {
+        foldedNames_.push_back(foldCase(candidate.name));
+    }
+}
+
+NameMatcher NameMatcher::forKind(const Tags& tags, TagKind kind) {
+    std::vector<NameCandidate> candidates;
+    const std::vector<TagEntry>& entries = tags.entries(kind);
+    candidates.reserve(entries.size());
+    for (const TagEntry& entry : entries) {
+        candidates.push_back(
+            {Tags::NoTagCheck(entry.tagId.bytes), std::string(untilFirstNul(Tags::NoTagCheck(entry.name)))});
+    }
+    return NameMatcher(std::move(candidates));
+}
+
+NameMatch NameMatcher::match(std::string_view query, MatchStrictness strictness) const {
+    NameMatch found;
+    if (query.empty()) {
+        return found;
+    }
+    const std::string folded = foldCase(query);
+    const auto tryRule = [&](MatchRule rule, auto&& fits) {
+        for (std::size_t i = 0; i < candidates_.size(); ++i) {
+            if (fits(i)) {
+                found.items.push_back(i);
+            }
+        }
+        if (!found.items.empty()) {
+            found.rule = rule;
+        }
+        return !found.items.empty();
+    };
+    if (tryRule(MatchRule::TagId, [&](std::size_t i) { return candidates_[i].tagId == query; }) ||
+        tryRule(MatchRule::WholeName, [&](std::size_t i) { return candidates_[i].name == query; }) ||
+        strictness == MatchStrictness::Exact ||
+        tryRule(MatchRule::WholeNameIgnoringCase, [&](std::size_t i) { return foldedNames_[i] == folded; })) {
+        return found;
+    }
+    tryRule(MatchRule::PartOfName,
+            [&](std::size_t i) { return foldedNames_[i].find(folded) != std::string::npos; });
+    return found;
+}
+
+std::vector<std::size_t> NameMatcher::closest(std::string_view query, std::size_t count) const {
+    const std::string folded = foldCase(query);
+    // A third of the query's letters may be wrong, and at least one.
+    const std::size_t farthest = std::max<std::size_t>(1, (folded.size() + 1) / 3);
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t>>
+        near; // part distance, whole distance, item
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const std::size_t part = editDistance(folded, foldedNames_[i], true);
+        if (part <= farthest && !foldedNames_[i].empty()) {
+            near.emplace_back(part, editDistance(folded, foldedNames_[i], false), i);
+        }
+    }
+    std::sort(near.begin(), near.end());
+    std::vector<std::size_t> items;
+    for (std::size_t i = 0; i < near.size() && i < count; ++i) {
+        items.push_back(std::get<2>(near[i]));
+    }
+    return items;
+}
+
+std::string listFew(const std::vector<std::string>& items, std::size_t few) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < few; ++i) {
+        text += (i == 0 ? "" : ", ") + items[i];
+    }
+    if (items.size() > few) {
+        text += " and " + std::to_string(items.size() - few) + " more";
+    }
+    return text;
+}
+
+std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, std::string_view query,
+                            std::string_view shownQuery, std::string_view noun,
+                            const std::function<std::string(std::size_t)>& describe) {
+    std::vector<std::string> described;
+    if (!match.items.empty()) {
+        for (std::size_t item : match.items) {
+            described.push_back(describe(item));
+        }
+        return "\"" + std::string(shownQuery) + "\" fits " + counted(match.items.size(), noun) + " (" +
+               listFew(described) + ")";
+    }
+    std::string reason =
+        "no " + std::string(noun) + " has the TagId or name \"" + std::string(shownQuery) + "\"";
+    for (std::size_t item : matcher.closest(query)) {
+        described.push_back(describe(item));
+    }
+    if (!described.empty()) {
+        reason += "; the closest " + std::string(described.size() == 1 ? "is " : "are ") + listFew(described);
+    }
+    return reason;
+}
+
+} // namespace ae

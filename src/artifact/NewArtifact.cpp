@@ -1,0 +1,186 @@
+#include "NewArtifact.h"
+
+#include "artifact/ArtifactData.h"
+#include "artifact/DefinitionLayout.h"
+#include "artifact/SaveTarget.h"
+#include "codec/Text.h"
+#include "install/Log.h"
+#include "platform/SafeFileWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace ae {
+
+namespace {
+
+constexpr std::string_view kVariations = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+std::string shownText(std::string_view latin1) {
+    return escapeControls(latin1ToUtf8(latin1));
+}
+
+// The entry of any kind that holds `id`, named for a message: "the collection #0 caaa Amber Keep Restored".
+std::optional<std::string> holderOf(const Tags& catalogue, const TagId& id) {
+    for (TagKind kind : kAllTagKinds) {
+        if (const std::optional<std::size_t> index = catalogue.firstEntryWithTagId(kind, id)) {
+            const TagEntry& entry = catalogue.entry(kind, *index);
+            return "the " + std::string(kindNoun(kind)) + " #" + std::to_string(*index) + " " +
+                   shownText(Tags::NoTagCheck(entry.tagId.bytes)) + " " +
+                   shownText(untilFirstNul(Tags::NoTagCheck(entry.name)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::unordered_set<TagId, TagIdHash> usedTagIds(const Tags& catalogue) {
+    std::unordered_set<TagId, TagIdHash> used;
+    for (TagKind kind : kAllTagKinds) {
+        for (const TagEntry& entry : catalogue.entries(kind)) {
+            used.insert(entry.tagId);
+        }
+    }
+    return used;
+}
+
+// The name's first four letters and digits, in small letters, padded with 0.
+std::string tagIdStem(std::string_view name) {
+    std::string stem;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (stem.size() < 4 && byte < 0x80 && std::isalnum(byte) != 0) {
+            stem.push_back(static_cast<char>(std::tolower(byte)));
+        }
+    }
+    stem.resize(4, '0');
+    return stem;
+}
+
+} // namespace
+
+Status checkNewArtifactName(std::string_view name) {
+    if (name.empty() || name.size() > kLongestNewArtifactName) {
+        return Error{"the name must have 1 to " + std::to_string(kLongestNewArtifactName) +
+                     " characters, not " + std::to_string(name.size())};
+    }
+    if (name.find('\0') != std::string_view::npos) {
+        return Error{"the name must not hold a NUL character"};
+    }
+    if (name.size() >= 4 && name.substr(0, 4) == "\xFF\xFF\xFF\xFF") {
+        return Error{"a name whose first four bytes are FF reads as no name"};
+    }
+    return {};
+}
+
+Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text) {
+    if (text.size() != 4) {
+        return Error{"the TagId \"" + shownText(text) + "\" is malformed: a TagId has four characters, not " +
+                     std::to_string(text.size())};
+    }
+    const TagId id = TagId::fromText(text);
+    if (id.isNoTag()) {
+        return Error{"the TagId \"" + shownText(text) +
+                     "\" is malformed: four 00 or four FF bytes name no tag"};
+    }
+    if (const std::optional<std::string> holder = holderOf(catalogue, id)) {
+        return Error{"the TagId \"" + shownText(text) + "\" is taken by " + *holder};
+    }
+    return id;
+}
+
+Result<TagId> freshTagId(const Tags& catalogue, std::string_view name) {
+    const std::unordered_set<TagId, TagIdHash> used = usedTagIds(catalogue);
+    const std::string stem = tagIdStem(name);
+    if (!used.contains(TagId::fromText(stem))) {
+        return TagId::fromText(stem);
+    }
+    // Keeps the first `kept` characters of the stem and counts through every ending of the others.
+    for (std::size_t kept = 3;; --kept) {
+        const std::size_t varied = 4 - kept;
+        std::size_t endings = 1;
+        for (std::size_t i = 0; i < varied; ++i) {
+            endings *= kVariations.size();
+        }
+        for (std::size_t ending = 0; ending < endings; ++ending) {
+            std::string candidate = stem.substr(0, kept);
+            std::size_t digits = ending;
+            std::string tail(varied, '0');
+            for (std::size_t i = varied; i-- > 0;) {
+                tail[i] = kVariations[digits % kVariations.size()];
+                digits /= kVariations.size();
+            }
+            candidate += tail;
+            if (!used.contains(TagId::fromText(candidate))) {
+                return TagId::fromText(candidate);
+            }
+        }
+        if (kept == 0) {
+            break;
+        }
+    }
+    return Error{"every TagId of letters and digits is taken; give one with --tag-id"};
+}
+
+Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sourceRow, std::string_view name,
+                                        const std::optional<std::string>& tagIdText) {
+    if (Status named = checkNewArtifactName(name); !named) {
+        return named.error();
+    }
+    Result<TagId> id = tagIdText ? checkNewTagId(catalogue, *tagIdText) : freshTagId(catalogue, name);
+    if (!id) {
+        return id.error();
+    }
+    const HeaderArray source{catalogue.artiDataAtIndex(sourceRow), sourceRow};
+    Result<ArtifactData> data = readArtifactData(source, catalogue.globals());
+    if (!data) {
+        return data.error();
+    }
+    NewArtifactPlan plan;
+    plan.contents = std::move(data->header);
+    plan.contents.insert(plan.contents.end(), data->definition.begin(), data->definition.end());
+    const auto nameField = plan.contents.begin() + static_cast<std::ptrdiff_t>(kTagNameOffset);
+    std::fill_n(nameField, kTagNameSize, std::uint8_t{0});
+    std::copy(name.begin(), name.end(), nameField);
+    std::copy(id->bytes.begin(), id->bytes.end(),
+              plan.contents.begin() + static_cast<std::ptrdiff_t>(kTagIdOffsetInHeader));
+    plan.name = std::string(name);
+    plan.tagId = *id;
+    plan.sourcePath = std::move(data->sourcePath);
+    return plan;
+}
+
+Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Globals& globals,
+                                     const InstallLock& /*lock*/) {
+    const auto failed = [](const Error& error) -> Result<std::string> {
+        Log::write("Could not Write to file");
+        return error;
+    };
+    if (Status folder = ensureArtifactFolder(globals); !folder) {
+        return failed(folder.error());
+    }
+    LoadedFile nothingYet;
+    nothingYet.tagId = plan.tagId;
+    Result<std::variant<SaveTarget, DiskConflict>> located =
+        locateSaveTarget(nothingYet, /*asNewFile=*/true, plan.name, globals);
+    if (!located) {
+        return failed(located.error());
+    }
+    const SaveTarget* target = std::get_if<SaveTarget>(&*located);
+    if (target == nullptr) {
+        return failed(
+            Error{"Could not save the new artifact: " + std::get<DiskConflict>(*located).describe(globals)});
+    }
+    if (Status notAnArchive = refuseArchive(target->path, globals); !notAnArchive) {
+        return failed(notAnArchive.error());
+    }
+    WriteOptions options;
+    options.mustBeNew = true;
+    if (Status written = writeFileAtomically(target->path, plan.contents, options); !written) {
+        return failed(written.error());
+    }
+    Log::write("Successfuly wrote to file");
+    return target->path;
+}
+
+} // namespace ae

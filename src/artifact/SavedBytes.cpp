@@ -1,0 +1,80 @@
+#include "SavedBytes.h"
+
+#include "artifact/FieldText.h"
+
+#include <algorithm>
+
+namespace ae {
+
+namespace {
+
+bool allBytes(const Bytes& bytes, std::uint8_t value) {
+    return std::all_of(bytes.begin(), bytes.end(), [value](std::uint8_t byte) { return byte == value; });
+}
+
+std::string referenceChange(const Bytes& loaded, const Bytes& saved) {
+    if (allBytes(loaded, 0x00) && allBytes(saved, 0xFF)) {
+        return "00 00 00 00 names no tag, and a save writes no tag as FF FF FF FF";
+    }
+    return "the reference box holds another tag";
+}
+
+std::string chargeCountChange(const ArtifactForm& form, const Bytes& loaded, const Bytes& saved) {
+    const std::uint16_t before = readBig16(loaded, 0);
+    const std::uint16_t after = readBig16(saved, 0);
+    const bool noCharges = parseWholeNumber(form.text(Number::InitialCharges), 0xFFFF) == 0U;
+    if (before == 0 && after == 1 && !noCharges) {
+        return "a count of 0 shows as a range of one charge, which a save stores as the count 1";
+    }
+    if (after == 0 && noCharges) {
+        return "with initialCharges 0 there is no range, and a save stores the count 0";
+    }
+    return "the window shows another last charge";
+}
+
+std::string whyChanged(const ArtifactForm& form, const FieldRow& row, const Bytes& loaded,
+                       const Bytes& saved) {
+    switch (row.kind) {
+    case FieldKind::Reference:
+        return referenceChange(loaded, saved);
+    case FieldKind::Number:
+        if (row.slot == static_cast<std::size_t>(Number::InitialChargesTo)) {
+            return chargeCountChange(form, loaded, saved);
+        }
+        return "the window shows another value";
+    case FieldKind::FlagWord:
+        return "the check boxes hold other flags";
+    case FieldKind::ModifierBlock:
+        return "the effect modifiers panel gave other values";
+    default:
+        return "a save writes other bytes here"; // nothing changes these; said rather than hidden
+    }
+}
+
+} // namespace
+
+Result<std::vector<SavedField>> savedFields(const ArtifactForm& form) {
+    Result<Bytes> file = form.assembleFile();
+    if (!file) {
+        return file.error();
+    }
+    Bytes loaded = form.ArtiHeadData();
+    loaded.insert(loaded.end(), form.ArtiMainData().begin(), form.ArtiMainData().end());
+    std::vector<SavedField> fields;
+    fields.reserve(kLooseFileFields.size());
+    for (const LooseFileField& field : kLooseFileFields) {
+        const auto begin = static_cast<std::ptrdiff_t>(field.fileOffset);
+        const auto end = static_cast<std::ptrdiff_t>(field.fileEnd());
+        SavedField saved{field,
+                         Bytes(loaded.begin() + begin, loaded.begin() + end),
+                         Bytes(file->begin() + begin, file->begin() + end),
+                         {}};
+        if (saved.loaded != saved.saved) {
+            saved.change = whyChanged(form, *field.row, saved.loaded, saved.saved);
+        }
+        fields.push_back(std::move(saved));
+    }
+    return fields;
+}
+
+} // namespace ae

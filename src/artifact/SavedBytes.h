@@ -1,0 +1,30 @@
+#pragma once
+
+#include "artifact/ArtifactForm.h"
+#include "artifact/DefinitionLayout.h"
+#include "codec/Bytes.h"
+#include "codec/Result.h"
+
+#include <string>
+#include <vector>
+
+namespace ae {
+
+// One row of the layout tables in the loose file that a save writes, beside the bytes that were loaded there.
+struct SavedField {
+    LooseFileField field;
+    Bytes loaded;
+    Bytes saved;
+    // Empty when the save writes the bytes that were loaded; otherwise why it writes others.
+    std::string change;
+
+    bool changes() const { return !change.empty(); }
+};
+
+// The 232 bytes that a save of `form` writes (its assembleFile), row by row of the tag header's and the
+// definition's tables, each with why it differs from what was loaded: for a form as loaded, the bytes that
+// a save without an edit changes (a no-tag reference of 00 00 00 00 written as FF FF FF FF, the charge
+// count's rules). Fails as assembleFile does.
+Result<std::vector<SavedField>> savedFields(const ArtifactForm& form);
+
+} // namespace ae

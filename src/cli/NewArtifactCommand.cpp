@@ -1,0 +1,55 @@
+#include "NewArtifactCommand.h"
+
+#include "artifact/NewArtifact.h"
+#include "cli/ArtifactSelector.h"
+#include "codec/Text.h"
+
+#include <ostream>
+
+namespace ae {
+
+int runNew(const Globals& globals, const std::string& from, const std::string& name,
+           const std::optional<std::string>& tagId, const ToolStreams& streams) {
+    const std::optional<std::string> latin1Name = utf8ToLatin1(name);
+    if (!latin1Name) {
+        return failWith(streams,
+                        "--name: \"" + escapeControls(name) + "\" has characters that a tag cannot hold");
+    }
+    std::optional<std::string> latin1TagId;
+    if (tagId) {
+        latin1TagId = utf8ToLatin1(*tagId);
+        if (!latin1TagId) {
+            return failWith(streams, "--tag-id: \"" + escapeControls(*tagId) +
+                                         "\" is malformed: it has characters that a tag cannot hold");
+        }
+    }
+    // The TagId is chosen, and the file name found, under the lock, so that no other save of ours takes
+    // either before the write.
+    const Result<InstallLock> lock = lockInstall(globals);
+    if (!lock) {
+        return failWith(streams, lock.error().message);
+    }
+    const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    const Result<ArtifactChoice> source = selectArtifact(*tags, from);
+    if (!source) {
+        return failWith(streams, "--from: " + source.error().message);
+    }
+    const Result<NewArtifactPlan> plan = planNewArtifact(*tags, source->row, *latin1Name, latin1TagId);
+    if (!plan) {
+        return failWith(streams, plan.error().message + "; nothing was written");
+    }
+    const Result<std::string> written = writeNewArtifact(*plan, globals, *lock);
+    if (!written) {
+        return failWith(streams, written.error().message);
+    }
+    if (!source->note.empty()) {
+        streams.out << source->note << "\n";
+    }
+    // Flushed at once, so that the path is said even if the tool is killed right after the write.
+    streams.out << escapeControls(utf8WithReplacement(*written)) << "\n"
+                << "TagId: " << escapeControls(latin1ToUtf8(Tags::NoTagCheck(plan->tagId.bytes))) << "\n"
+                << std::flush;
+    return kExitSuccess;
+}
+
+} // namespace ae

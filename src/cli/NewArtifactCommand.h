@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/ToolCommands.h"
+
+#include <optional>
+#include <string>
+
+namespace ae {
+
+// new: writes a new loose artifact made from the artifact `from` (its bytes as they are on the disk), named
+// `name` (UTF-8), with `tagId` or a fresh TagId; prints the file written and the TagId.
+int runNew(const Globals& globals, const std::string& from, const std::string& name,
+           const std::optional<std::string>& tagId, const ToolStreams& streams);
+
+} // namespace ae

@@ -1,0 +1,80 @@
+#include "FolderListing.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace ae {
+
+namespace {
+
+// Why `path` could not be opened as a folder (`error` being the reason the system gave), in the same words
+// whatever the cause: empty when nothing is there, so that a missing folder lists as empty.
+std::string whyNotListed(const std::string& path, int error) {
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (status.type() == fs::file_type::not_found) {
+        return {};
+    }
+    if (statusError) {
+        return "cannot be examined: " + statusError.message();
+    }
+    if (status.type() != fs::file_type::directory) {
+        return "a file, not a folder";
+    }
+    return "cannot be listed: " + std::error_code(error, std::generic_category()).message();
+}
+
+} // namespace
+
+FolderListing listFolder(const std::string& path) {
+    FolderListing listing;
+    // The folder is read with the system's own calls: a catalogue lists folders of up to many thousands of
+    // loose files, and std::filesystem builds and parses a path object for every name.
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr) {
+        const int error = errno;
+        listing.problem = whyNotListed(path, error);
+        listing.missing = listing.problem.empty();
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(folder);
+        if (item == nullptr) {
+            break;
+        }
+        const std::string_view name = item->d_name;
+        if (name != "." && name != "..") {
+            listing.items.push_back({std::string(name), static_cast<std::uint64_t>(item->d_ino)});
+        }
+    }
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0) {
+        listing.items.clear();
+        listing.problem = "cannot be listed: " + std::error_code(error, std::generic_category()).message();
+        return listing;
+    }
+    // char_traits<char> compares bytes as unsigned.
+    std::sort(listing.items.begin(), listing.items.end(),
+              [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    return listing;
+}
+
+bool canListFolder(const std::string& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    ::close(folder);
+    return true;
+}
+
+} // namespace ae

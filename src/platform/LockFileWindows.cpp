@@ -1,0 +1,74 @@
+#include "LockFile.h"
+#include "platform/FileSystem.h"
+#include "platform/windows/WideText.h"
+
+#include <utility>
+
+namespace ae {
+
+namespace {
+
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+Result<LockFile> LockFile::open(const std::string& path) {
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link there is opened as itself, never followed, and then refused.
+    windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                                     nullptr));
+    if (!file.isOpen()) {
+        return Error{windows::systemMessage(GetLastError())};
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileInformationByHandle(file.get(), &information) == 0) {
+        return Error{windows::systemMessage(GetLastError())};
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return Error{"a link stands there, where the lock file belongs"};
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Error{"something that is not a file stands there"};
+    }
+    return LockFile(reinterpret_cast<Handle>(file.release()));
+}
+
+LockFile::Attempt LockFile::tryLock(std::string& reason) {
+    OVERLAPPED firstByte{};
+    if (LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                   &firstByte) != 0) {
+        return Attempt::Taken;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+        return Attempt::HeldElsewhere;
+    }
+    reason = windows::systemMessage(error);
+    return Attempt::Failed;
+}
+
+LockFile::LockFile(LockFile&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
+
+LockFile& LockFile::operator=(LockFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, kNoHandle);
+    }
+    return *this;
+}
+
+LockFile::~LockFile() {
+    close();
+}
+
+void LockFile::close() {
+    if (handle_ != kNoHandle) {
+        CloseHandle(handleOf(std::exchange(handle_, kNoHandle))); // releases the lock
+    }
+}
+
+} // namespace ae

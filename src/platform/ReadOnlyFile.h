@@ -1,0 +1,44 @@
+#pragma once
+
+#include "codec/Bytes.h"
+#include "codec/Result.h"
+#include "platform/FileSystem.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ae {
+
+// A file opened for reading only. Only regular files are opened (a link is followed first): a folder, named
+// pipe, socket or device is refused before anything is read, so opening and reading never block.
+class ReadOnlyFile {
+public:
+    // On failure the Error says why, without the path: the caller names the file in its own message.
+    static Result<ReadOnlyFile> open(const std::string& path);
+
+    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile();
+
+    // The file's size when it was opened.
+    std::uint64_t size() const { return identity_.size; }
+    // The file as it stood when it was opened.
+    const FileIdentity& identity() const { return identity_; }
+
+    // Up to `count` bytes from `offset`, fewer when the file ends first; one read where the system allows.
+    Result<Bytes> readAt(std::uint64_t offset, std::size_t count) const;
+
+private:
+    using Handle = std::intptr_t; // a file descriptor, or a Windows HANDLE
+    static constexpr Handle kNoHandle = -1;
+
+    ReadOnlyFile(Handle handle, FileIdentity identity) : handle_(handle), identity_(identity) {}
+    void close();
+
+    Handle handle_ = kNoHandle;
+    FileIdentity identity_;
+};
+
+} // namespace ae

@@ -1,0 +1,101 @@
+#include "ReadOnlyFile.h"
+#include "platform/posix/StatStatus.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace ae {
+
+namespace {
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+int descriptorOf(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+// Why `path` could not be opened, in the most useful words: what it is when it is not a file.
+std::string openFailureReason(const std::string& path, int error) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
+            return why; // a socket, for one, refuses to be opened at all
+        }
+    } else if (errno == ENOENT && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        return "a link to something that does not exist";
+    }
+    return "cannot be opened: " + systemReason(error);
+}
+
+} // namespace
+
+Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path) {
+    // O_NONBLOCK: should the path be swapped for a named pipe between the check below and the open, neither
+    // the open nor a read waits for a writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        return Error{openFailureReason(path, errno)};
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        return Error{"cannot be examined: " + systemReason(error)};
+    }
+    if (const std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
+        ::close(descriptor);
+        return Error{why};
+    }
+    return ReadOnlyFile(descriptor, identityOf(status));
+}
+
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), identity_(other.identity_) {}
+
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        identity_ = other.identity_;
+    }
+    return *this;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    close();
+}
+
+void ReadOnlyFile::close() {
+    if (handle_ != kNoHandle) {
+        ::close(descriptorOf(std::exchange(handle_, kNoHandle)));
+    }
+}
+
+Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {
+    Bytes bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n =
+            ::pread(descriptorOf(handle_), bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Error{"cannot be read: " + systemReason(errno)};
+        }
+        if (n == 0) {
+            break; // the end of the file
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+} // namespace ae

@@ -1,0 +1,102 @@
+#include "ReadOnlyFile.h"
+#include "platform/windows/WideText.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ae {
+
+namespace {
+
+HANDLE handleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Why `path` could not be opened, in the most useful words: what it is when it is not a file.
+std::string openFailureReason(const std::string& path, DWORD error) {
+    const PathLook followed = lookAt(path, Links::Follow);
+    if (followed.found()) {
+        if (std::string why = describeNonRegularFile(followed.type); !why.empty()) {
+            return why;
+        }
+    } else if (followed.missing()) {
+        const PathLook link = lookAt(path, Links::DoNotFollow);
+        if (link.found() && link.type == FileType::Link) {
+            return "a link to something that does not exist";
+        }
+    }
+    return "cannot be opened: " + windows::systemMessage(error);
+}
+
+} // namespace
+
+Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path) {
+    // Other programs may go on reading, writing, renaming and removing the file while it is open here.
+    windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.isOpen()) {
+        return Error{openFailureReason(path, GetLastError())};
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileInformationByHandle(file.get(), &information) == 0) {
+        return Error{"cannot be examined: " + windows::systemMessage(GetLastError())};
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return Error{"a device, not a file"};
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Error{describeNonRegularFile(FileType::Folder)};
+    }
+    return ReadOnlyFile(reinterpret_cast<Handle>(file.release()), windows::identityOf(information));
+}
+
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), identity_(other.identity_) {}
+
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        identity_ = other.identity_;
+    }
+    return *this;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    close();
+}
+
+void ReadOnlyFile::close() {
+    if (handle_ != kNoHandle) {
+        CloseHandle(handleOf(std::exchange(handle_, kNoHandle)));
+    }
+}
+
+Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {
+    Bytes bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const std::uint64_t at = offset + got;
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+        position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
+        DWORD n = 0;
+        if (ReadFile(handleOf(handle_), bytes.data() + got, wanted, &n, &position) == 0) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_HANDLE_EOF) {
+                break;
+            }
+            return Error{"cannot be read: " + windows::systemMessage(error)};
+        }
+        if (n == 0) {
+            break; // the end of the file
+        }
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+} // namespace ae

@@ -1,0 +1,256 @@
+#include "SafeFileWriter.h"
+#include "platform/FileSystem.h"
+#include "platform/SaveTemporaryName.h"
+#include "platform/posix/FolderOwner.h"
+#include "platform/posix/NoReplaceRename.h"
+#include "platform/posix/StatStatus.h"
+#include "platform/posix/TailCopy.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace ae {
+
+namespace {
+
+Error failure(const std::string& path, const std::string& what, int error) {
+    return Error{"Could not write " + path + ": " + what + ": " + std::strerror(error)};
+}
+
+Error appearedMeanwhile(const std::string& path) {
+    return Error{"Could not write " + path + ": a file appeared there meanwhile; nothing was replaced"};
+}
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { (void)close(); }
+
+    int get() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Closes it now; gives 0 or the errno value of a close that failed.
+    int close() {
+        if (descriptor_ < 0) {
+            return 0;
+        }
+        const int result = ::close(std::exchange(descriptor_, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int descriptor_;
+};
+
+// What stands at the path before the save, and, when the save keeps the old file's tail, that file open for
+// reading: its tail is read through this descriptor, so that it is the same file whose status was taken.
+struct OldFile {
+    bool exists = false;
+    struct stat status {};
+    Descriptor tail;
+};
+
+Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& options) {
+    OldFile old;
+    if (options.mustBeNew) {
+        old.exists = ::lstat(path.c_str(), &old.status) == 0;
+        return old;
+    }
+    if (!options.keepTailFrom) {
+        // Where the path cannot be examined the file is written anew; the rename says what is wrong.
+        old.exists = ::stat(path.c_str(), &old.status) == 0;
+    } else {
+        // O_NONBLOCK: should a named pipe stand there, neither the open nor a read waits for a writer.
+        Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!file.isOpen()) {
+            const int error = errno;
+            if (error == ENOENT) {
+                return old;
+            }
+            if (::stat(path.c_str(), &old.status) == 0 && !S_ISREG(old.status.st_mode)) {
+                return Error{"Could not write " + path + ": " +
+                             describeNonRegularFile(fileTypeOf(old.status.st_mode))};
+            }
+            return failure(path,
+                           "cannot open the old file to keep its bytes past " +
+                               std::to_string(*options.keepTailFrom),
+                           error);
+        }
+        if (::fstat(file.get(), &old.status) != 0) {
+            return failure(path, "cannot examine the old file", errno);
+        }
+        old.exists = true;
+        old.tail = std::move(file);
+    }
+    if (old.exists && !S_ISREG(old.status.st_mode)) {
+        return Error{"Could not write " + path + ": " +
+                     describeNonRegularFile(fileTypeOf(old.status.st_mode))};
+    }
+    return old;
+}
+
+// The new file, written under a temporary name beside the target; removed again unless it was put in place.
+class TemporaryFile {
+public:
+    static Result<TemporaryFile> makeIn(const std::string& folder, const std::string& target) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string path = folder + "/" + randomSaveTemporaryName();
+            // 0666: a new file gets the permissions the umask allows, as any new file would.
+            Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (file.isOpen()) {
+                return TemporaryFile(std::move(path), std::move(file));
+            }
+            if (errno != EEXIST) {
+                return failure(target, "cannot make a temporary file in " + folder, errno);
+            }
+        }
+        return failure(target, "cannot make a temporary file in " + folder, EEXIST);
+    }
+
+    TemporaryFile(TemporaryFile&& other) noexcept
+        : path_(std::move(other.path_)), file_(std::move(other.file_)),
+          kept_(std::exchange(other.kept_, true)) {}
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        (void)file_.close();
+        if (!kept_) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    const std::string& path() const { return path_; }
+    int descriptor() const { return file_.get(); }
+    int close() { return file_.close(); }
+    // The file now has the target's name (or, after a link, its name too): it is no longer removed.
+    void keep() { kept_ = true; }
+
+private:
+    TemporaryFile(std::string path, Descriptor file) : path_(std::move(path)), file_(std::move(file)) {}
+
+    std::string path_;
+    Descriptor file_;
+    bool kept_ = false;
+};
+
+// The old file's owner and group where the process may give them: root may, others may give a group they
+// belong to. Best effort, as for any other copy that a user makes of a file that is not theirs.
+void keepOwner(int file, const struct stat& old) {
+    if (::fchown(file, old.st_uid, old.st_gid) != 0 && errno == EPERM) {
+        (void)::fchown(file, static_cast<uid_t>(-1), old.st_gid);
+    }
+}
+
+bool writeAll(int descriptor, ByteView contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(descriptor, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable. A folder that cannot be opened or flushed leaves the file saved all the
+// same, so this is best effort.
+void flushFolder(const std::string& folder) {
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.isOpen()) {
+        ::fsync(descriptor.get());
+    }
+}
+
+// Gives the temporary file the old file's owner and permissions (a new one: its folder's owner, when root),
+// the contents and the old file's tail, and flushes it to disk.
+Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, const WriteOptions& options,
+            const std::string& path) {
+    const int file = temporary.descriptor();
+    if (old.exists) {
+        keepOwner(file, old.status); // first: a change of owner clears the set-user-ID and set-group-ID bits
+        if (::fchmod(file, old.status.st_mode & 07777) != 0) {
+            return failure(path, "cannot give the new file the old one's permissions", errno);
+        }
+    } else {
+        takeFolderOwnerWhenRoot(file, parentFolder(path));
+    }
+    if (!writeAll(file, contents)) {
+        return failure(path, "cannot write the new contents", errno);
+    }
+    const bool hasTail =
+        old.tail.isOpen() && static_cast<std::uint64_t>(old.status.st_size) > contents.size();
+    if (hasTail) {
+        if (const int error = copyTailKeepingHoles(old.tail.get(), file, *options.keepTailFrom); error != 0) {
+            return failure(path,
+                           "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
+                           error);
+        }
+    }
+    if (::fsync(file) != 0) {
+        return failure(path, "cannot flush the new contents to disk", errno);
+    }
+    if (const int error = temporary.close(); error != 0) {
+        return failure(path, "cannot close the new file", error);
+    }
+    return {};
+}
+
+// Gives 0 or an errno value.
+int putInPlace(const std::string& temporary, const std::string& path, bool mustBeNew) {
+    if (mustBeNew) {
+        return renameWithoutReplacing(temporary, path);
+    }
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
+    if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
+        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
+                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
+                     " after which the old file's bytes are kept"};
+    }
+    const Result<OldFile> old = examineOldFile(path, options);
+    if (!old) {
+        return old.error();
+    }
+    if (options.mustBeNew && old->exists) {
+        return appearedMeanwhile(path);
+    }
+    const std::string folder = parentFolder(path);
+    Result<TemporaryFile> temporary = TemporaryFile::makeIn(folder, path);
+    if (!temporary) {
+        return temporary.error();
+    }
+    if (Status filled = fill(*temporary, *old, contents, options, path); !filled) {
+        return filled;
+    }
+    if (const int error = putInPlace(temporary->path(), path, options.mustBeNew); error != 0) {
+        return error == EEXIST && options.mustBeNew
+                   ? appearedMeanwhile(path)
+                   : failure(path, "cannot put the new file in place", error);
+    }
+    temporary->keep();
+    flushFolder(folder);
+    return {};
+}
+
+} // namespace ae

@@ -1,0 +1,240 @@
+#include "SafeFileWriter.h"
+#include "platform/FileSystem.h"
+#include "platform/SaveTemporaryName.h"
+#include "platform/windows/WideText.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace ae {
+
+namespace {
+
+using windows::Handle;
+
+Error failure(const std::string& path, const std::string& what, DWORD error) {
+    return Error{"Could not write " + path + ": " + what + ": " + windows::systemMessage(error)};
+}
+
+Error appearedMeanwhile(const std::string& path) {
+    return Error{"Could not write " + path + ": a file appeared there meanwhile; nothing was replaced"};
+}
+
+// What stands at the path before the save, and, when the save keeps the old file's tail, that file open for
+// reading.
+struct OldFile {
+    bool exists = false;
+    Handle tail;
+};
+
+Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& options) {
+    OldFile old;
+    if (options.mustBeNew) {
+        old.exists = lookAt(path, Links::DoNotFollow).found();
+        return old;
+    }
+    if (!options.keepTailFrom) {
+        // Where the path cannot be examined the file is written anew; the move says what is wrong.
+        const PathLook look = lookAt(path, Links::Follow);
+        if (look.found() && look.type != FileType::Regular) {
+            return Error{"Could not write " + path + ": " + describeNonRegularFile(look.type)};
+        }
+        old.exists = look.found();
+        return old;
+    }
+    Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.isOpen()) {
+        const DWORD error = GetLastError();
+        if (windows::isNotFound(error)) {
+            return old;
+        }
+        const PathLook look = lookAt(path, Links::Follow);
+        if (look.found() && look.type != FileType::Regular) {
+            return Error{"Could not write " + path + ": " + describeNonRegularFile(look.type)};
+        }
+        return failure(
+            path, "cannot open the old file to keep its bytes past " + std::to_string(*options.keepTailFrom),
+            error);
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return Error{"Could not write " + path + ": " + describeNonRegularFile(FileType::Device)};
+    }
+    old.exists = true;
+    old.tail = std::move(file);
+    return old;
+}
+
+// The new file, written under a temporary name beside the target; removed again unless it was put in place.
+class TemporaryFile {
+public:
+    static Result<TemporaryFile> makeIn(const std::string& folder, const std::string& target) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string path = folder + "/" + randomSaveTemporaryName();
+            Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (file.isOpen()) {
+                return TemporaryFile(std::move(path), std::move(file));
+            }
+            if (const DWORD error = GetLastError();
+                error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+                return failure(target, "cannot make a temporary file in " + folder, error);
+            }
+        }
+        return failure(target, "cannot make a temporary file in " + folder, ERROR_FILE_EXISTS);
+    }
+
+    TemporaryFile(TemporaryFile&& other) noexcept
+        : path_(std::move(other.path_)), file_(std::move(other.file_)),
+          kept_(std::exchange(other.kept_, true)) {}
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        (void)file_.close();
+        if (!kept_) {
+            DeleteFileW(windows::wide(path_).c_str());
+        }
+    }
+
+    const std::string& path() const { return path_; }
+    HANDLE handle() const { return file_.get(); }
+    bool close() { return file_.close(); }
+    void keep() { kept_ = true; }
+
+private:
+    TemporaryFile(std::string path, Handle file) : path_(std::move(path)), file_(std::move(file)) {}
+
+    std::string path_;
+    Handle file_;
+    bool kept_ = false;
+};
+
+bool writeAll(HANDLE file, const unsigned char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        DWORD written = 0;
+        if (WriteFile(file, data, chunk, &written, nullptr) == 0) {
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The old file's bytes from `offset` to its end, after the new contents, a block at a time.
+bool copyTail(HANDLE source, HANDLE target, std::uint64_t offset) {
+    std::vector<unsigned char> block(1 << 20);
+    for (std::uint64_t at = offset;;) {
+        OVERLAPPED position{};
+        position.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+        position.OffsetHigh = static_cast<DWORD>(at >> 32);
+        DWORD got = 0;
+        if (ReadFile(source, block.data(), static_cast<DWORD>(block.size()), &got, &position) == 0) {
+            return GetLastError() == ERROR_HANDLE_EOF;
+        }
+        if (got == 0) {
+            return true; // the end, or the file shrank meanwhile: what is left has been copied
+        }
+        if (!writeAll(target, block.data(), got)) {
+            return false;
+        }
+        at += got;
+    }
+}
+
+Status fill(TemporaryFile& temporary, OldFile& old, ByteView contents, const WriteOptions& options,
+            const std::string& path) {
+    if (!writeAll(temporary.handle(), contents.data(), contents.size())) {
+        return failure(path, "cannot write the new contents", GetLastError());
+    }
+    if (old.tail.isOpen() && !copyTail(old.tail.get(), temporary.handle(), *options.keepTailFrom)) {
+        return failure(path, "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
+                       GetLastError());
+    }
+    old.tail.close(); // the move replaces the old file: no handle of ours may hold it then
+    if (FlushFileBuffers(temporary.handle()) == 0) {
+        return failure(path, "cannot flush the new contents to disk", GetLastError());
+    }
+    if (!temporary.close()) {
+        return failure(path, "cannot close the new file", GetLastError());
+    }
+    return {};
+}
+
+// Windows does not replace a file that any program holds open, even one that shares it for deletion: a
+// catalogue being read by another window or tool, a sync tool or a virus scanner holds a file for a moment.
+// A move refused so is tried again for about a second before the refusal is reported.
+constexpr int kMoveRetries = 40;
+constexpr DWORD kMoveRetryDelayMs = 25;
+
+bool mayBeMomentary(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Moves the temporary file to `path`; 0, or the error of the last attempt.
+DWORD moveIntoPlace(const std::string& temporary, const std::string& path, DWORD flags) {
+    for (int retry = 0;; ++retry) {
+        if (MoveFileExW(windows::wide(temporary).c_str(), windows::wide(path).c_str(), flags) != 0) {
+            return 0;
+        }
+        const DWORD error = GetLastError();
+        if (!mayBeMomentary(error) || retry == kMoveRetries) {
+            return error;
+        }
+        Sleep(kMoveRetryDelayMs);
+    }
+}
+
+Error moveRefused(const std::string& path, DWORD error) {
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        return Error{"Could not write " + path +
+                     ": Windows refuses to replace it while another program holds it open; close it there "
+                     "and save again"};
+    }
+    if (error == ERROR_ACCESS_DENIED) {
+        return Error{"Could not write " + path +
+                     ": Windows refuses to replace it: it is read-only, or another program holds it open"};
+    }
+    return failure(path, "cannot put the new file in place", error);
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
+    if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
+        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
+                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
+                     " after which the old file's bytes are kept"};
+    }
+    Result<OldFile> old = examineOldFile(path, options);
+    if (!old) {
+        return old.error();
+    }
+    if (options.mustBeNew && old->exists) {
+        return appearedMeanwhile(path);
+    }
+    Result<TemporaryFile> temporary = TemporaryFile::makeIn(parentFolder(path), path);
+    if (!temporary) {
+        return temporary.error();
+    }
+    if (Status filled = fill(*temporary, *old, contents, options, path); !filled) {
+        return filled;
+    }
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when something stands at the path: a first save
+    // never replaces a file that came meanwhile.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (options.mustBeNew ? 0 : MOVEFILE_REPLACE_EXISTING);
+    if (const DWORD error = moveIntoPlace(temporary->path(), path, flags); error != 0) {
+        if (options.mustBeNew && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
+            return appearedMeanwhile(path);
+        }
+        return moveRefused(path, error);
+    }
+    temporary->keep();
+    return {};
+}
+
+} // namespace ae

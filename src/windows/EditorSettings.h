@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ae {
+
+// What the editor remembers from one run to the next, in the user's settings (QSettings): the installs opened
+// last, and where its windows stood. Nothing else is kept between runs, and artifact-tool reads none of it.
+class EditorSettings {
+public:
+    static constexpr int kRecentInstalls = 8;
+
+    // The installs opened last, the latest first: folders that still exist, at most kRecentInstalls.
+    static QStringList recentInstalls();
+    // Puts `folder` (an InstallRoot) at the top of the recent installs.
+    static void rememberInstall(const QString& folder);
+
+    // A window's size and place, by a name of its own ("list", "editor").
+    static void saveGeometry(const QString& name, const QWidget& window);
+    // Puts the window where it stood last, when it was saved before; false when it never was.
+    static bool restoreGeometry(const QString& name, QWidget& window);
+};
+
+} // namespace ae
