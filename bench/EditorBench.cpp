@@ -128,7 +128,10 @@ void BM_UndoOfPanelOk(benchmark::State& state) {
     panelOkAndUndo(state, true);
 }
 
+// A fixed count for both: each edit adds a step to the history, and an edit costs more as the history
+// grows, so the two sides are compared at the same length of it.
 BENCHMARK(BM_EditWithBytesView)
+    ->Iterations(2000)
     ->ArgName("open")
     ->Arg(0)
     ->Arg(1)

@@ -3,13 +3,20 @@
 #include "artifact/DefinitionLayout.h"
 #include "artifact/SavedBytes.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QDockWidget>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <array>
+#include <cmath>
 
 namespace ae {
 
@@ -17,9 +24,110 @@ namespace {
 
 constexpr std::size_t kShownBytes = kLooseArtifactFileSize;
 
-QString hexByte(std::uint8_t byte) {
-    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
+// Two hex digits, from a table: every painted cell asks for one.
+const QString& hexByte(std::uint8_t byte) {
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> all;
+        for (int value = 0; value < 256; ++value) {
+            all[static_cast<std::size_t>(value)] = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
+        }
+        return all;
+    }();
+    return texts[byte];
 }
+
+// Paints the cells itself: an edit repaints a byte's cell and its row's text, and the style's item painting
+// lays each text out and draws its glyphs anew, which costs more than the edit. Here each text is drawn once
+// into a pixmap, kept by text, face, colour and pixel ratio, and copied into its cell after that.
+// Everything but the paint stays the standard delegate's.
+class BytesDelegate : public QStyledItemDelegate {
+public:
+    BytesDelegate(const BytesModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool isText = index.column() == BytesModel::kTextColumn;
+        const std::optional<std::size_t> offset = BytesModel::offsetOf(index);
+        if (!isText && (!offset || *offset >= model_.shown().bytes.size())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        BytesModel::CellLook cell;
+        if (!isText) {
+            cell = model_.look(*offset);
+        }
+        const QColor background = selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
+                                  : cell.background ? *cell.background
+                                                    : option.palette.color(QPalette::Active, QPalette::Base);
+        if (selected || cell.background) {
+            painter->fillRect(option.rect, background);
+        }
+        const QColor colour =
+            option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
+        const QString text =
+            isText ? BytesModel::rowText(model_.shown().bytes, index.row()) : hexByte(cell.byte);
+        const QPixmap& drawn = pixmapOf(
+            {text, cell.changed, colour.rgba(), background.rgba(), painter->device()->devicePixelRatio()});
+        const QSize size = drawn.deviceIndependentSize().toSize();
+        const int left = isText ? option.rect.x() + kTextMargin
+                                : option.rect.x() + (option.rect.width() - size.width()) / 2;
+        // Whole pixels: a pixmap placed between pixels is blended through the slow path.
+        painter->drawPixmap(QPoint(left, option.rect.y() + (option.rect.height() - size.height()) / 2),
+                            drawn);
+        if ((option.state & QStyle::State_HasFocus) != 0) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect;
+            focus.backgroundColor = option.palette.color(QPalette::Highlight);
+            const QWidget* widget = option.widget;
+            QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    static constexpr int kTextMargin = 3; // as the style's item text keeps from the cell's edge
+    // The hex texts of both faces and colours, and the row texts of a few hundred edits; then it starts
+    // again.
+    static constexpr qsizetype kMostDrawn = 4096;
+
+    struct DrawnKey {
+        QString text;
+        bool bold = false;
+        QRgb colour = 0;
+        QRgb background = 0; // opaque: a pixmap without alpha is copied, not blended
+        qreal ratio = 1;
+        bool operator==(const DrawnKey&) const = default;
+    };
+    friend size_t qHash(const DrawnKey& key, size_t seed) {
+        return qHashMulti(seed, key.text, key.bold, key.colour, key.background, key.ratio);
+    }
+
+    const QPixmap& pixmapOf(DrawnKey key) const {
+        if (const auto found = drawn_.constFind(key); found != drawn_.cend()) {
+            return *found;
+        }
+        if (drawn_.size() >= kMostDrawn) {
+            drawn_.clear();
+        }
+        const QFont& face = key.bold ? model_.boldFace() : model_.face();
+        const QFontMetricsF metrics(face);
+        const QSizeF size(std::ceil(metrics.horizontalAdvance(key.text)) + 1, std::ceil(metrics.height()));
+        QPixmap drawn((size * key.ratio).toSize());
+        drawn.setDevicePixelRatio(key.ratio);
+        drawn.fill(QColor::fromRgba(key.background));
+        QPainter painter(&drawn);
+        painter.setFont(face);
+        painter.setPen(QColor::fromRgba(key.colour));
+        painter.drawText(QPointF(0, metrics.ascent()), key.text);
+        painter.end();
+        return *drawn_.insert(std::move(key), std::move(drawn));
+    }
+
+    const BytesModel& model_;
+    mutable QHash<DrawnKey, QPixmap> drawn_;
+};
 
 } // namespace
 
@@ -29,18 +137,40 @@ BytesModel::BytesModel(QObject* parent)
     boldFace_.setBold(true);
 }
 
-BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const Bytes& archiveCopy) {
+std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const ArtifactForm& loaded) {
+    auto unedited = std::make_shared<UneditedSave>();
+    unedited->loaded = loaded.loadedFile().bytes;
+    // What a save changes even without an edit, and why, as the layout's rows say it.
+    unedited->whyChanged.assign(kShownBytes, {});
+    if (const Result<std::vector<SavedField>> fields = savedFields(loaded)) {
+        for (const SavedField& field : *fields) {
+            unedited->saved.insert(unedited->saved.end(), field.saved.begin(), field.saved.end());
+            const QString why = QString::fromStdString(field.change);
+            for (std::size_t offset = field.field.fileOffset; offset < field.field.fileEnd(); ++offset) {
+                unedited->whyChanged[offset] = why;
+            }
+        }
+    } else {
+        unedited->saved = unedited->loaded;
+    }
+    return unedited;
+}
+
+BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const Bytes& archiveCopy,
+                                      std::shared_ptr<const UneditedSave> unedited) {
     Shown shown;
     shown.loaded = document.loaded().loadedFile().bytes;
+    shown.unedited = std::move(unedited);
     shown.archiveCopy = archiveCopy;
     shown.invalid.assign(kShownBytes, false);
+    if (const Result<Bytes> bytes = document.edited().assembleFile()) {
+        shown.bytes = *bytes;
+        return shown;
+    }
+    std::vector<FieldError> errors = document.edited().validate();
     // A field that a save would refuse shows as it was loaded, until its text is one a save takes.
     ArtifactForm writable = document.edited();
-    for (int pass = 0; pass < 3; ++pass) {
-        const std::vector<FieldError> errors = writable.validate();
-        if (errors.empty()) {
-            break;
-        }
+    for (int pass = 0; pass < 3 && !errors.empty(); ++pass) {
         for (const FieldError& error : errors) {
             if (const auto range = rangeOf(QString::fromStdString(error.field))) {
                 std::fill(shown.invalid.begin() + static_cast<std::ptrdiff_t>(range->first),
@@ -60,40 +190,44 @@ BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const By
                 writable.artifact().setModifierData(document.loaded().artifact().modifierData());
             }
         }
+        errors = writable.validate();
     }
     const Result<Bytes> bytes = writable.assembleFile();
     shown.bytes = bytes ? *bytes : shown.loaded;
-    // What a save changes even without an edit, and why, as the layout's rows say it.
-    shown.whyChanged.assign(kShownBytes, {});
-    if (const Result<std::vector<SavedField>> unedited = savedFields(document.loaded())) {
-        for (const SavedField& field : *unedited) {
-            shown.asLoadedSaved.insert(shown.asLoadedSaved.end(), field.saved.begin(), field.saved.end());
-            for (std::size_t offset = field.field.fileOffset; offset < field.field.fileEnd(); ++offset) {
-                shown.whyChanged[offset] = QString::fromStdString(field.change);
-            }
-        }
-    } else {
-        shown.asLoadedSaved = shown.loaded;
-    }
     return shown;
 }
 
 void BytesModel::show(Shown shown) {
     const Shown before = std::exchange(shown_, std::move(shown));
     // Only the cells whose byte or marks changed are drawn again: an edit changes a byte or two.
+    // After an edit the marks' sources are as they were, and only the bytes need comparing.
+    const bool marksAsBefore = before.loaded == shown_.loaded && before.archiveCopy == shown_.archiveCopy &&
+                               before.unedited == shown_.unedited && before.invalid == shown_.invalid &&
+                               before.bytes.size() == kShownBytes && shown_.bytes.size() == kShownBytes;
     const auto differs = [&](std::size_t offset) {
+        if (marksAsBefore) {
+            return before.bytes[offset] != shown_.bytes[offset];
+        }
         const auto at = [offset](const Bytes& bytes) {
             return offset < bytes.size() ? int{bytes[offset]} : -1;
         };
         const auto flag = [offset](const std::vector<bool>& flags) {
             return offset < flags.size() && flags[offset];
         };
+        const auto savedUnedited = [&](const Shown& of) {
+            return of.unedited ? at(of.unedited->saved) : -1;
+        };
         return at(before.bytes) != at(shown_.bytes) || at(before.loaded) != at(shown_.loaded) ||
                at(before.archiveCopy) != at(shown_.archiveCopy) ||
-               at(before.asLoadedSaved) != at(shown_.asLoadedSaved) ||
-               flag(before.invalid) != flag(shown_.invalid);
+               savedUnedited(before) != savedUnedited(shown_) || flag(before.invalid) != flag(shown_.invalid);
     };
     for (int row = 0; row < rowCount(); ++row) {
+        const auto first = static_cast<std::ptrdiff_t>(row * kBytesPerRow);
+        const std::ptrdiff_t end = std::min<std::ptrdiff_t>(first + kBytesPerRow, kShownBytes);
+        if (marksAsBefore && std::equal(before.bytes.begin() + first, before.bytes.begin() + end,
+                                        shown_.bytes.begin() + first)) {
+            continue; // most rows: nothing in them changed
+        }
         bool rowChanged = false;
         for (int column = 0; column < kBytesPerRow; ++column) {
             const auto offset = static_cast<std::size_t>(row * kBytesPerRow + column);
@@ -102,10 +236,25 @@ void BytesModel::show(Shown shown) {
                 rowChanged = true;
             }
         }
-        if (rowChanged) {
+        // The text shows the characters alone: a byte that changes between two control bytes, both dots,
+        // leaves it as it was, and painting its line of text again is the larger part of a repaint.
+        if (rowChanged && rowText(before.bytes, row) != rowText(shown_.bytes, row)) {
             emit dataChanged(index(row, kTextColumn), index(row, kTextColumn));
         }
     }
+}
+
+QString BytesModel::rowText(const Bytes& bytes, int row) {
+    const auto first = std::min(static_cast<std::size_t>(row) * kBytesPerRow, bytes.size());
+    const std::size_t end = std::min(first + kBytesPerRow, bytes.size());
+    QString text(static_cast<qsizetype>(end - first), Qt::Uninitialized);
+    QChar* character = text.data();
+    for (std::size_t offset = first; offset < end; ++offset) {
+        const std::uint8_t byte = bytes[offset];
+        // ISO 8859-1, one character a byte; control bytes as dots.
+        *character++ = (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) ? QChar(u'.') : QChar(byte);
+    }
+    return text;
 }
 
 std::optional<std::size_t> BytesModel::offsetOf(const QModelIndex& index) {
@@ -169,10 +318,12 @@ QString BytesModel::describe(std::size_t offset) const {
     }
     if (offset < shown_.loaded.size() && shown_.bytes[offset] != shown_.loaded[offset]) {
         text += QStringLiteral("\nChanged from %1 as loaded.").arg(hexByte(shown_.loaded[offset]));
-        if (offset < shown_.whyChanged.size() && !shown_.whyChanged[offset].isEmpty() &&
-            offset < shown_.asLoadedSaved.size() && shown_.asLoadedSaved[offset] == shown_.bytes[offset]) {
-            text +=
-                QStringLiteral(" Save writes it so even without an edit: %1.").arg(shown_.whyChanged[offset]);
+        const UneditedSave* unedited = shown_.unedited.get();
+        if (unedited != nullptr && offset < unedited->whyChanged.size() &&
+            !unedited->whyChanged[offset].isEmpty() && offset < unedited->saved.size() &&
+            unedited->saved[offset] == shown_.bytes[offset]) {
+            text += QStringLiteral(" Save writes it so even without an edit: %1.")
+                        .arg(unedited->whyChanged[offset]);
         }
     }
     if (offset < shown_.archiveCopy.size() && shown_.bytes[offset] != shown_.archiveCopy[offset]) {
@@ -190,48 +341,41 @@ QVariant BytesModel::data(const QModelIndex& index, int role) const {
             return role == Qt::FontRole ? QVariant(QFontDatabase::systemFont(QFontDatabase::FixedFont))
                                         : QVariant();
         }
-        QString text;
-        for (int column = 0; column < kBytesPerRow; ++column) {
-            const std::optional<std::size_t> offset = offsetOf(this->index(index.row(), column));
-            if (offset && *offset < shown_.bytes.size()) {
-                const auto byte = static_cast<unsigned char>(shown_.bytes[*offset]);
-                // ISO 8859-1, one character a byte; control bytes as dots.
-                text += (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) ? QLatin1Char('.') : QChar(byte);
-            }
-        }
-        return text;
+        return rowText(shown_.bytes, index.row());
     }
     const std::optional<std::size_t> offset = offsetOf(index);
     if (!offset || *offset >= shown_.bytes.size()) {
         return {};
     }
-    const std::uint8_t byte = shown_.bytes[*offset];
-    const bool invalid = shown_.invalid.size() > *offset && shown_.invalid[*offset];
-    const bool changed = *offset < shown_.loaded.size() && byte != shown_.loaded[*offset];
-    const bool notArchive = *offset < shown_.archiveCopy.size() && byte != shown_.archiveCopy[*offset];
+    const CellLook cell = look(*offset);
     switch (role) {
     case Qt::DisplayRole:
-        return hexByte(byte);
+        return hexByte(cell.byte);
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1, %2").arg(hexByte(byte), fieldAt(*offset));
+        return QStringLiteral("%1, %2").arg(hexByte(cell.byte), fieldAt(*offset));
     case Qt::ToolTipRole:
         return describe(*offset);
     case Qt::FontRole:
-        return changed ? boldFace_ : face_;
+        return cell.changed ? boldFace_ : face_;
     case Qt::BackgroundRole:
-        if (invalid) {
-            return QBrush(QColor(0xF4, 0xB4, 0xB4));
-        }
-        if (changed) {
-            return QBrush(QColor(0xFF, 0xE0, 0x8A));
-        }
-        if (notArchive) {
-            return QBrush(QColor(0xC8, 0xDC, 0xF4));
-        }
-        return {};
+        return cell.background ? QVariant(QBrush(*cell.background)) : QVariant();
     default:
         return {};
     }
+}
+
+BytesModel::CellLook BytesModel::look(std::size_t offset) const {
+    CellLook cell;
+    cell.byte = shown_.bytes[offset];
+    cell.changed = offset < shown_.loaded.size() && cell.byte != shown_.loaded[offset];
+    if (shown_.invalid.size() > offset && shown_.invalid[offset]) {
+        cell.background = QColor(0xF4, 0xB4, 0xB4);
+    } else if (cell.changed) {
+        cell.background = QColor(0xFF, 0xE0, 0x8A);
+    } else if (offset < shown_.archiveCopy.size() && cell.byte != shown_.archiveCopy[offset]) {
+        cell.background = QColor(0xC8, 0xDC, 0xF4);
+    }
+    return cell;
 }
 
 QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -248,6 +392,7 @@ QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int ro
 BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, QObject* parent)
     : QObject(parent), dock_(dock), table_(table), fieldLabel_(fieldLabel) {
     table_.setModel(&model_);
+    table_.setItemDelegate(new BytesDelegate(model_, &table_));
     // Fixed sizes from the font: sizing to the contents would measure every cell again after every edit.
     const QFontMetrics metrics(model_.face());
     QHeaderView* columns = table_.horizontalHeader();
@@ -282,6 +427,7 @@ void BytesView::show(ArtifactDocument* document, Bytes archiveCopy) {
     }
     document_ = document;
     archiveCopy_ = std::move(archiveCopy);
+    unedited_.reset();
     if (document_) {
         // Every edit, undo and redo says which field changed; the view shows the whole file again.
         connect(document_, &ArtifactDocument::fieldChanged, this, &BytesView::refresh);
@@ -293,7 +439,12 @@ void BytesView::refresh() {
     if (!document_ || !isShown()) {
         return; // a closed view costs an edit nothing; it is worked out when it opens
     }
-    model_.show(BytesModel::shownOf(*document_, archiveCopy_));
+    // Worked out again only for another load: a reload or a save gives the document other loaded bytes.
+    const Bytes& loaded = document_->loaded().loadedFile().bytes;
+    if (!unedited_ || unedited_->loaded != loaded) {
+        unedited_ = BytesModel::uneditedSaveOf(document_->loaded());
+    }
+    model_.show(BytesModel::shownOf(*document_, archiveCopy_, unedited_));
 }
 
 void BytesView::selectField(const QString& field) {

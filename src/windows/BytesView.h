@@ -4,9 +4,11 @@
 #include "codec/Bytes.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QFont>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,22 +29,45 @@ public:
     static constexpr int kBytesPerRow = 16;
     static constexpr int kTextColumn = kBytesPerRow;
 
+    // What Save would write with no edit, and why a byte of it differs from the one loaded: the same for
+    // every edit of one load, so worked out once for it.
+    struct UneditedSave {
+        Bytes loaded;                    // the 232 bytes as loaded
+        Bytes saved;                     // what Save would write with no edit
+        std::vector<QString> whyChanged; // by byte: why a save without an edit writes it otherwise
+    };
+    static std::shared_ptr<const UneditedSave> uneditedSaveOf(const ArtifactForm& loaded);
+
     // What the view shows, worked out from a document.
     struct Shown {
-        Bytes bytes;         // what Save would write (invalid fields as loaded)
-        Bytes loaded;        // the 232 bytes as loaded
-        Bytes archiveCopy;   // the archive copy's, for a loose file that overrides one; else empty
-        Bytes asLoadedSaved; // what Save would write with no edit: marks the bytes that a save changes anyway
-        std::vector<QString> whyChanged; // by byte: why a save without an edit writes it otherwise
-        std::vector<bool> invalid;       // by byte: of a field whose text a save would refuse
+        Bytes bytes;       // what Save would write (invalid fields as loaded)
+        Bytes loaded;      // the 232 bytes as loaded
+        Bytes archiveCopy; // the archive copy's, for a loose file that overrides one; else empty
+        std::shared_ptr<const UneditedSave> unedited; // marks the bytes that a save changes anyway
+        std::vector<bool> invalid;                    // by byte: of a field whose text a save would refuse
     };
-    static Shown shownOf(const ArtifactDocument& document, const Bytes& archiveCopy);
+    // `unedited` is the document's loaded artifact's, from uneditedSaveOf.
+    static Shown shownOf(const ArtifactDocument& document, const Bytes& archiveCopy,
+                         std::shared_ptr<const UneditedSave> unedited);
 
     explicit BytesModel(QObject* parent = nullptr);
+
+    // How a byte's cell looks: the byte, whether it differs from the one loaded (bold), and its mark.
+    struct CellLook {
+        std::uint8_t byte = 0;
+        bool changed = false;
+        std::optional<QColor> background; // refused text, changed, or other than the archive copy
+    };
+    // For an offset below the shown bytes' size.
+    CellLook look(std::size_t offset) const;
 
     void show(Shown shown);
     const Shown& shown() const { return shown_; }
     const QFont& face() const { return face_; }
+    const QFont& boldFace() const { return boldFace_; }
+
+    // The text column of a row: its bytes as ISO 8859-1 characters, control bytes as dots.
+    static QString rowText(const Bytes& bytes, int row);
 
     // The byte at a cell; none for the text column and past the end.
     static std::optional<std::size_t> offsetOf(const QModelIndex& index);
@@ -92,6 +117,7 @@ private:
     BytesModel model_;
     QPointer<ArtifactDocument> document_;
     Bytes archiveCopy_;
+    std::shared_ptr<const BytesModel::UneditedSave> unedited_; // of the document's loaded artifact
 };
 
 } // namespace ae
