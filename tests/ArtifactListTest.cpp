@@ -289,10 +289,38 @@ TEST_F(ArtifactListWork, ColumnsSortAndTheRowColumnGivesTheCatalogueOrderBack) {
     for (int row = 1; row < table()->model()->rowCount(); ++row) {
         EXPECT_LE(cell(row - 1, 0).compare(cell(row, 0), Qt::CaseInsensitive), 0) << row;
     }
+    table()->sortByColumn(ArtifactListModel::RowColumn, Qt::DescendingOrder);
+    const int rows = table()->model()->rowCount();
+    EXPECT_EQ(cell(0, ArtifactListModel::RowColumn), QStringLiteral("#%1").arg(rows - 1));
     table()->sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
-    for (int row = 0; row < table()->model()->rowCount(); ++row) {
+    for (int row = 0; row < rows; ++row) {
         EXPECT_EQ(cell(row, ArtifactListModel::RowColumn), QStringLiteral("#%1").arg(row));
     }
+}
+
+TEST_F(ArtifactListWork, TheNarrowColumnsShowEveryTextWholeAndKeepAWidthThatTheUserGaveThem) {
+    QHeaderView* columns = table()->horizontalHeader();
+    const auto everyTextFits = [&] {
+        for (int column : {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn,
+                           ArtifactListModel::RowColumn}) {
+            for (int row = 0; row < table()->model()->rowCount(); ++row) {
+                const QModelIndex index = table()->model()->index(row, column);
+                const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
+                EXPECT_LT(metrics.horizontalAdvance(index.data().toString()), columns->sectionSize(column))
+                    << "row " << row << ", column " << column;
+            }
+        }
+    };
+    everyTextFits();
+
+    // The user widens a column; a rebuild of the list (a loose file that adds an artifact) keeps it so.
+    const int widened = columns->sectionSize(ArtifactListModel::SourceColumn) + 40;
+    columns->resizeSection(ArtifactListModel::SourceColumn, widened);
+    test::writeFile(install / "local/artifacts/Added Relic",
+                    test::looseFile(TagKind::Arti, "Added Relic", TagId::fromText("wdrw")));
+    ASSERT_TRUE(test::waitUntil([&] { return table()->model()->rowCount() == 33; }));
+    EXPECT_EQ(columns->sectionSize(ArtifactListModel::SourceColumn), widened);
+    everyTextFits();
 }
 
 TEST_F(ArtifactListWork, TheKeyboardFiltersOpensAndClears) {

@@ -33,6 +33,7 @@ namespace {
 
 // Room above and below a row's text.
 constexpr int kRowPadding = 6;
+constexpr int kColumnSlack = 6; // room beyond the style's margins, so that no text is cut by a pixel
 
 } // namespace
 
@@ -75,12 +76,10 @@ void AppController::awakeFromNib() {
     table.setSortingEnabled(true);
     table.sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
     QHeaderView* columns = table.horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
-    for (int column :
-         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
-        columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    }
     columns->setStretchLastSection(false);
+    fitNarrowColumns(true);
     table.installEventFilter(this);             // Enter opens
     ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
     const auto guarded = [this](const QString& doing, auto action) {
@@ -268,9 +267,39 @@ void AppController::rememberListState() {
     scrolledTo_ = ui_->tableView->verticalScrollBar()->value();
 }
 
+// The TagId, Source and Row columns are as wide as the widest text that they can hold, worked out from the
+// fonts: sized to their contents, they would measure every row again after each change of one.
+void AppController::fitNarrowColumns(bool firstTime) {
+    QHeaderView& columns = *ui_->tableView->horizontalHeader();
+    const QStyle& style = *columns.style();
+    const QFontMetrics cell(listModel_.archiveFace()); // the bold face, the wider of the two
+    const QFontMetrics header(columns.font());
+    const int cellRoom =
+        2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui_->tableView) + 1) + kColumnSlack;
+    const int headerRoom = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &columns) +
+                           style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &columns) + kColumnSlack;
+    const auto fit = [&](int column, const QStringList& texts) {
+        int width = header.horizontalAdvance(
+                        listModel_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                    headerRoom;
+        for (const QString& text : texts) {
+            width = std::max(width, cell.horizontalAdvance(text) + cellRoom);
+        }
+        // Never narrower than the user made it.
+        if (firstTime || width > columns.sectionSize(column)) {
+            columns.resizeSection(column, width);
+        }
+    };
+    for (int column :
+         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
+        fit(column, listModel_.widestTexts(column));
+    }
+}
+
 void AppController::catalogueChanged(const CatalogueChange& change) {
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
+        fitNarrowColumns(false); // more rows may need another digit
         // An artifact keeps its TagId wherever its row went, so the TagId finds it again.
         if (selectedTagId_) {
             const std::optional<std::size_t> entry =

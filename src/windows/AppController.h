@@ -103,6 +103,7 @@ private:
     void rememberListState();
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
+    void fitNarrowColumns(bool firstTime);
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);

@@ -22,4 +22,11 @@ bool ArtifactFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
            row.data(ArtifactListModel::TagIdRole).toString().contains(text_, Qt::CaseInsensitive);
 }
 
+bool ArtifactFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (left.column() == ArtifactListModel::RowColumn && right.column() == ArtifactListModel::RowColumn) {
+        return left.row() < right.row();
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
 } // namespace ae

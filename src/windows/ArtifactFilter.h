@@ -4,8 +4,8 @@
 
 namespace ae {
 
-// Narrows the artifact list to the rows whose name or TagId holds a text, in any case. The rows keep the
-// catalogue's order; mapToSource gives a row's catalogue row.
+// Narrows the artifact list to the rows whose name or TagId holds a text, in any case, and sorts them by a
+// column; mapToSource gives a row's catalogue row.
 class ArtifactFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -18,6 +18,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // The Row column, the list's first order, compares the catalogue rows themselves: each rebuild of the
+    // catalogue sorts every row again.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QString text_;

@@ -34,13 +34,40 @@ int ArtifactListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+namespace {
+
+const QString kFromArchive = QStringLiteral("archive");
+const QString kOverride = QStringLiteral("override");
+const QString kAdded = QStringLiteral("added");
+
+QString rowText(int row) {
+    return QStringLiteral("#%1").arg(row);
+}
+
+} // namespace
+
 QString ArtifactListModel::sourceText(std::size_t row) const {
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     if (!entry.isLocal()) {
-        return QStringLiteral("archive");
+        return kFromArchive;
     }
-    return tags_.replacedArchiveEntry(TagKind::Arti, row) != nullptr ? QStringLiteral("override")
-                                                                     : QStringLiteral("added");
+    return tags_.replacedArchiveEntry(TagKind::Arti, row) != nullptr ? kOverride : kAdded;
+}
+
+QStringList ArtifactListModel::widestTexts(int column) const {
+    switch (column) {
+    case TagIdColumn:
+        return {QStringLiteral("WWWW")}; // four characters, of the widest
+    case SourceColumn:
+        return {kFromArchive, kOverride, kAdded};
+    case RowColumn: {
+        // As many digits as the last row has, of one width in the usual faces.
+        const QString last = QString::number(std::max(rowCount() - 1, 0));
+        return {QStringLiteral("#") + QString(last.size(), QLatin1Char('0')), rowText(rowCount() - 1)};
+    }
+    default:
+        return {};
+    }
 }
 
 QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
@@ -60,8 +87,7 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         case SourceColumn:
             return sourceText(row);
         default:
-            return role == SortRole ? QVariant(index.row())
-                                    : QVariant(QStringLiteral("#%1").arg(index.row()));
+            return role == SortRole ? QVariant(index.row()) : QVariant(rowText(index.row()));
         }
     case Qt::FontRole:
         // Loose entries are known by their path; a position of -1 in an archive block does not make one.

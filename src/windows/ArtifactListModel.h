@@ -40,6 +40,10 @@ public:
     const QFont& archiveFace() const { return archiveFace_; }
     const QFont& localFace() const { return localFace_; }
 
+    // The texts that are the widest a column can show, of which the widest sets its width; for the TagId,
+    // Source and Row columns, none for the names.
+    QStringList widestTexts(int column) const;
+
     // What the faces mean, for a legend.
     static QString faceLegend();
 
