@@ -4,14 +4,13 @@
 
 #include "BenchInstall.h"
 #include "catalogue/Tags.h"
-#include "install/Log.h"
 #include "windows/ArtiController.h"
 #include "windows/LiveCatalogue.h"
 #include "windows/NotificationCenter.h"
 #include "windows/WindowNotifications.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLineEdit>
 
@@ -157,18 +156,3 @@ BENCHMARK(BM_OpenArtifactAndRepaint)
 
 } // namespace
 } // namespace ae::bench
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    ae::Log::setSink([](std::string_view) {});
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

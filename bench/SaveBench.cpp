@@ -2,6 +2,7 @@
 // checks, its choice of file and its safety, over the disk's own. And the same for a loose file that goes on
 // past the 232 bytes, with a sparse tail of 8 GiB and with a dense one of 8 MiB: the save keeps the tail from
 // the old file, the bare write writes the same runs of data and holes from memory.
+#include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
@@ -120,8 +121,7 @@ void BM_SaveChangesKeepingDenseTail(benchmark::State& state) {
     saveKeepingTail(state, kDenseTail);
 }
 
-// What any safe save of 232 bytes must do: a new file beside the target, its bytes (and the tail's runs and
-// holes, when there is one), a flush, the rename over the target, and a flush of the folder.
+// The bare safe write of the artifact's 232 bytes, and of the tail's runs and holes when there is one.
 void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, const TailShape* tail) {
     if (!artifact.form) {
         state.SkipWithError("cannot load the artifact");
@@ -129,23 +129,14 @@ void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, con
     }
     const Result<Bytes> contents = artifact.form->assembleFile();
     const std::string target = artifact.form->sourcePath();
-    const std::string folder = target.substr(0, target.rfind('/'));
-    const std::string temporary = folder + "/.bare-write";
+    const auto writeTheTail = [tail](int file) {
+        return writeTail(file, *tail);
+    };
     for (auto _ : state) {
-        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        const bool written =
-            file >= 0 &&
-            ::write(file, contents->data(), contents->size()) == static_cast<ssize_t>(contents->size()) &&
-            (tail == nullptr || writeTail(file, *tail));
-        const bool flushed = written && ::fsync(file) == 0;
-        const bool closed = file >= 0 && ::close(file) == 0;
-        const bool renamed = flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
-        const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (!renamed || directory < 0 || ::fsync(directory) != 0) {
+        if (!bareSafeWrite(target, *contents, tail != nullptr ? writeTheTail : std::function<bool(int)>())) {
             state.SkipWithError("the bare write failed");
             break;
         }
-        ::close(directory);
     }
 }
 

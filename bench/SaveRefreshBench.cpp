@@ -3,25 +3,23 @@
 // save of an archive artifact must look through the kind folder for a loose file that took its place
 // meanwhile, so it grows with the folder; it is measured beside.
 
+#include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/InstallLock.h"
-#include "install/Log.h"
 #include "windows/AppController.h"
 #include "windows/LiveCatalogue.h"
 #include "windows/NotificationCenter.h"
 #include "windows/WindowNotifications.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <thread>
-#include <unistd.h>
 
 namespace ae::bench {
 namespace {
@@ -109,21 +107,11 @@ void BM_BareSafeWriteInFolder(benchmark::State& state) {
         return;
     }
     const std::string target = open.form->loadedFile().path;
-    const std::string folder = target.substr(0, target.rfind('/'));
-    const std::string temporary = folder + "/.bare-write";
     for (auto _ : state) {
-        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        const bool written = file >= 0 && ::write(file, contents->data(), contents->size()) ==
-                                              static_cast<ssize_t>(contents->size());
-        const bool flushed = written && ::fsync(file) == 0;
-        const bool closed = file >= 0 && ::close(file) == 0;
-        const bool renamed = flushed && closed && ::rename(temporary.c_str(), target.c_str()) == 0;
-        const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (!renamed || directory < 0 || ::fsync(directory) != 0) {
+        if (!bareSafeWrite(target, *contents)) {
             state.SkipWithError("the bare write failed");
             break;
         }
-        ::close(directory);
     }
 }
 
@@ -169,18 +157,3 @@ BENCHMARK(BM_FirstSaveAndListRefresh)
 
 } // namespace
 } // namespace ae::bench
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    ae::Log::setSink([](std::string_view) {});
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
