@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
 
 namespace ae {
 
@@ -34,14 +33,13 @@ std::optional<std::string> holderOf(const Tags& catalogue, const TagId& id) {
     return std::nullopt;
 }
 
-std::unordered_set<TagId, TagIdHash> usedTagIds(const Tags& catalogue) {
-    std::unordered_set<TagId, TagIdHash> used;
+bool isTaken(const Tags& catalogue, const TagId& id) {
     for (TagKind kind : kAllTagKinds) {
-        for (const TagEntry& entry : catalogue.entries(kind)) {
-            used.insert(entry.tagId);
+        if (catalogue.firstEntryWithTagId(kind, id)) {
+            return true;
         }
     }
-    return used;
+    return false;
 }
 
 // The name's first four letters and digits, in small letters, padded with 0.
@@ -90,9 +88,8 @@ Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text) {
 }
 
 Result<TagId> freshTagId(const Tags& catalogue, std::string_view name) {
-    const std::unordered_set<TagId, TagIdHash> used = usedTagIds(catalogue);
     const std::string stem = tagIdStem(name);
-    if (!used.contains(TagId::fromText(stem))) {
+    if (!isTaken(catalogue, TagId::fromText(stem))) {
         return TagId::fromText(stem);
     }
     // Keeps the first `kept` characters of the stem and counts through every ending of the others.
@@ -111,7 +108,7 @@ Result<TagId> freshTagId(const Tags& catalogue, std::string_view name) {
                 digits /= kVariations.size();
             }
             candidate += tail;
-            if (!used.contains(TagId::fromText(candidate))) {
+            if (!isTaken(catalogue, TagId::fromText(candidate))) {
                 return TagId::fromText(candidate);
             }
         }

@@ -274,13 +274,13 @@ bool Tags::canUpdate(TagKind kind) const {
         return lookAt(globals_.LOCAL() + "/" + std::string(kindFolderName(outer)), Links::DoNotFollow)
             .found();
     };
-    if ((kind != TagKind::Arti && !present(TagKind::Arti)) ||
-        (kind != TagKind::Arti && kind != TagKind::Coll && !present(TagKind::Coll))) {
-        return false;
-    }
+    return (kind == TagKind::Arti || present(TagKind::Arti)) &&
+           (kind == TagKind::Arti || kind == TagKind::Coll || present(TagKind::Coll));
+}
+
+bool Tags::canUpdateOneFile(TagKind kind) const {
     // Opening the folder as one tests what listing it needs: it is there, a folder, and readable.
-    const std::string folderPath = withoutTrailingSlash(kinds_[kindIndex(kind)].folder());
-    return canListFolder(folderPath);
+    return canUpdate(kind) && canListFolder(withoutTrailingSlash(kinds_[kindIndex(kind)].folder()));
 }
 
 Tags::FileOnDisk Tags::examine(const std::string& path) const {
@@ -300,7 +300,7 @@ Tags::FileOnDisk Tags::examine(const std::string& path) const {
 }
 
 CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName) {
-    if (!canUpdate(kind)) {
+    if (!canUpdateOneFile(kind)) {
         return readEverythingAgain();
     }
     CatalogueChange change;

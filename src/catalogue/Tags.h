@@ -124,9 +124,11 @@ private:
     void readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive);
     void overlayLocalFolder();
     void overlayKindFolder(TagKind kind);
-    // Whether an update of the kind may keep what the last read laid over: the read listed the kind folder,
-    // the folders it nests in are still there, and it can still be listed.
+    // Whether an update of the kind may keep what the last read laid over: the read listed the kind folder
+    // and the folders it nests in are still there. An update that lists the folder learns from the listing
+    // whether it can still be listed; one that reads a single file asks canUpdateOneFile.
     bool canUpdate(TagKind kind) const;
+    bool canUpdateOneFile(TagKind kind) const;
     // The inode and the header of the file at `path` as they are now, or that nothing is there.
     FileOnDisk examine(const std::string& path) const;
     // Lays over the change of file `id` from `before` (null: it was not there) and logs a problem that is
