@@ -121,6 +121,38 @@ TEST(DuplicateArtifact, UnsavedEditsOfTheSourceAreAskedAboutFirst) {
     EXPECT_FALSE(session.editor().hasUnsavedEdits());
 }
 
+// Saved before the name is asked, then the name not given: the window stays open on what it saved, and
+// takes its own write for what it has seen, not for another program's change.
+TEST(DuplicateArtifact, AfterTheSaveThatItAskedForTheWindowKnowsTheFileItWrote) {
+    EditorSession session;
+    const ArtifactForm original = session.fixture().load(kEmberLantern);
+    session.open(kEmberLantern);
+    session.editorControl<QCheckBox>("vanishesAfterLastCharge")->click();
+    session.answers.push_back(QMessageBox::Save);
+    session.newArtifactAnswers.push_back(std::nullopt);
+    duplicateRow(session, kEmberLantern);
+    ASSERT_TRUE(std::filesystem::exists(session / kEmberLanternFile));
+    test::waitForTheDisk();
+
+    EXPECT_FALSE(session.editorControl<QWidget>("diskChangeBar")->isVisible());
+    EXPECT_FALSE(session.editorControl<QLabel>("diskNoticeLabel")->isVisible())
+        << session.editorControl<QLabel>("diskNoticeLabel")->text().toStdString();
+    EXPECT_FALSE(session.editor().hasUnsavedEdits());
+    EXPECT_TRUE(session.editorControl<QLabel>("sourceLabel")->text().contains("local/artifacts/Ember Lantern"));
+
+    // The next save goes over the file that the first wrote, with no question about a change on the disk.
+    const std::size_t questions = session.questions.size();
+    session.editorControl<QCheckBox>("vanishesAfterLastCharge")->click();
+    session.editor().saveChanges();
+    EXPECT_EQ(session.questions.size(), questions);
+    EXPECT_FALSE(session.editorWindow().isVisible());
+    session.fixture().rereadCatalogue();
+    const ArtifactForm saved = session.fixture().load(kEmberLantern);
+    constexpr std::size_t kVanishesAfterLastCharge = 1; // the flag bit of the box clicked
+    EXPECT_EQ(saved.check(kVanishesAfterLastCharge), original.check(kVanishesAfterLastCharge))
+        << "ticked and saved, then unticked and saved";
+}
+
 TEST(NewArtifactDialog, SaysWhatIsWrongWithTheTypedTextsAndOkWaitsUntilNothingIs) {
     const test::FormFixture fixture;
     NewArtifactDialog dialog(*fixture.catalogue(), QStringLiteral("Ember Lantern"), nullptr);

@@ -275,8 +275,13 @@ bool ArtiController::saveEdits() {
             return false;
         }
         if (const SavedFile* saved = std::get_if<SavedFile>(&*outcome)) {
+            const std::string listedAs = edited.loadedFile().path;
+            // The window shows the file as written from now on: a later save expects those bytes on the
+            // disk, and the catalogue's report of this write below is not taken for another program's.
+            if (Result<ArtifactForm> written = edited.loadedFrom(saved->path)) {
+                showLoaded(std::move(*written));
+            }
             // Only what this save changed is read again: the file written, under the name the catalogue has.
-            const std::string& listedAs = edited.loadedFile().path;
             catalogue_.noteOwnWrite(TagKind::Arti, saved->path);
             if (!listedAs.empty() && listedAs != saved->path) {
                 catalogue_.noteOwnWrite(TagKind::Arti, listedAs);
