@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,21 @@ TEST(EditorDisk, TheListAndTheReferenceBoxesFollowOtherProgramsFiles) {
         [&] { return session.table().model()->rowCount() == rows && collection->count() == collections; }));
     EXPECT_TRUE(catalogueIsTheDisks(session));
     EXPECT_FALSE(session.editorWindow().isWindowModified()) << "the lists changed, not the artifact";
+}
+
+TEST(EditorDisk, OnlyArchivesAndKindFoldersThatComeOrGoMakeTheCatalogueReadEverythingAgain) {
+    EditorSession session;
+    QSignalSpy rebuilt(session.table().model(), &QAbstractItemModel::modelReset);
+    // Files of no kind in the install's own folders, as the lock file, the game or a sync tool leave them.
+    test::writeFile(session / "notes.txt", Bytes{'n'});
+    test::writeFile(session / "local/.sync-state", Bytes{'s'});
+    test::writeFile(session / "tags/readme", Bytes{'r'});
+    test::waitForTheDisk();
+    EXPECT_EQ(rebuilt.count(), 0);
+
+    fs::rename(session / "local/projectiles", session / "local/projectiles.old");
+    EXPECT_TRUE(test::waitUntil([&] { return rebuilt.count() > 0; }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
 }
 
 TEST(EditorDisk, AChoiceStaysWithItsTagWhenTheListMovesAndWhenTheTagGoes) {

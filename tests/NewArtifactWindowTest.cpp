@@ -138,7 +138,8 @@ TEST(DuplicateArtifact, AfterTheSaveThatItAskedForTheWindowKnowsTheFileItWrote) 
     EXPECT_FALSE(session.editorControl<QLabel>("diskNoticeLabel")->isVisible())
         << session.editorControl<QLabel>("diskNoticeLabel")->text().toStdString();
     EXPECT_FALSE(session.editor().hasUnsavedEdits());
-    EXPECT_TRUE(session.editorControl<QLabel>("sourceLabel")->text().contains("local/artifacts/Ember Lantern"));
+    EXPECT_TRUE(
+        session.editorControl<QLabel>("sourceLabel")->text().contains("local/artifacts/Ember Lantern"));
 
     // The next save goes over the file that the first wrote, with no question about a change on the disk.
     const std::size_t questions = session.questions.size();

@@ -153,8 +153,13 @@ void LiveCatalogue::folderChanged(const QString& path) {
     const std::string folder = onDisk(path);
     const std::optional<TagKind> kind = kindOfFolder(folder);
     if (!kind) {
-        everythingPending_ =
-            true; // the InstallRoot, "tags" or "local": archives or kind folders came or went
+        // The InstallRoot, "tags" or "local": everything is read again only when archives or kind folders
+        // came, went or were replaced; other files there (the install's lock file, say) are not the
+        // catalogue's.
+        if (installShape() == shape_) {
+            return;
+        }
+        everythingPending_ = true;
     } else if (const auto own = ownWriteStamps_.find(folder);
                own != ownWriteStamps_.end() && own->second == folderStamp(folder)) {
         return; // our own save, already read: the folder has not changed since
