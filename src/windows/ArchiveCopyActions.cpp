@@ -10,24 +10,6 @@
 
 namespace ae {
 
-namespace {
-
-constexpr const char* kNoTrashText = "no trash to move it to";
-
-// Moves a reverted loose file to the system's trash, so that the revert can be taken back there.
-Status moveToTrash(const std::string& path) {
-    if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
-        return Error{"Could not move " + path + " to the trash: " + kNoTrashText};
-    }
-    return {};
-}
-
-bool isNoTrashError(const Error& error) {
-    return error.message.ends_with(kNoTrashText);
-}
-
-} // namespace
-
 ArchiveCopyActions::ArchiveCopyActions(Window window) : window_(std::move(window)) {}
 
 QWidget* ArchiveCopyActions::differencesWindow() const {
@@ -131,8 +113,16 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     if (answer != QMessageBox::Yes) {
         return;
     }
-    FileRemover remove = moveToTrash;
-    bool toTrash = true;
+    // Moves the loose file to the system's trash, so that the revert can be taken back there; says so when
+    // the system has no trash.
+    bool noTrash = false;
+    FileRemover remove = [&noTrash](const std::string& path) -> Status {
+        if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
+            noTrash = true;
+            return Error{"Could not move " + path + " to the trash: no trash to move it to"};
+        }
+        return {};
+    };
     for (;;) {
         std::optional<InstallLock> lock = lockInstallAsking(window_.widget, window_.prompts, globals, name);
         if (!lock) {
@@ -140,7 +130,7 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         }
         const Result<std::optional<DiskConflict>> removed = carryOutRevert(planned, *lock, remove);
         lock.reset(); // no question below waits with the install locked
-        if (!removed && toTrash && isNoTrashError(removed.error())) {
+        if (!removed && std::exchange(noTrash, false)) {
             const QMessageBox::StandardButton forGood = window_.prompts.ask(
                 window_.widget,
                 {QStringLiteral("No Trash"), QStringLiteral("%1 cannot be moved to the trash.").arg(name),
@@ -150,7 +140,6 @@ void ArchiveCopyActions::revertToArchiveCopy() {
                 return;
             }
             remove = removePermanently;
-            toTrash = false;
             continue;
         }
         if (!removed) {

@@ -38,7 +38,6 @@ public:
     void entriesChanged(const std::vector<std::size_t>& entries);
 
     const QFont& archiveFace() const { return archiveFace_; }
-    const QFont& localFace() const { return localFace_; }
 
     // The texts that are the widest a column can show, of which the widest sets its width; for the TagId,
     // Source and Row columns, none for the names.

@@ -139,7 +139,6 @@ BytesModel::BytesModel(QObject* parent)
 
 std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const ArtifactForm& loaded) {
     auto unedited = std::make_shared<UneditedSave>();
-    unedited->loaded = loaded.loadedFile().bytes;
     // What a save changes even without an edit, and why, as the layout's rows say it.
     unedited->whyChanged.assign(kShownBytes, {});
     if (const Result<std::vector<SavedField>> fields = savedFields(loaded)) {
@@ -151,7 +150,7 @@ std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const
             }
         }
     } else {
-        unedited->saved = unedited->loaded;
+        unedited->saved = loaded.loadedFile().bytes;
     }
     return unedited;
 }
@@ -338,8 +337,7 @@ QVariant BytesModel::data(const QModelIndex& index, int role) const {
     }
     if (index.column() == kTextColumn) {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
-            return role == Qt::FontRole ? QVariant(QFontDatabase::systemFont(QFontDatabase::FixedFont))
-                                        : QVariant();
+            return role == Qt::FontRole ? QVariant(face_) : QVariant();
         }
         return rowText(shown_.bytes, index.row());
     }
@@ -439,9 +437,8 @@ void BytesView::refresh() {
     if (!document_ || !isShown()) {
         return; // a closed view costs an edit nothing; it is worked out when it opens
     }
-    // Worked out again only for another load: a reload or a save gives the document other loaded bytes.
-    const Bytes& loaded = document_->loaded().loadedFile().bytes;
-    if (!unedited_ || unedited_->loaded != loaded) {
+    // Once per document: its loaded artifact stays as it is (a reload or a save makes a new document).
+    if (!unedited_) {
         unedited_ = BytesModel::uneditedSaveOf(document_->loaded());
     }
     model_.show(BytesModel::shownOf(*document_, archiveCopy_, unedited_));

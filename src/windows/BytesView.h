@@ -32,7 +32,6 @@ public:
     // What Save would write with no edit, and why a byte of it differs from the one loaded: the same for
     // every edit of one load, so worked out once for it.
     struct UneditedSave {
-        Bytes loaded;                    // the 232 bytes as loaded
         Bytes saved;                     // what Save would write with no edit
         std::vector<QString> whyChanged; // by byte: why a save without an edit writes it otherwise
     };
