@@ -393,7 +393,7 @@ void ArtifactControls::catalogueChanged(const CatalogueChange& change) {
     }
     showing_ = wasShowing;
     if (document_) {
-        document_->catalogueChanged(); // shows every reference again, each by its TagId
+        document_->catalogueChanged(change); // shows the references again, each by its TagId
     }
 }
 

@@ -172,8 +172,11 @@ void ArtifactDocument::setModifierBlock(const Bytes& block) {
     history_.push(new SetModifierBlock(*this, before, block));
 }
 
-void ArtifactDocument::catalogueChanged() {
+void ArtifactDocument::catalogueChanged(const CatalogueChange& change) {
     for (const ReferenceField& field : kReferenceFields) {
+        if (!change.rebuilt(field.kind) && change.changedEntries[kindIndex(field.kind)].empty()) {
+            continue; // its boxes stay as they are; an artifact's save, say, changes none of them
+        }
         loaded_.referenceBox(field.reference).catalogueChanged();
         edited_.referenceBox(field.reference).catalogueChanged();
         emit fieldChanged(fieldName(field.reference));

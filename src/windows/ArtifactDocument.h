@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
+#include "catalogue/CatalogueChange.h"
 
 #include <QObject>
 #include <QString>
@@ -55,8 +56,8 @@ public:
     ReferenceChoice referenceChoice(Reference reference) const;
 
     // The catalogue changed: a chosen TagId that left it becomes its box's "not in the catalogue" item. Says
-    // that every reference changed, so that the boxes show their items anew.
-    void catalogueChanged();
+    // that each reference to a kind that changed changed too, so that its box shows its items anew.
+    void catalogueChanged(const CatalogueChange& change);
 
     // After a save of the edited artifact: the history's present state is the saved one.
     void markSaved();
