@@ -92,7 +92,7 @@ void AppController::awakeFromNib() {
 
     connect(ui_->filterField, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_.setFilterText(text);
-        showCatalogueState();
+        showStatusLine(); // the count alone changes
     });
     ui_->actionOpenArtifact->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
@@ -323,20 +323,24 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
 void AppController::showCatalogueState() {
     const Globals& globals = tagHeaders().globals();
     listWindow->setWindowTitle(installFolderText(globals));
-    const bool filtered = !filter_.filterText().isEmpty();
-    const CatalogueStatus status =
-        CatalogueStatus::of(tagHeaders(), filtered ? std::optional(filter_.rowCount()) : std::nullopt);
-    catalogueStatus_->setFullText(status.summary);
-    if (!status.details.isEmpty()) {
-        catalogueStatus_->setToolTip(status.details +
-                                     QStringLiteral("\n\nClick for the list (View > Install Problems)."));
-    }
+    status_ = CatalogueStatus::of(tagHeaders());
+    showStatusLine();
+    catalogueStatus_->setToolTip(
+        status_.details.isEmpty()
+            ? QString()
+            : status_.details + QStringLiteral("\n\nClick for the list (View > Install Problems)."));
     if (problems_ != nullptr && problems_->isVisible()) {
         problems_->showProblems(tagHeaders());
     }
     const bool empty = listModel_.rowCount() == 0;
     ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
     ui_->placeholderLabel->setVisible(empty);
+}
+
+void AppController::showStatusLine() {
+    const bool filtered = !filter_.filterText().isEmpty();
+    catalogueStatus_->setFullText(
+        status_.summary(filtered ? std::optional(filter_.rowCount()) : std::nullopt));
 }
 
 void AppController::chooseInstallFolder() {

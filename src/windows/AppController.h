@@ -3,6 +3,7 @@
 #include "ArtiController.h"
 #include "ArtifactFilter.h"
 #include "ArtifactListModel.h"
+#include "CatalogueStatus.h"
 #include "LiveCatalogue.h"
 #include "NotificationCenter.h"
 #include "UserPrompts.h"
@@ -108,6 +109,8 @@ private:
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);
     void showCatalogueState();
+    // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
+    void showStatusLine();
     void chooseInstallFolder();
     void focusFilter();
 
@@ -120,7 +123,8 @@ private:
     std::unique_ptr<Ui::ArtifactList> ui_;
     QMainWindow* listWindow = nullptr; // the list window itself
     ElidedLabel* catalogueStatus_ =
-        nullptr; // in the status bar; made here, since a nib cannot place it there
+        nullptr;             // in the status bar; made here, since a nib cannot place it there
+    CatalogueStatus status_; // of the catalogue as the list shows it
     InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
 
     std::unique_ptr<ArtiController> artiController_;

@@ -21,14 +21,9 @@ QString problemText(const CatalogueProblem& problem, const Globals& globals) {
 
 } // namespace
 
-CatalogueStatus CatalogueStatus::of(const Tags& tags, std::optional<int> shownRows) {
+CatalogueStatus CatalogueStatus::of(const Tags& tags) {
     CatalogueStatus status;
-    const int artifacts = tags.artiHeaderLength();
-    status.summary =
-        artifacts == 1 ? QStringLiteral("1 artifact") : QStringLiteral("%1 artifacts").arg(artifacts);
-    if (shownRows) {
-        status.summary = QStringLiteral("%1 of %2").arg(*shownRows).arg(status.summary);
-    }
+    status.artifacts = tags.artiHeaderLength();
     const auto& problems = tags.problems();
     if (problems.empty()) {
         return status;
@@ -42,12 +37,21 @@ CatalogueStatus CatalogueStatus::of(const Tags& tags, std::optional<int> shownRo
     if (count > kProblemsInSummary) {
         shown << QStringLiteral("and %1 more").arg(count - kProblemsInSummary);
     }
-    status.summary += QStringLiteral(". ") +
+    status.problems = QStringLiteral(". ") +
                       (count == 1 ? QStringLiteral("1 problem reading the install")
                                   : QStringLiteral("%1 problems reading the install").arg(count)) +
                       QStringLiteral(": ") + shown.join(QStringLiteral("; "));
     status.details = all.join(QLatin1Char('\n'));
     return status;
+}
+
+QString CatalogueStatus::summary(std::optional<int> shown) const {
+    QString line =
+        artifacts == 1 ? QStringLiteral("1 artifact") : QStringLiteral("%1 artifacts").arg(artifacts);
+    if (shown) {
+        line = QStringLiteral("%1 of %2").arg(*shown).arg(line);
+    }
+    return line + problems;
 }
 
 bool holdsInstall(const Globals& globals) {

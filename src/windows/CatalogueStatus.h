@@ -11,11 +11,15 @@ namespace ae {
 
 // What the list window says about the catalogue that it shows.
 struct CatalogueStatus {
-    QString summary; // one line for the status bar: the artifact count and the first problems
-    QString details; // every problem, one a line; empty when there are none
+    int artifacts = 0;
+    QString problems; // the first problems, as the status bar ends with them; empty when there are none
+    QString details;  // every problem, one a line; empty when there are none
 
-    // `shown`: how many artifacts the list shows while a filter narrows it.
-    static CatalogueStatus of(const Tags& tags, std::optional<int> shown = std::nullopt);
+    static CatalogueStatus of(const Tags& tags);
+
+    // One line for the status bar: the artifact count and the first problems. `shown`: how many artifacts
+    // the list shows while a filter narrows it.
+    QString summary(std::optional<int> shown = std::nullopt) const;
 };
 
 // Whether the InstallRoot is an install: "tags" with an archive, or "local" with "artifacts".
