@@ -195,20 +195,10 @@ const ReferenceListModel* ArtifactControls::sharedItems(TagKind kind) const {
 std::optional<QString> ArtifactControls::fieldOf(const QWidget* widget) {
     for (const QWidget* control = widget; control != nullptr; control = control->parentWidget()) {
         const std::string name = control->objectName().toStdString();
-        for (const ReferenceField& field : kReferenceFields) {
-            if (field.name == name) {
-                return control->objectName();
-            }
-        }
-        for (std::string_view flag : kFlagNames) {
-            if (flag == name) {
-                return control->objectName();
-            }
-        }
-        for (const NumberField& field : kNumberFields) {
-            if (field.name == name) {
-                return control->objectName();
-            }
+        // The controls carry their fields' names; the modifiers have theirs in the panel, not here.
+        if (const std::optional<NamedField> field = fieldNamed(name);
+            field && field->kind != FieldKind::ModifierBlock) {
+            return control->objectName();
         }
         if (name == "editBonusEffectModifierButton") {
             return ArtifactDocument::modifierBlockFieldName();
@@ -239,26 +229,25 @@ void ArtifactControls::show(ArtifactDocument* document) {
 }
 
 void ArtifactControls::showField(const QString& field) {
-    const std::string name = field.toStdString();
-    for (const ReferenceField& reference : kReferenceFields) {
-        if (reference.name == name) {
-            showReference(reference.reference);
-            return;
-        }
+    const std::optional<NamedField> named = fieldNamed(field.toStdString());
+    if (!named) {
+        return; // the modifier block has no control of its own here: the panel shows it when it opens
     }
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        if (kFlagNames[bit] == name) {
-            showCheck(bit);
-            return;
+    switch (named->kind) {
+    case FieldKind::FlagWord:
+        showCheck(named->index);
+        break;
+    case FieldKind::Reference:
+        showReference(named->reference());
+        break;
+    case FieldKind::Number:
+        if (ArtifactForm::isShownNumber(named->number())) {
+            showText(named->number());
         }
+        break;
+    default:
+        break;
     }
-    for (const NumberField& number : kNumberFields) {
-        if (number.name == name && ArtifactForm::isShownNumber(number.number)) {
-            showText(number.number);
-            return;
-        }
-    }
-    // The modifier block has no control of its own in the window: the panel shows it when it opens.
 }
 
 void ArtifactControls::showCheck(std::size_t bit) {

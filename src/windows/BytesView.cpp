@@ -175,17 +175,14 @@ BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const By
                 std::fill(shown.invalid.begin() + static_cast<std::ptrdiff_t>(range->first),
                           shown.invalid.begin() + static_cast<std::ptrdiff_t>(range->second) + 1, true);
             }
-            for (const ReferenceField& field : kReferenceFields) {
-                if (error.field == field.name) {
-                    writable.referenceBox(field.reference) = document.loaded().referenceBox(field.reference);
-                }
-            }
-            for (const NumberField& field : kNumberFields) {
-                if (error.field == field.name && ArtifactForm::isShownNumber(field.number)) {
-                    writable.setText(field.number, document.loaded().text(field.number));
-                }
-            }
-            if (error.field == "modifierData") {
+            const std::optional<NamedField> field = fieldNamed(error.field);
+            if (field && field->kind == FieldKind::Reference) {
+                writable.referenceBox(field->reference()) =
+                    document.loaded().referenceBox(field->reference());
+            } else if (field && field->kind == FieldKind::Number &&
+                       ArtifactForm::isShownNumber(field->number())) {
+                writable.setText(field->number(), document.loaded().text(field->number()));
+            } else if (error.field == "modifierData") {
                 writable.artifact().setModifierData(document.loaded().artifact().modifierData());
             }
         }
