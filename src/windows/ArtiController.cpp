@@ -201,7 +201,9 @@ void ArtiController::showLoaded(ArtifactForm form) {
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     controls_->show(document.get());
-    bytesView_->show(document.get(), archiveCopyBytes(document->loaded(), *tagHeaders_));
+    bytesView_->show(document.get(), [this, shown = document.get()] {
+        return archiveCopyBytes(shown->loaded(), *tagHeaders_);
+    });
     document_ = std::move(document); // the old document, and its history, go now
     showTitleAndSource();
     artiWindow->setWindowModified(false);

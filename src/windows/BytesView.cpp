@@ -416,12 +416,13 @@ bool BytesView::isShown() const {
     return dock_.isVisible();
 }
 
-void BytesView::show(ArtifactDocument* document, Bytes archiveCopy) {
+void BytesView::show(ArtifactDocument* document, std::function<Bytes()> archiveCopy) {
     if (document_) {
         disconnect(document_, nullptr, this, nullptr);
     }
     document_ = document;
-    archiveCopy_ = std::move(archiveCopy);
+    archiveCopyOf_ = std::move(archiveCopy);
+    archiveCopy_.reset();
     unedited_.reset();
     if (document_) {
         // Every edit, undo and redo says which field changed; the view shows the whole file again.
@@ -438,7 +439,10 @@ void BytesView::refresh() {
     if (!unedited_) {
         unedited_ = BytesModel::uneditedSaveOf(document_->loaded());
     }
-    model_.show(BytesModel::shownOf(*document_, archiveCopy_, unedited_));
+    if (!archiveCopy_) {
+        archiveCopy_ = archiveCopyOf_ ? archiveCopyOf_() : Bytes();
+    }
+    model_.show(BytesModel::shownOf(*document_, *archiveCopy_, unedited_));
 }
 
 void BytesView::selectField(const QString& field) {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,8 +99,9 @@ class BytesView : public QObject {
 public:
     BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, QObject* parent = nullptr);
 
-    // The document to show (none: nothing), with the archive copy's 232 bytes when it overrides one.
-    void show(ArtifactDocument* document, Bytes archiveCopy);
+    // The document to show (none: nothing), and where the archive copy's 232 bytes come from when it
+    // overrides one (empty bytes when not): they are read when the view first shows the document.
+    void show(ArtifactDocument* document, std::function<Bytes()> archiveCopy);
     // Selects the bytes of the field of a control.
     void selectField(const QString& field);
 
@@ -115,7 +117,8 @@ private:
     QLabel& fieldLabel_;
     BytesModel model_;
     QPointer<ArtifactDocument> document_;
-    Bytes archiveCopy_;
+    std::function<Bytes()> archiveCopyOf_;
+    std::optional<Bytes> archiveCopy_;                         // read on the first refresh of the document
     std::shared_ptr<const BytesModel::UneditedSave> unedited_; // of the document's loaded artifact
 };
 
