@@ -216,6 +216,69 @@ TEST(EditorDisk, UnsavedEditsMeetAnotherProgramsChangeOnlyWithTheUsersAnswer) {
     }
 }
 
+// The bar that tells of another program's change while the window holds edits, and its three buttons.
+TEST(EditorDisk, TheDiskChangeBarReloadsKeepsTheEditsOrListsTheChanges) {
+    enum class Press { Reload, KeepMyEdits, ShowChanges };
+    struct Case {
+        const char* what;
+        Press press;
+        bool fileGoes; // the other program removes the file instead of changing it
+    };
+    const Case cases[] = {
+        {"Reload", Press::Reload, false},
+        {"Keep My Edits", Press::KeepMyEdits, false},
+        {"Show Changes", Press::ShowChanges, false},
+        {"Keep My Edits of a file that went", Press::KeepMyEdits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorSession session;
+        session.open(kLanternOfHours);
+        QCheckBox* holster = session.editorControl<QCheckBox>("cannotBeHolstered");
+        const bool ticked = !holster->isChecked();
+        holster->click();
+        if (c.fileGoes) {
+            fs::remove(session / kLanternFile);
+        } else {
+            toolSets(session, "#31", "vanishesAfterTimePeriod_Seconds=99");
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return bar(session)->isVisible(); }));
+        auto* showChanges = session.editorControl<QPushButton>("showDiskChangesButton");
+        EXPECT_EQ(showChanges->isEnabled(), !c.fileGoes) << "a file that went has no changes to list";
+        const Bytes onDiskBefore = c.fileGoes ? Bytes{} : test::readFile(session / kLanternFile);
+
+        switch (c.press) {
+        case Press::Reload:
+            session.editorControl<QPushButton>("reloadFromDiskButton")->click();
+            EXPECT_FALSE(bar(session)->isVisible());
+            EXPECT_FALSE(session.editorWindow().isWindowModified());
+            EXPECT_EQ(holster->isChecked(), !ticked) << "the edit is dropped";
+            EXPECT_EQ(session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds")->text(), "99");
+            break;
+        case Press::KeepMyEdits:
+            session.editorControl<QPushButton>("keepMyEditsButton")->click();
+            EXPECT_FALSE(bar(session)->isVisible());
+            EXPECT_TRUE(session.editorWindow().isWindowModified());
+            EXPECT_EQ(holster->isChecked(), ticked);
+            break;
+        case Press::ShowChanges:
+            showChanges->click();
+            ASSERT_EQ(session.notices.size(), 1u);
+            EXPECT_EQ(session.notices[0].title, "Changes on Disk");
+            EXPECT_TRUE(session.notices[0].details.contains("Vanish"))
+                << session.notices[0].details.toStdString();
+            EXPECT_TRUE(bar(session)->isVisible());
+            EXPECT_EQ(holster->isChecked(), ticked);
+            break;
+        }
+        EXPECT_TRUE(session.questions.empty());
+        EXPECT_EQ(fs::exists(session / kLanternFile), !c.fileGoes);
+        if (!c.fileGoes) {
+            EXPECT_EQ(test::readFile(session / kLanternFile), onDiskBefore) << "nothing was written";
+        }
+    }
+}
+
 TEST(EditorDisk, AFileThatWentOrHoldsAnotherArtifactIsNeverWrittenOver) {
     struct Case {
         const char* what;
