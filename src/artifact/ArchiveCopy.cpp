@@ -137,25 +137,9 @@ Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const
     if (!now) {
         return Error{"Could not remove " + now.error().message};
     }
-    switch (now->state) {
-    case LooseFileNow::State::Missing:
-        return std::optional(DiskConflict::gone(plan.looseFile));
-    case LooseFileNow::State::NotAFile:
-        return std::optional(DiskConflict::gone(plan.looseFile, now->reason + ", stands there now"));
-    case LooseFileNow::State::ShortFile:
-        return std::optional(
-            DiskConflict::foundInstead(DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file)));
-    case LooseFileNow::State::Readable:
-        break;
-    }
-    now->file.path = plan.looseFile;
-    if (!(now->file.tagId == plan.expected.tagId)) {
-        return std::optional(
-            DiskConflict::foundInstead(DiskConflict::Kind::OtherTagId, plan.looseFile, std::move(now->file)));
-    }
-    if (now->file.bytes != plan.expected.bytes) {
-        return std::optional(
-            DiskConflict::foundInstead(DiskConflict::Kind::Changed, plan.looseFile, std::move(now->file)));
+    if (std::optional<DiskConflict> found =
+            DiskConflict::between(plan.expected, plan.looseFile, std::move(*now))) {
+        return found;
     }
     if (Status removed = remove(plan.looseFile); !removed) {
         return removed.error();

@@ -21,6 +21,28 @@ DiskConflict DiskConflict::gone(std::string path, std::string reason) {
     return conflict;
 }
 
+std::optional<DiskConflict> DiskConflict::between(const LoadedFile& expected, const std::string& path,
+                                                  LooseFileNow now) {
+    now.file.path = path;
+    switch (now.state) {
+    case LooseFileNow::State::Missing:
+        return gone(path);
+    case LooseFileNow::State::NotAFile:
+        return gone(path, now.reason + ", stands there now");
+    case LooseFileNow::State::ShortFile:
+        return foundInstead(Kind::OtherTagId, path, std::move(now.file));
+    case LooseFileNow::State::Readable:
+        break;
+    }
+    if (!(now.file.tagId == expected.tagId)) {
+        return foundInstead(Kind::OtherTagId, path, std::move(now.file));
+    }
+    if (now.file.bytes != expected.bytes) {
+        return foundInstead(Kind::Changed, path, std::move(now.file));
+    }
+    return std::nullopt;
+}
+
 std::string DiskConflict::describe(const Globals& globals) const {
     const std::string file = escapeControls(utf8WithReplacement(globals.relativeToRoot(path)));
     switch (kind) {

@@ -3,6 +3,7 @@
 #include "artifact/LoadedFile.h"
 #include "install/Globals.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -32,6 +33,11 @@ struct DiskConflict {
     static DiskConflict foundInstead(Kind kind, std::string path, LoadedFile found);
     // Nothing at `path` any more; `reason` says what stands there instead, if anything.
     static DiskConflict gone(std::string path, std::string reason = {});
+    // The loose file at `path` as it is now (`now`, just read), against `expected`, the file as it was
+    // loaded: none while it holds the same artifact with the same bytes. A file found keeps `path` as its
+    // name.
+    static std::optional<DiskConflict> between(const LoadedFile& expected, const std::string& path,
+                                               LooseFileNow now);
 
     // One sentence for a person, the path relative to the InstallRoot.
     std::string describe(const Globals& globals) const;

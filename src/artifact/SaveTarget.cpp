@@ -100,22 +100,9 @@ Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& 
     if (!now) {
         return Error{"Could not write " + now.error().message};
     }
-    switch (now->state) {
-    case LooseFileNow::State::Missing:
-        return {gone(loaded.path, {})};
-    case LooseFileNow::State::NotAFile:
-        return {gone(loaded.path, now->reason + ", stands there now")};
-    case LooseFileNow::State::ShortFile:
-        return {conflict(DiskConflict::Kind::OtherTagId, loaded.path, std::move(now->file))};
-    case LooseFileNow::State::Readable:
-        break;
-    }
-    if (!(now->file.tagId == loaded.tagId)) {
-        return {conflict(DiskConflict::Kind::OtherTagId, loaded.path, std::move(now->file))};
-    }
-    if (now->file.bytes != loaded.bytes) {
-        now->file.path = loaded.path; // the catalogue's name for it, not the link's target
-        return {conflict(DiskConflict::Kind::Changed, loaded.path, std::move(now->file))};
+    // A file found is named as the catalogue names it, not by the link's target.
+    if (std::optional<DiskConflict> found = DiskConflict::between(loaded, loaded.path, std::move(*now))) {
+        return {std::move(*found)};
     }
     return {SaveTarget{*target, true}};
 }

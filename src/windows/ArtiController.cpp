@@ -378,12 +378,16 @@ ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<Artif
         now = std::move(*theirs);
         return DiskState::Changed;
     }
-    const Result<LooseFileNow> file = readLooseFileNow(loaded.path);
-    if (!file || file->state != LooseFileNow::State::Readable || !(file->file.tagId == loaded.tagId)) {
+    Result<LooseFileNow> file = readLooseFileNow(loaded.path);
+    if (!file) {
         return DiskState::Gone;
     }
-    if (file->file.bytes == loaded.bytes) {
+    const std::optional<DiskConflict> found = DiskConflict::between(loaded, loaded.path, std::move(*file));
+    if (!found) {
         return DiskState::AsLoaded;
+    }
+    if (found->kind != DiskConflict::Kind::Changed) {
+        return DiskState::Gone;
     }
     Result<ArtifactForm> theirs = form.loadedFrom(loaded.path);
     if (!theirs) {
