@@ -1,5 +1,7 @@
 #include "ArchiveDifferencesDialog.h"
 
+#include "EntryDisplay.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,11 +12,6 @@
 namespace ae {
 
 namespace {
-
-// The comparison's values are texts of ISO 8859-1, as the names they hold.
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString countOf(std::size_t count, const char* singular, const char* plural) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
@@ -70,8 +67,8 @@ void ArchiveDifferencesDialog::showComparison(const QString& artifactName, const
     table_->setRowCount(static_cast<int>(comparison.fields.size()));
     int row = 0;
     for (const FieldDifference& difference : comparison.fields) {
-        const QStringList cells{fieldLabel(difference.field), latin1(difference.before),
-                                latin1(difference.after)};
+        const QStringList cells{fieldLabel(difference.field), fromLatin1(difference.before),
+                                fromLatin1(difference.after)};
         for (int column = 0; column < cells.size(); ++column) {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

@@ -25,10 +25,6 @@ namespace ae {
 
 namespace {
 
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The archive copy's 232 bytes, as a save of it would start from, for a loose file that overrides one.
 Bytes archiveCopyBytes(const ArtifactForm& form, const Tags& catalogue) {
     const TagEntry& entry = form.headerArray().entry;
@@ -214,7 +210,7 @@ void ArtiController::showLoaded(ArtifactForm form) {
 void ArtiController::showTitleAndSource() {
     const ArtifactForm& form = document_->loaded();
     const TagEntry& entry = form.headerArray().entry;
-    artiWindow->setWindowTitle(latin1(form.windowTitle()) + QStringLiteral("[*]"));
+    artiWindow->setWindowTitle(fromLatin1(form.windowTitle()) + QStringLiteral("[*]"));
     ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
     ui_->actionShowDifferences->setEnabled(entry.isLocal());
     ui_->actionRevertToArchive->setEnabled(entry.isLocal());

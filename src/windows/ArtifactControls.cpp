@@ -1,6 +1,7 @@
 #include "ArtifactControls.h"
 
 #include "ControlNames.h"
+#include "EntryDisplay.h"
 #include "NamedComboBoxAccessible.h"
 #include "artifact/FieldText.h"
 #include "artifact/NameMatch.h"
@@ -20,10 +21,6 @@ namespace {
 
 // A box of this many items or fewer drops down all of them; a longer one keeps the nib's row count.
 constexpr int kAllItemsShownUpTo = 19;
-
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string toLatin1(const QString& text) {
     return text.toLatin1().toStdString();
@@ -260,7 +257,7 @@ void ArtifactControls::showCheck(std::size_t bit) {
 }
 
 void ArtifactControls::showText(Number field) {
-    const QString text = latin1(document_->edited().text(field));
+    const QString text = fromLatin1(document_->edited().text(field));
     QLineEdit& edit = line(field);
     if (edit.text() != text) { // a field that shows it already keeps its cursor
         const bool wasShowing = std::exchange(showing_, true);
@@ -294,9 +291,9 @@ void ArtifactControls::showReference(Reference reference) {
     const ReferenceChoice choice = document_->referenceChoice(reference);
     QComboBox& shown = box(reference);
     const bool wasShowing = std::exchange(showing_, true);
-    boxItems_[index]->setUnknownItem(chosen.unknownTagId()
-                                         ? std::optional(latin1(chosen.itemText(chosen.unknownItemIndex())))
-                                         : std::nullopt);
+    boxItems_[index]->setUnknownItem(
+        chosen.unknownTagId() ? std::optional(fromLatin1(chosen.itemText(chosen.unknownItemIndex())))
+                              : std::nullopt);
     if (choice.picked) {
         const int item = chosen.selectedIndex();
         const QString text = shown.itemText(item);

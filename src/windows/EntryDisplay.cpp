@@ -7,13 +7,9 @@
 
 namespace ae {
 
-namespace {
-
 QString fromLatin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-} // namespace
 
 QString displayedName(const TagEntry& entry) {
     return fromLatin1(untilFirstNul(Tags::NoTagCheck(entry.name)));

@@ -164,7 +164,7 @@ void LiveCatalogue::folderChanged(const QString& path) {
                own != ownWriteStamps_.end() && own->second == folderStamp(folder)) {
         return; // our own save, already read: the folder has not changed since
     } else {
-        foldersPending_[*kind] = true;
+        foldersPending_.insert(*kind);
     }
     scheduleUpdate();
 }
@@ -192,18 +192,18 @@ void LiveCatalogue::applyPendingChanges() {
         return;
     }
     const bool everything = std::exchange(everythingPending_, false);
-    const std::map<TagKind, bool> folders = std::exchange(foldersPending_, {});
+    const std::set<TagKind> folders = std::exchange(foldersPending_, {});
     const std::map<std::string, TagKind> files = std::exchange(filesPending_, {});
     apply([&] {
         if (everything) {
             return tags_->rereadAll();
         }
         CatalogueChange change;
-        for (const auto& [kind, pending] : folders) {
+        for (TagKind kind : folders) {
             merge(change, tags_->updateKindFolder(kind));
         }
         for (const auto& [path, kind] : files) {
-            if (folders.count(kind) == 0) {
+            if (!folders.contains(kind)) {
                 const std::string folder = kindFolder(tags_->globals(), kind) + "/";
                 merge(change, tags_->updateLooseFile(kind, path.substr(folder.size())));
             }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ private:
     QFileSystemWatcher watcher_;
     QTimer settle_;
     bool everythingPending_ = false;
-    std::map<TagKind, bool> foldersPending_;
+    std::set<TagKind> foldersPending_;
     std::map<std::string, TagKind> filesPending_; // path -> the kind folder that holds it
     QSet<QString> watchedFiles_;
     QSet<QString> filesReported_;
