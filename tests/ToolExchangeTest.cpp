@@ -17,17 +17,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using test::runTool;
 
-#ifdef __has_feature
-#define AE_HAS_FEATURE(feature) __has_feature(feature)
-#else
-#define AE_HAS_FEATURE(feature) 0
-#endif
-#if defined(__SANITIZE_ADDRESS__) || AE_HAS_FEATURE(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 Json exported(const test::InstallFixture& install) {
     const test::ProgramRun run = runTool({"--root", install.root(), "export"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -218,7 +207,7 @@ TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
 #ifndef _WIN32
 // POSIX only: a memory limit set by the shell (ulimit).
 TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
-    if (kUnderAddressSanitizer) {
+    if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
     }
     const test::InstallFixture install;
