@@ -121,6 +121,7 @@ TEST(ToolImport, ChangesAreSavedAsSetSavesThem) {
 
         const test::ProgramRun run = importJson(byImport, object);
         ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Saved " + file + "\n"), std::string::npos) << run.out;
         ASSERT_EQ(runTool({"--root", bySet.root(), "set", "#" + std::to_string(row),
                            "cannotBeHolstered=false", "stone=1.5", "initialCharges=3", "initialCharges_To=8"})
                       .exitCode,
