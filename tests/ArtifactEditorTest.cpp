@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 namespace ae {
 namespace {
 
+using test::clickOk;
 using test::EditorSession;
 
 constexpr int kEmberLantern = 0;    // an archive artifact
@@ -35,10 +36,6 @@ const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
 
 QFont listFace(EditorSession& session, int row) {
     return session.table().model()->index(row, 0).data(Qt::FontRole).value<QFont>();
-}
-
-void clickOk(QWidget& panel) {
-    panel.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 // Chooses the completer's suggestion `name` after typing `part` into a reference box.

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -205,13 +204,6 @@ void layOut(const fs::path& path, const OldFileLayout& layout) {
     ASSERT_EQ(::close(file), 0);
 }
 
-std::string wholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(fs::file_size(path), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 std::uint64_t allocatedBytes(const fs::path& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? static_cast<std::uint64_t>(status.st_blocks) * 512 : 0;
@@ -236,19 +228,19 @@ TEST(SafeWrite, KeepsWhatTheOldFileHoldsPastTheNewContentsWithItsHoles) {
         SCOPED_TRACE(layout.what);
         const test::TempDir dir;
         const fs::path path = dir / "artifact";
-        std::string expected = contents;
+        Bytes expected(contents.begin(), contents.end());
         std::uint64_t allocatedBefore = 0;
         if (layout.size) {
             layOut(path, layout);
-            expected = wholeFile(path);
+            expected = test::readFile(path);
             expected.resize(std::max<std::size_t>(expected.size(), contents.size()));
-            expected.replace(0, contents.size(), contents);
+            std::copy(contents.begin(), contents.end(), expected.begin());
             allocatedBefore = allocatedBytes(path);
         }
 
         const Status written = writeFileAtomically(path, newBytes, {.keepTailFrom = kLooseArtifactFileSize});
         ASSERT_TRUE(written) << written.error().message;
-        EXPECT_TRUE(wholeFile(path) == expected) << "the file holds other bytes";
+        EXPECT_TRUE(test::readFile(path) == expected) << "the file holds other bytes";
         EXPECT_LE(allocatedBytes(path), allocatedBefore + 8192) << "a hole was filled";
         EXPECT_TRUE(hiddenFiles(dir.path()).empty());
     }

@@ -21,6 +21,7 @@
 namespace ae {
 namespace {
 
+using test::clickOk;
 using test::EditorSession;
 
 constexpr int kEmberLantern = 0;    // an archive artifact
@@ -32,10 +33,6 @@ QAction& action(EditorSession& session, const char* name) {
 
 Bytes savedNow(EditorSession& session) {
     return *session.editor().document()->edited().assembleFile();
-}
-
-void clickOk(QWidget& panel) {
-    panel.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 TEST(EditorHistory, EachKindOfEditIsUndoneAndRedoneToTheByte) {

@@ -274,22 +274,11 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
     }
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define AE_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(AE_ADDRESS_SANITIZER)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 // A loose file whose tail past the saved bytes is 8 GiB that are nearly all holes, with a few runs of data:
 // saved in a child whose address space is limited to far less than the tail, the save must keep the tail
 // without ever holding it in memory, and keep it sparse.
 TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
-    if (kUnderAddressSanitizer) {
+    if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
     }
     constexpr std::uint64_t kMiB = 1 << 20;

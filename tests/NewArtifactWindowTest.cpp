@@ -23,24 +23,10 @@ namespace ae {
 namespace {
 
 using test::EditorSession;
+using test::renamedCopy;
 
 constexpr int kEmberLantern = 0; // an archive artifact
 const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
-
-// `source` (a header block and a definition) with another name, NUL-padded, at 4-35 and another TagId at
-// 40-43: what a new artifact made from it holds.
-Bytes renamed(Bytes source, const std::string& name, const std::string& tagId) {
-    std::fill(source.begin() + 4, source.begin() + 36, std::uint8_t{0});
-    std::copy(name.begin(), name.end(), source.begin() + 4);
-    std::copy(tagId.begin(), tagId.end(), source.begin() + 40);
-    return source;
-}
-
-Bytes savedBytesOf(const ArtifactForm& form) {
-    Bytes bytes = form.ArtiHeadData();
-    bytes.insert(bytes.end(), form.ArtiMainData().begin(), form.ArtiMainData().end());
-    return bytes;
-}
 
 void duplicateRow(EditorSession& session, int row) {
     session.table().selectRow(row);
@@ -61,7 +47,7 @@ TEST(DuplicateArtifact, WritesTheSourcesBytesUnderTheNewNamesAndOpensTheNewArtif
     const fs::path written = session / "local/artifacts/Quick Dart";
     ASSERT_TRUE(fs::exists(written));
     EXPECT_EQ(test::readFile(written),
-              renamed(savedBytesOf(session.fixture().load(kEmberLantern)), "Quick Dart", "quic"));
+              renamedCopy(session.fixture().load(kEmberLantern), "Quick Dart", "quic"));
     // The list shows it as added, selected, and the editor has it open.
     EXPECT_EQ(session.table().model()->rowCount(), 33);
     EXPECT_EQ(selectedCell(session, ArtifactListModel::NameColumn), "Quick Dart");
@@ -116,7 +102,8 @@ TEST(DuplicateArtifact, UnsavedEditsOfTheSourceAreAskedAboutFirst) {
     session.newArtifactAnswers.push_back(NewArtifactNames{"Quick Dart", std::nullopt});
     duplicateRow(session, kEmberLantern);
     const Bytes saved = test::readFile(session / kEmberLanternFile);
-    EXPECT_EQ(test::readFile(session / "local/artifacts/Quick Dart"), renamed(saved, "Quick Dart", "quic"));
+    EXPECT_EQ(test::readFile(session / "local/artifacts/Quick Dart"),
+              renamedCopy(saved, "Quick Dart", "quic"));
     EXPECT_EQ(Tags::NoTagCheck(session.opened.back().entry.tagId.bytes), "quic");
     EXPECT_FALSE(session.editor().hasUnsavedEdits());
 }

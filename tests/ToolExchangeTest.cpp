@@ -17,17 +17,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using test::runTool;
 
-#ifdef __has_feature
-#define AE_HAS_FEATURE(feature) __has_feature(feature)
-#else
-#define AE_HAS_FEATURE(feature) 0
-#endif
-#if defined(__SANITIZE_ADDRESS__) || AE_HAS_FEATURE(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 Json exported(const test::InstallFixture& install) {
     const test::ProgramRun run = runTool({"--root", install.root(), "export"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -81,6 +70,10 @@ TEST(ToolExport, ExportThenImportWritesNothing) {
     fs::create_directories(output.parent_path());
     ASSERT_EQ(runTool({"--root", install.root(), "export", "--output", output.string()}).exitCode, 0);
     EXPECT_EQ(Json::parse(test::readFile(output)), all);
+    // The file holds, byte for byte, what the export writes to standard output.
+    const test::ProgramRun printed = runTool({"--root", install.root(), "export"});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(test::readFile(output), Bytes(printed.out.begin(), printed.out.end()));
 }
 
 TEST(ToolExport, TheDemoExportIsWhatItWasBeforeTheFieldTable) {
@@ -102,29 +95,39 @@ TEST(ToolExport, AnArtifactThatCannotBeLoadedFailsTheExport) {
 }
 
 TEST(ToolImport, ChangesAreSavedAsSetSavesThem) {
-    const test::InstallFixture byImport;
-    const test::InstallFixture bySet;
-    Json object = exported(byImport)[1];
-    object["flags"]["cannotBeHolstered"] = false;
-    object["effectModifiers"]["stone"] = "1.5";
-    object["references"]["projectile"] = "Lamplit Moth"; // not a projectile: refused below
-    object["references"].erase("projectile");
-    object["initialCharges"] = 3;
-    object["initialCharges_To"] = 8;
-    const test::ProgramRun dry = importJson(byImport, object, {"--dry-run"});
-    EXPECT_EQ(dry.exitCode, 0) << dry.err;
-    EXPECT_NE(dry.out.find("Would change #1 aaab Glass Compass"), std::string::npos) << dry.out;
-    EXPECT_NE(dry.out.find("stone: "), std::string::npos);
-    EXPECT_FALSE(fs::exists(byImport / "local/artifacts/Glass Compass"));
+    for (const int row : {1, 3}) { // an archive artifact, and one that a loose file already overrides
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        const test::InstallFixture byImport;
+        const test::InstallFixture bySet;
+        Json object = exported(byImport)[static_cast<std::size_t>(row)];
+        const std::string name = object["name"];
+        const std::string file = "local/artifacts/" + name;
+        object["flags"]["cannotBeHolstered"] = false;
+        object["effectModifiers"]["stone"] = "1.5";
+        object["references"]["projectile"] = "Lamplit Moth"; // not a projectile: refused below
+        object["references"].erase("projectile");
+        object["initialCharges"] = 3;
+        object["initialCharges_To"] = 8;
+        const test::TreeSnapshot before = test::snapshotTree(byImport / "local");
+        const test::ProgramRun dry = importJson(byImport, object, {"--dry-run"});
+        EXPECT_EQ(dry.exitCode, 0) << dry.err;
+        EXPECT_NE(dry.out.find("Would change #" + std::to_string(row) + " " +
+                               object["tagId"].get<std::string>() + " " + name),
+                  std::string::npos)
+            << dry.out;
+        EXPECT_NE(dry.out.find("stone: "), std::string::npos);
+        EXPECT_EQ(fs::exists(byImport / file), row == 3); // only the loose file that was there
+        EXPECT_EQ(test::snapshotTree(byImport / "local"), before) << "a dry run wrote";
 
-    const test::ProgramRun run = importJson(byImport, object);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(runTool({"--root", bySet.root(), "set", "#1", "cannotBeHolstered=false", "stone=1.5",
-                       "initialCharges=3", "initialCharges_To=8"})
-                  .exitCode,
-              0);
-    EXPECT_EQ(test::readFile(byImport / "local/artifacts/Glass Compass"),
-              test::readFile(bySet / "local/artifacts/Glass Compass"));
+        const test::ProgramRun run = importJson(byImport, object);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("Saved " + file + "\n"), std::string::npos) << run.out;
+        ASSERT_EQ(runTool({"--root", bySet.root(), "set", "#" + std::to_string(row),
+                           "cannotBeHolstered=false", "stone=1.5", "initialCharges=3", "initialCharges_To=8"})
+                      .exitCode,
+                  0);
+        EXPECT_EQ(test::readFile(byImport / file), test::readFile(bySet / file));
+    }
 }
 
 TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
@@ -218,7 +221,7 @@ TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
 #ifndef _WIN32
 // POSIX only: a memory limit set by the shell (ulimit).
 TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
-    if (kUnderAddressSanitizer) {
+    if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
     }
     const test::InstallFixture install;

@@ -10,17 +10,8 @@ namespace fs = std::filesystem;
 namespace ae {
 namespace {
 
+using test::renamedCopy;
 using test::runTool;
-
-// The source's header and definition with another name (NUL-padded) at 4-35 and another TagId at 40-43.
-Bytes renamedCopy(const ArtifactForm& source, const std::string& name, const std::string& tagId) {
-    Bytes bytes = source.ArtiHeadData();
-    bytes.insert(bytes.end(), source.ArtiMainData().begin(), source.ArtiMainData().end());
-    std::fill(bytes.begin() + 4, bytes.begin() + 36, std::uint8_t{0});
-    std::copy(name.begin(), name.end(), bytes.begin() + 4);
-    std::copy(tagId.begin(), tagId.end(), bytes.begin() + 40);
-    return bytes;
-}
 
 TEST(ToolNew, WritesACopyWithANameAndAFreshTagIdThatTheListShows) {
     const test::FormFixture fixture;

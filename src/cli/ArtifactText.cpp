@@ -107,7 +107,7 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
         out << "\n" << title << "\n";
         for (const ShownArtifact::FieldText& field : fields) {
             if (belongs(field.named)) {
-                line(out, field.field, escapeControls(latin1ToUtf8(field.value)));
+                line(out, field.field, shownLatin1(field.value));
             }
         }
     };
@@ -120,6 +120,11 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
     section("Effect modifiers",
             [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
     return out.str();
+}
+
+std::string differenceLine(const FieldDifference& difference) {
+    return "  " + difference.field + ": " + shownLatin1(difference.before) + " -> " +
+           shownLatin1(difference.after);
 }
 
 std::string savedBytesText(const HeaderArray& headerArray, const std::vector<SavedField>& fields) {

@@ -19,6 +19,9 @@ OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& sh
 // The same for a person, a few lines a section.
 std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& shown, const Globals& globals);
 
+// One changed field as a report lists it: "  field: before -> after", without the line's end.
+std::string differenceLine(const FieldDifference& difference);
+
 // The bytes that a save writes, one line a row of the layout tables: the offset in decimal and hex, the
 // bytes in hex, the field's name, and for a field that the save changes from what was loaded, "*", what was
 // loaded and why.

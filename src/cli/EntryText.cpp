@@ -5,6 +5,10 @@
 
 namespace ae {
 
+std::string shownLatin1(const std::string& latin1) {
+    return escapeControls(latin1ToUtf8(latin1));
+}
+
 std::string shownName(const TagEntry& entry) {
     return latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name)));
 }
@@ -32,6 +36,14 @@ std::string describeRow(const Tags& tags, std::size_t row) {
     const TagEntry& entry = tags.entry(TagKind::Arti, row);
     return "#" + std::to_string(row) + " " + escapeControls(tagIdText(entry)) + " " +
            escapeControls(shownName(entry));
+}
+
+std::string describeRows(const Tags& tags, const std::vector<std::size_t>& rows) {
+    std::string listed;
+    for (std::size_t row : rows) {
+        listed += (listed.empty() ? "" : ", ") + describeRow(tags, row);
+    }
+    return listed;
 }
 
 OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals) {

@@ -7,10 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace ae {
 
 using OrderedJson = nlohmann::ordered_json;
+
+// An ISO 8859-1 text as a person reads it: UTF-8, with control characters written as \xNN.
+std::string shownLatin1(const std::string& latin1);
 
 // How a catalogue entry's name and TagId read for a person and in JSON. Names end at their first NUL; both
 // are ISO 8859-1 texts, written out as UTF-8.
@@ -25,6 +29,8 @@ std::string entryLine(const TagEntry& entry, std::size_t row, const Globals& glo
 
 // "#ROW TagId name", how messages name an artifact.
 std::string describeRow(const Tags& tags, std::size_t row);
+// Several rows so, joined by ", ".
+std::string describeRows(const Tags& tags, const std::vector<std::size_t>& rows);
 
 // The JSON object of `list --json`: "row", "tagId", "name", "source", "path".
 OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals);

@@ -124,11 +124,7 @@ private:
             fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
         }
         if (rows.size() > 1) {
-            std::string listed;
-            for (std::size_t row : rows) {
-                listed += (listed.empty() ? "" : ", ") + describeRow(*tags_, row);
-            }
-            fail("tagId", "several artifacts have this TagId (" + listed + ")");
+            fail("tagId", "several artifacts have this TagId (" + describeRows(*tags_, rows) + ")");
         }
         return rows.front();
     }
@@ -300,8 +296,7 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
     for (const ImportedArtifact* artifact : changed) {
         streams.out << (dryRun ? "Would change " : "Changing ") << describeRow(*tags, artifact->row) << ":\n";
         for (const FieldDifference& change : artifact->changes) {
-            streams.out << "  " << change.field << ": " << escapeControls(latin1ToUtf8(change.before))
-                        << " -> " << escapeControls(latin1ToUtf8(change.after)) << "\n";
+            streams.out << differenceLine(change) << "\n";
         }
     }
     if (changed.empty()) {
@@ -311,6 +306,7 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
     if (dryRun) {
         return kExitSuccess;
     }
+    // The lock is held from here on: an import that is not a dry run and still has a change took it above.
     // Saves one artifact; when a program that does not lock the install changed its file since the read, the
     // install is read again and the artifact's object applied anew. None when it needs no change any more.
     const auto save = [&](const ImportedArtifact& artifact) -> Result<std::optional<std::string>> {
@@ -338,9 +334,6 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
         return Error{describeRow(*tags, artifact.row) + ": its file kept changing while it was saved, by a "
                                                         "program that does not lock the install"};
     };
-    if (!lock) {
-        return kExitSuccess; // another program made the changes meanwhile
-    }
     std::vector<std::string> saved;
     for (std::size_t i = 0; i < changed.size(); ++i) {
         const Result<std::optional<std::string>> written = save(*changed[i]);
@@ -351,9 +344,9 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
             continue;
         }
         if (!written) {
-            std::string notSaved;
+            std::vector<std::size_t> notSaved;
             for (std::size_t j = i; j < changed.size(); ++j) {
-                notSaved += (notSaved.empty() ? "" : ", ") + describeRow(*tags, changed[j]->row);
+                notSaved.push_back(changed[j]->row);
             }
             std::string savedList;
             for (const std::string& path : saved) {
@@ -362,7 +355,7 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
             }
             return failWith(streams, "import stopped: " + written.error().message +
                                          "; saved: " + (savedList.empty() ? "none" : savedList) +
-                                         "; not saved: " + notSaved);
+                                         "; not saved: " + describeRows(*tags, notSaved));
         }
         saved.push_back(**written);
         // Flushed at once, so that an import killed during a later save has said what it wrote.

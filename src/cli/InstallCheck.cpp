@@ -13,10 +13,6 @@ namespace ae {
 
 namespace {
 
-std::string shown(const std::string& latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
-}
-
 std::string relativePath(const Globals& globals, const std::string& path) {
     return escapeControls(utf8WithReplacement(globals.relativeToRoot(path)));
 }
@@ -87,21 +83,19 @@ std::vector<CheckFinding> checkInstall(const Globals& globals) {
         for (const ReferenceField& field : kReferenceFields) {
             if (const auto& unknown = form->referenceBox(field.reference).unknownTagId()) {
                 aboutRow("unknownReference", index,
-                         std::string(field.name) + " refers to " + shown(Tags::NoTagCheck(unknown->bytes)) +
-                             ", which no " + std::string(kindNoun(field.kind)) + " of the catalogue has");
+                         std::string(field.name) + " refers to " +
+                             shownLatin1(Tags::NoTagCheck(unknown->bytes)) + ", which no " +
+                             std::string(kindNoun(field.kind)) + " of the catalogue has");
             }
         }
     }
     for (const auto& [id, rows] : archiveRows) {
         if (rows.size() > 1) {
-            std::string listed;
-            for (std::size_t row : rows) {
-                listed += (listed.empty() ? "" : ", ") + describeRow(*tags, row);
-            }
             findings.push_back({"sharedTagId", std::nullopt, rows.front(),
                                 "the archive has " + std::to_string(rows.size()) +
-                                    " artifacts with the TagId " + shown(Tags::NoTagCheck(id.bytes)) + ": " +
-                                    listed + "; a loose file can only override the first"});
+                                    " artifacts with the TagId " + shownLatin1(Tags::NoTagCheck(id.bytes)) +
+                                    ": " + describeRows(*tags, rows) +
+                                    "; a loose file can only override the first"});
         }
     }
     return findings;

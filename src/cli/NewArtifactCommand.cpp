@@ -2,6 +2,7 @@
 
 #include "artifact/NewArtifact.h"
 #include "cli/ArtifactSelector.h"
+#include "cli/EntryText.h"
 #include "codec/Text.h"
 
 #include <ostream>
@@ -47,7 +48,7 @@ int runNew(const Globals& globals, const std::string& from, const std::string& n
     }
     // Flushed at once, so that the path is said even if the tool is killed right after the write.
     streams.out << escapeControls(utf8WithReplacement(*written)) << "\n"
-                << "TagId: " << escapeControls(latin1ToUtf8(Tags::NoTagCheck(plan->tagId.bytes))) << "\n"
+                << "TagId: " << shownLatin1(Tags::NoTagCheck(plan->tagId.bytes)) << "\n"
                 << std::flush;
     return kExitSuccess;
 }

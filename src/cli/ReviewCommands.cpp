@@ -4,6 +4,7 @@
 #include "artifact/ArtifactForm.h"
 #include "catalogue/Tags.h"
 #include "cli/ArtifactSelector.h"
+#include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
 #include "cli/InstallCheck.h"
 #include "codec/Text.h"
@@ -16,10 +17,6 @@
 namespace ae {
 
 namespace {
-
-std::string shown(const std::string& latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
-}
 
 std::string plural(std::size_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -76,8 +73,7 @@ int runDiff(const Globals& globals, const std::string& artifact, bool json, cons
                     << escapeControls(shownName(loose)) << "\n";
     }
     for (const FieldDifference& field : comparison->fields) {
-        streams.out << "  " << field.field << ": " << shown(field.before) << " -> " << shown(field.after)
-                    << "\n";
+        streams.out << differenceLine(field) << "\n";
     }
     if (comparison->otherDefinitionBytes > 0) {
         streams.out << "  " << plural(comparison->otherDefinitionBytes, "byte", "bytes")

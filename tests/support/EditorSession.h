@@ -6,7 +6,9 @@
 #include "windows/UserPrompts.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
 
 #include <chrono>
@@ -45,6 +47,11 @@ inline void doubleClickRow(QAbstractItemView& view, int row) {
     const QPoint centre = view.visualRect(index).center();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// Clicks the OK button of a panel's button box ("buttonBox").
+inline void clickOk(QWidget& panel) {
+    panel.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 // The editor as a user meets it: the list window on an install (shown), with prompts that answer from a

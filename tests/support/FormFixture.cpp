@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ae::test {
@@ -21,6 +22,19 @@ ArtifactForm FormFixture::load(std::int32_t row) const {
         throw std::runtime_error("cannot load row " + std::to_string(row) + ": " + form.error().message);
     }
     return std::move(*form);
+}
+
+Bytes renamedCopy(Bytes headerAndDefinition, const std::string& name, const std::string& tagId) {
+    std::fill(headerAndDefinition.begin() + 4, headerAndDefinition.begin() + 36, std::uint8_t{0});
+    std::copy(name.begin(), name.end(), headerAndDefinition.begin() + 4);
+    std::copy(tagId.begin(), tagId.end(), headerAndDefinition.begin() + 40);
+    return headerAndDefinition;
+}
+
+Bytes renamedCopy(const ArtifactForm& source, const std::string& name, const std::string& tagId) {
+    Bytes bytes = source.ArtiHeadData();
+    bytes.insert(bytes.end(), source.ArtiMainData().begin(), source.ArtiMainData().end());
+    return renamedCopy(std::move(bytes), name, tagId);
 }
 
 } // namespace ae::test

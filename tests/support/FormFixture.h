@@ -4,6 +4,7 @@
 #include "support/DemoFixture.h"
 
 #include <memory>
+#include <string>
 
 namespace ae::test {
 
@@ -26,5 +27,10 @@ private:
     InstallFixture install_;
     std::shared_ptr<Tags> catalogue_;
 };
+
+// A header block and a definition with another name (NUL-padded) at 4-35 and another TagId at 40-43: what a
+// new artifact made from them holds. The second form takes the bytes that `source` saves without an edit.
+Bytes renamedCopy(Bytes headerAndDefinition, const std::string& name, const std::string& tagId);
+Bytes renamedCopy(const ArtifactForm& source, const std::string& name, const std::string& tagId);
 
 } // namespace ae::test

@@ -9,6 +9,19 @@
 
 namespace ae::test {
 
+// Whether the tests run under AddressSanitizer, which cannot start a program under an address-space limit.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define AE_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(AE_TEST_ADDRESS_SANITIZER)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+#undef AE_TEST_ADDRESS_SANITIZER
+
 // A path from UTF-8 text, on every system (Windows reads a plain std::string in its local code page).
 inline std::filesystem::path utf8Path(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
