@@ -1,12 +1,11 @@
 #include "SaveTarget.h"
 
-#include "artifact/DefinitionLayout.h"
 #include "artifact/SafeFileName.h"
+#include "catalogue/LooseFileCache.h"
+#include "catalogue/LooseHeader.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
-#include "platform/ReadOnlyFile.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -168,28 +167,26 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
     // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
     // last in the listing is the one that it lists.
     for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
-        if (item->name.starts_with('.')) {
+        if (isHiddenName(item->name)) {
             continue;
         }
         const std::string path = folder + item->name;
-        if (known != nullptr) {
-            if (const std::optional<TagId> id =
-                    known->knownLooseTagId(TagKind::Arti, item->name, item->inode);
-                id && !(*id == tagId)) {
-                continue; // the same file that the catalogue read, with another TagId
+        const std::optional<TagId> knownId =
+            known != nullptr ? known->knownLooseTagId(TagKind::Arti, item->name, item->inode) : std::nullopt;
+        if (knownId && !(*knownId == tagId)) {
+            continue; // the same file that the catalogue read, with another TagId
+        }
+        if (!knownId) {
+            const LooseHeader header = readLooseHeader(path);
+            if (!header.wasRead() || !(header.tagId == tagId)) {
+                continue; // another TagId, or a file that the catalogue skips too
             }
-        }
-        const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-        if (!file) {
-            continue; // the catalogue skips it too
-        }
-        const Result<Bytes> header = file->readAt(0, kTagIdOffsetInHeader + 4);
-        if (!header || header->size() < kTagIdOffsetInHeader + 4 ||
-            !std::equal(tagId.bytes.begin(), tagId.bytes.end(), header->begin() + kTagIdOffsetInHeader)) {
-            continue;
         }
         Result<LooseFileNow> now = readLooseFileNow(path);
         if (!now) {
+            if (knownId) {
+                continue; // it cannot be read now: the catalogue skips it too
+            }
             return Error{"Could not write " + now.error().message};
         }
         if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
