@@ -49,25 +49,6 @@ Result<bool> isFree(const std::string& path) {
     return look.missing();
 }
 
-Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId, const Globals& globals) {
-    const std::string folder = globals.kindFolderPath(TagKind::Arti);
-    const std::string name = safeFileName(nameText, tagId);
-    const std::string withTagId = name + " (" + safeTagIdText(tagId) + ")";
-    for (int number = 0; number < 10000; ++number) {
-        const std::string candidate = folder + (number == 0   ? name
-                                                : number == 1 ? withTagId
-                                                              : withTagId + " " + std::to_string(number));
-        const Result<bool> free = isFree(candidate);
-        if (!free) {
-            return free.error();
-        }
-        if (*free) {
-            return candidate;
-        }
-    }
-    return Error{"Could not find a free file name for " + name + " in " + folder};
-}
-
 // The file that a link at `path` names, or `path` itself when it is no link; none when the link leads
 // nowhere.
 std::optional<std::string> followLink(const std::string& path) {
@@ -134,6 +115,26 @@ Status ensureArtifactFolder(const Globals& globals) {
     return ensureFolder(artifacts);
 }
 
+Result<std::string> freeArtifactFileName(const std::string& nameText, const TagId& tagId,
+                                         const Globals& globals) {
+    const std::string folder = globals.kindFolderPath(TagKind::Arti);
+    const std::string name = safeFileName(nameText, tagId);
+    const std::string withTagId = name + " (" + safeTagIdText(tagId) + ")";
+    for (int number = 0; number < 10000; ++number) {
+        const std::string candidate = folder + (number == 0   ? name
+                                                : number == 1 ? withTagId
+                                                              : withTagId + " " + std::to_string(number));
+        const Result<bool> free = isFree(candidate);
+        if (!free) {
+            return free.error();
+        }
+        if (*free) {
+            return candidate;
+        }
+    }
+    return Error{"Could not find a free file name for " + name + " in " + folder};
+}
+
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
                                                                 const Globals& globals, const Tags* known) {
@@ -150,7 +151,7 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
             return {conflict(DiskConflict::Kind::Changed, std::move(path), std::move(**overriding))};
         }
     }
-    Result<std::string> free = freeNameFor(nameText, loaded.tagId, globals);
+    Result<std::string> free = freeArtifactFileName(nameText, loaded.tagId, globals);
     if (!free) {
         return free.error();
     }
