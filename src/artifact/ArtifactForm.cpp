@@ -10,7 +10,6 @@
 #include "platform/FileSystem.h"
 #include "platform/SafeFileWriter.h"
 
-#include <cassert>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -99,18 +98,6 @@ std::string ArtifactForm::windowTitle() const {
 
 bool ArtifactForm::isShownNumber(Number field) {
     return numberField(field).editable;
-}
-
-std::size_t ArtifactForm::textIndex(Number field) {
-    assert(isShownNumber(field));
-    std::size_t index = 0;
-    for (const NumberField& number : kNumberFields) {
-        if (number.number == field) {
-            break;
-        }
-        index += number.editable ? 1 : 0;
-    }
-    return index;
 }
 
 std::vector<FieldError> ArtifactForm::validate() const {

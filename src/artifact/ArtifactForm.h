@@ -14,6 +14,7 @@
 #include "install/Globals.h"
 
 #include <array>
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,8 +68,14 @@ public:
 
     // The three number fields: initialCharges, initialCharges_To (the last charge of the initial range) and
     // vanishesAfterTimePeriod_Seconds.
-    const std::string& text(Number field) const { return texts_[textIndex(field)]; }
-    void setText(Number field, std::string text) { texts_[textIndex(field)] = std::move(text); }
+    const std::string& text(Number field) const {
+        assert(isShownNumber(field));
+        return texts_[static_cast<std::size_t>(field)];
+    }
+    void setText(Number field, std::string text) {
+        assert(isShownNumber(field));
+        texts_[static_cast<std::size_t>(field)] = std::move(text);
+    }
     static bool isShownNumber(Number field);
 
     // Everything a save would refuse, each naming its control.
@@ -110,7 +117,6 @@ private:
     ArtifactForm(HeaderArray headerArray, Arti artifact)
         : headerArray_(std::move(headerArray)), artifact_(std::move(artifact)) {}
 
-    static std::size_t textIndex(Number field);
     // Writes the value that a save gives the definition's field `row` into its bytes.
     void writeField(const FieldRow& row, std::span<std::uint8_t> bytes) const;
     // The 16 bits that a save writes for a number that the window shows; needs a valid form.
@@ -128,7 +134,7 @@ private:
     std::array<ReferenceBox, kReferenceFields.size()> boxes_;
     ReferenceBox inventorySequence_;
     std::array<CheckState, kFlagCount> checks_{};
-    std::array<std::string, 3> texts_;
+    std::array<std::string, kNumberFields.size()> texts_; // by Number; only the shown ones are used
 };
 
 } // namespace ae

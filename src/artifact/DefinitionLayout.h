@@ -69,8 +69,6 @@ static_assert(coversEachByteOnce(kDefinitionFields, kDefinitionSize));
 inline constexpr const FieldRow& kFlagWordField = *rowOfKind(kDefinitionFields, FieldKind::FlagWord);
 inline constexpr const FieldRow& kModifierBlockField =
     *rowOfKind(kDefinitionFields, FieldKind::ModifierBlock);
-inline constexpr std::size_t kFlagsOffset = kFlagWordField.offset;
-inline constexpr std::size_t kModifierOffset = kModifierBlockField.offset;
 
 constexpr const FieldRow& referenceRow(Reference reference) {
     return *rowOfKind(kDefinitionFields, FieldKind::Reference, static_cast<std::size_t>(reference));
@@ -78,11 +76,6 @@ constexpr const FieldRow& referenceRow(Reference reference) {
 
 constexpr const FieldRow& numberRow(Number number) {
     return *rowOfKind(kDefinitionFields, FieldKind::Number, static_cast<std::size_t>(number));
-}
-
-// The row of the definition that holds byte `offset` (0 to 167).
-constexpr const FieldRow& definitionFieldAt(std::size_t offset) {
-    return *rowHolding(kDefinitionFields, offset);
 }
 
 // A definition must reach as far as the last byte that is decoded: 156 bytes.

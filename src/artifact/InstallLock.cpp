@@ -28,7 +28,7 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
         std::string reason;
         switch (file->tryLock(reason)) {
         case LockFile::Attempt::Taken:
-            return InstallLock(std::move(*file), globals.ROOT());
+            return InstallLock(std::move(*file));
         case LockFile::Attempt::Failed:
             return Error{"Could not lock the install: " + path + ": " + reason};
         case LockFile::Attempt::HeldElsewhere:

@@ -5,7 +5,6 @@
 #include "platform/LockFile.h"
 
 #include <chrono>
-#include <string>
 
 namespace ae {
 
@@ -32,14 +31,10 @@ public:
     // Whether an error of acquire means that another program held the lock for the whole wait.
     static bool isBusy(const Error& error);
 
-    // The install whose lock this is.
-    const std::string& root() const { return root_; }
-
 private:
-    InstallLock(LockFile file, std::string root) : file_(std::move(file)), root_(std::move(root)) {}
+    explicit InstallLock(LockFile file) : file_(std::move(file)) {}
 
     LockFile file_; // held open, and so locked, as long as this lives
-    std::string root_;
 };
 
 } // namespace ae

@@ -36,11 +36,12 @@ Result<LooseFileNow> readLooseFileNow(const std::string& path) {
     now.file.path = path;
     now.file.identity = file->identity();
     now.file.bytes = std::move(*bytes);
-    if (now.file.bytes.size() < kTagIdOffsetInHeader + 4) {
+    if (now.file.bytes.size() < kLooseHeaderBytes) {
         now.state = LooseFileNow::State::ShortFile;
         return now;
     }
-    std::memcpy(now.file.tagId.bytes.data(), now.file.bytes.data() + kTagIdOffsetInHeader, 4);
+    std::memcpy(now.file.tagId.bytes.data(), now.file.bytes.data() + kTagIdOffsetInHeader,
+                now.file.tagId.bytes.size());
     now.state = LooseFileNow::State::Readable;
     return now;
 }

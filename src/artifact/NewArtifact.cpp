@@ -156,28 +156,20 @@ Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Globals&
     if (Status folder = ensureArtifactFolder(globals); !folder) {
         return failed(folder.error());
     }
-    LoadedFile nothingYet;
-    nothingYet.tagId = plan.tagId;
-    Result<std::variant<SaveTarget, DiskConflict>> located =
-        locateSaveTarget(nothingYet, /*asNewFile=*/true, plan.name, globals);
-    if (!located) {
-        return failed(located.error());
+    Result<std::string> path = freeArtifactFileName(plan.name, plan.tagId, globals);
+    if (!path) {
+        return failed(path.error());
     }
-    const SaveTarget* target = std::get_if<SaveTarget>(&*located);
-    if (target == nullptr) {
-        return failed(
-            Error{"Could not save the new artifact: " + std::get<DiskConflict>(*located).describe(globals)});
-    }
-    if (Status notAnArchive = refuseArchive(target->path, globals); !notAnArchive) {
+    if (Status notAnArchive = refuseArchive(*path, globals); !notAnArchive) {
         return failed(notAnArchive.error());
     }
     WriteOptions options;
     options.mustBeNew = true;
-    if (Status written = writeFileAtomically(target->path, plan.contents, options); !written) {
+    if (Status written = writeFileAtomically(*path, plan.contents, options); !written) {
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");
-    return target->path;
+    return path;
 }
 
 } // namespace ae

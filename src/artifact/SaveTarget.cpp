@@ -1,12 +1,11 @@
 #include "SaveTarget.h"
 
-#include "artifact/DefinitionLayout.h"
 #include "artifact/SafeFileName.h"
+#include "catalogue/LooseFileCache.h"
+#include "catalogue/LooseHeader.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
-#include "platform/ReadOnlyFile.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -48,25 +47,6 @@ Result<bool> isFree(const std::string& path) {
         return Error{"Could not write " + path + ": " + look.reason};
     }
     return look.missing();
-}
-
-Result<std::string> freeNameFor(const std::string& nameText, const TagId& tagId, const Globals& globals) {
-    const std::string folder = globals.kindFolderPath(TagKind::Arti);
-    const std::string name = safeFileName(nameText, tagId);
-    const std::string withTagId = name + " (" + safeTagIdText(tagId) + ")";
-    for (int number = 0; number < 10000; ++number) {
-        const std::string candidate = folder + (number == 0   ? name
-                                                : number == 1 ? withTagId
-                                                              : withTagId + " " + std::to_string(number));
-        const Result<bool> free = isFree(candidate);
-        if (!free) {
-            return free.error();
-        }
-        if (*free) {
-            return candidate;
-        }
-    }
-    return Error{"Could not find a free file name for " + name + " in " + folder};
 }
 
 // The file that a link at `path` names, or `path` itself when it is no link; none when the link leads
@@ -122,6 +102,26 @@ Status ensureArtifactFolder(const Globals& globals) {
     return ensureFolder(artifacts);
 }
 
+Result<std::string> freeArtifactFileName(const std::string& nameText, const TagId& tagId,
+                                         const Globals& globals) {
+    const std::string folder = globals.kindFolderPath(TagKind::Arti);
+    const std::string name = safeFileName(nameText, tagId);
+    const std::string withTagId = name + " (" + safeTagIdText(tagId) + ")";
+    for (int number = 0; number < 10000; ++number) {
+        const std::string candidate = folder + (number == 0   ? name
+                                                : number == 1 ? withTagId
+                                                              : withTagId + " " + std::to_string(number));
+        const Result<bool> free = isFree(candidate);
+        if (!free) {
+            return free.error();
+        }
+        if (*free) {
+            return candidate;
+        }
+    }
+    return Error{"Could not find a free file name for " + name + " in " + folder};
+}
+
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
                                                                 const Globals& globals, const Tags* known) {
@@ -138,7 +138,7 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
             return {conflict(DiskConflict::Kind::Changed, std::move(path), std::move(**overriding))};
         }
     }
-    Result<std::string> free = freeNameFor(nameText, loaded.tagId, globals);
+    Result<std::string> free = freeArtifactFileName(nameText, loaded.tagId, globals);
     if (!free) {
         return free.error();
     }
@@ -155,28 +155,26 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
     // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
     // last in the listing is the one that it lists.
     for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
-        if (item->name.starts_with('.')) {
+        if (isHiddenName(item->name)) {
             continue;
         }
         const std::string path = folder + item->name;
-        if (known != nullptr) {
-            if (const std::optional<TagId> id =
-                    known->knownLooseTagId(TagKind::Arti, item->name, item->inode);
-                id && !(*id == tagId)) {
-                continue; // the same file that the catalogue read, with another TagId
+        const std::optional<TagId> knownId =
+            known != nullptr ? known->knownLooseTagId(TagKind::Arti, item->name, item->inode) : std::nullopt;
+        if (knownId && !(*knownId == tagId)) {
+            continue; // the same file that the catalogue read, with another TagId
+        }
+        if (!knownId) {
+            const LooseHeader header = readLooseHeader(path);
+            if (!header.wasRead() || !(header.tagId == tagId)) {
+                continue; // another TagId, or a file that the catalogue skips too
             }
-        }
-        const Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
-        if (!file) {
-            continue; // the catalogue skips it too
-        }
-        const Result<Bytes> header = file->readAt(0, kTagIdOffsetInHeader + 4);
-        if (!header || header->size() < kTagIdOffsetInHeader + 4 ||
-            !std::equal(tagId.bytes.begin(), tagId.bytes.end(), header->begin() + kTagIdOffsetInHeader)) {
-            continue;
         }
         Result<LooseFileNow> now = readLooseFileNow(path);
         if (!now) {
+            if (knownId) {
+                continue; // it cannot be read now: the catalogue skips it too
+            }
             return Error{"Could not write " + now.error().message};
         }
         if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {

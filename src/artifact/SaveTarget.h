@@ -30,9 +30,9 @@ struct SaveTarget {
 // the install's lock, so that nothing of ours changes the answer before the write.
 // - An artifact read from a loose file goes back to that file (a link is followed to the file it names), as
 //   long as it still holds the bytes that were loaded.
-// - An artifact read from the archive goes to a free name in "local/artifacts/": its safe file name, then
-//   the name with its TagId in parentheses, then " 2", " 3" ... But when a loose file with its TagId now
-//   stands there under any name, that file took the artifact's place since it was loaded.
+// - An artifact read from the archive goes to a free name in "local/artifacts/" (freeArtifactFileName). But
+//   when a loose file with its TagId now stands there under any name, that file took the artifact's place
+//   since it was loaded.
 // - `asNewFile` always picks a free name in that way (after the user chose to save as a new file).
 // What else is found comes back as a DiskConflict, and nothing may be written.
 // `known`, when given, is a catalogue of the install: a file that its folder lists with the inode that the
@@ -41,6 +41,11 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
                                                                 const std::string& nameText,
                                                                 const Globals& globals,
                                                                 const Tags* known = nullptr);
+
+// A name in "local/artifacts/" at which nothing stands now, for an artifact of this name and TagId: its safe
+// file name, then the name with its TagId in parentheses, then " 2", " 3" ...
+Result<std::string> freeArtifactFileName(const std::string& nameText, const TagId& tagId,
+                                         const Globals& globals);
 
 // The loose file in "local/artifacts" that holds `tagId` and that the catalogue would list for it (the last
 // in the sorted listing), as it is now; none when no file holds it. `known` as above.

@@ -32,7 +32,6 @@ struct FieldRow {
     std::size_t slot = 0;             // for a reference or a number: its place in the JSON form's order
 
     constexpr std::size_t end() const { return offset + width; }
-    constexpr bool holds(std::size_t byte) const { return byte >= offset && byte < end(); }
 };
 
 // Whether `rows`, in rising offset order, cover the bytes 0 to size - 1 of a block each exactly once.
@@ -45,16 +44,6 @@ constexpr bool coversEachByteOnce(std::span<const FieldRow> rows, std::size_t si
         next = row.end();
     }
     return next == size;
-}
-
-// The row of `rows` that holds byte `byte`; none past the end of the block.
-constexpr const FieldRow* rowHolding(std::span<const FieldRow> rows, std::size_t byte) {
-    for (const FieldRow& row : rows) {
-        if (row.holds(byte)) {
-            return &row;
-        }
-    }
-    return nullptr;
 }
 
 // The row of `rows` with this kind and slot; none when the table has none. The constants made from it

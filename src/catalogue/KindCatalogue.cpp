@@ -34,12 +34,16 @@ void KindCatalogue::beginLooseFiles(std::size_t count) {
 }
 
 void KindCatalogue::appendEntry(TagEntry&& entry) {
-    const auto index = static_cast<std::uint32_t>(entries_.size());
-    firstIndexOf_.insertFirst(entry.tagId, index);
-    if (firstNoTagIndex_ < 0 && entry.tagId.isNoTag()) {
+    entries_.push_back(std::move(entry));
+    indexEntry(static_cast<std::uint32_t>(entries_.size() - 1));
+}
+
+void KindCatalogue::indexEntry(std::uint32_t index) {
+    const TagId& tagId = entries_[index].tagId;
+    firstIndexOf_.insertFirst(tagId, index);
+    if (firstNoTagIndex_ < 0 && tagId.isNoTag()) {
         firstNoTagIndex_ = static_cast<std::int32_t>(index);
     }
-    entries_.push_back(std::move(entry));
 }
 
 void KindCatalogue::showAt(std::size_t index, LooseFileCache::Id id, std::string path) {
@@ -87,11 +91,7 @@ void KindCatalogue::rebuildOverlay(std::vector<ShadowedLooseFile>& shadowed) {
     firstIndexOf_.reserve(archiveCount_ + files_.size());
     firstNoTagIndex_ = -1;
     for (std::size_t i = 0; i < archiveCount_; ++i) {
-        const TagId& tagId = entries_[i].tagId;
-        firstIndexOf_.insertFirst(tagId, static_cast<std::uint32_t>(i));
-        if (firstNoTagIndex_ < 0 && tagId.isNoTag()) {
-            firstNoTagIndex_ = static_cast<std::int32_t>(i);
-        }
+        indexEntry(static_cast<std::uint32_t>(i));
     }
     shownFile_.assign(archiveCount_, kNoFile);
     lastAdder_ = kNoFile;

@@ -79,6 +79,8 @@ public:
 
 private:
     void appendEntry(TagEntry&& entry);
+    // Enters the entry at `index` in the TagId index, and as the first with no tag when it is.
+    void indexEntry(std::uint32_t index);
     // The entry at `index` now shows the file `id` at `path`.
     void showAt(std::size_t index, LooseFileCache::Id id, std::string path);
 
