@@ -33,12 +33,6 @@ std::optional<bool> parseFlag(std::string_view value) {
     return std::nullopt;
 }
 
-// A text of the form or the catalogue (ISO 8859-1) as a message shows it: UTF-8, with control characters
-// written as \xNN so that a terminal shows them instead of obeying them.
-std::string shownText(std::string_view latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
-}
-
 ArtifactEdit::EditError badValue(std::string_view field, const std::string& problem) {
     return {ArtifactEdit::Failure::BadValue, std::string(field) + ": " + problem};
 }
@@ -92,7 +86,7 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view field,
         const std::optional<bool> on = parseFlag(value);
         if (!on) {
             return badValue(field, "must be true or false (also 1/0, on/off, yes/no), not \"" +
-                                       shownText(value) + "\"");
+                                       shownLatin1(value) + "\"");
         }
         form_.setCheck(named->index, *on ? CheckState::On : CheckState::Off);
         return std::nullopt;
@@ -121,16 +115,16 @@ ArtifactEdit::setReference(std::string_view key, const ReferenceField& field, st
     const NameMatch match = matcher.match(value);
     const auto describe = [&](std::size_t item) {
         const NameCandidate& candidate = matcher.candidates()[item];
-        return shownText(candidate.tagId) + " " + shownText(candidate.name);
+        return shownLatin1(candidate.tagId) + " " + shownLatin1(candidate.name);
     };
     if (!match.isUnique()) {
         const std::string kind(kindNoun(field.kind));
-        return badValue(key, unmatchedReason(matcher, match, value, shownText(value), kind, describe) +
+        return badValue(key, unmatchedReason(matcher, match, value, shownLatin1(value), kind, describe) +
                                  (match.items.empty() ? "" : "; name one by its TagId"));
     }
     box.select(static_cast<int>(match.items.front()) + 1);
     if (match.rule == MatchRule::WholeNameIgnoringCase || match.rule == MatchRule::PartOfName) {
-        matchNotes_.push_back(std::string(key) + ": \"" + shownText(value) + "\" matched \"" +
+        matchNotes_.push_back(std::string(key) + ": \"" + shownLatin1(value) + "\" matched \"" +
                               describe(match.items.front()) + "\"");
     }
     return std::nullopt;

@@ -111,23 +111,21 @@ std::vector<FieldError> ArtifactForm::validate() const {
     const std::optional<std::uint32_t> first = parseWholeNumber(text(Number::InitialCharges), kLargest16);
     if (!first) {
         errors.push_back({"initialCharges", "must be a whole number from 0 to 65535, not \"" +
-                                                escapeControls(latin1ToUtf8(text(Number::InitialCharges))) +
-                                                "\""});
+                                                shownLatin1(text(Number::InitialCharges)) + "\""});
     } else if (*first != 0) {
         // The last charge; its range follows from the first charge. With no charges it is not used.
         const std::uint32_t highest = *first + kLargest16 - 1;
         const std::optional<std::uint32_t> last = parseWholeNumber(text(Number::InitialChargesTo), highest);
         if (!last || *last < *first) {
-            errors.push_back({"initialCharges_To",
-                              "must be a whole number from " + std::to_string(*first) + " to " +
-                                  std::to_string(highest) + ", not \"" +
-                                  escapeControls(latin1ToUtf8(text(Number::InitialChargesTo))) + "\""});
+            errors.push_back({"initialCharges_To", "must be a whole number from " + std::to_string(*first) +
+                                                       " to " + std::to_string(highest) + ", not \"" +
+                                                       shownLatin1(text(Number::InitialChargesTo)) + "\""});
         }
     }
     if (!parseWholeNumber(text(Number::VanishSeconds), kLargest16)) {
-        errors.push_back({"vanishesAfterTimePeriod_Seconds",
-                          "must be a whole number from 0 to 65535, not \"" +
-                              escapeControls(latin1ToUtf8(text(Number::VanishSeconds))) + "\""});
+        errors.push_back(
+            {"vanishesAfterTimePeriod_Seconds", "must be a whole number from 0 to 65535, not \"" +
+                                                    shownLatin1(text(Number::VanishSeconds)) + "\""});
     }
     if (artifact_.modifierData().size() != kModifierBlockSize) {
         errors.push_back({"modifierData", "holds " + std::to_string(artifact_.modifierData().size()) +

@@ -50,7 +50,7 @@ std::string DiskConflict::describe(const Globals& globals) const {
         return file + " was changed by another program since the artifact was loaded";
     case Kind::OtherTagId:
         return file + " holds another artifact now (TagId " +
-               escapeControls(latin1ToUtf8(Tags::NoTagCheck(found.tagId.bytes))) + ")";
+               shownLatin1(Tags::NoTagCheck(found.tagId.bytes)) + ")";
     case Kind::Gone:
         break;
     }

@@ -32,7 +32,7 @@ std::vector<FieldError> ModifierPanelForm::validate() const {
             errors.push_back(
                 {std::string(kModifierNames[i]),
                  "must be a number from 0 to 256, written with digits and at most one point, not \"" +
-                     escapeControls(latin1ToUtf8(texts_[i])) + "\""});
+                     shownLatin1(texts_[i]) + "\""});
         }
     }
     return errors;

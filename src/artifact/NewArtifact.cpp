@@ -16,18 +16,14 @@ namespace {
 
 constexpr std::string_view kVariations = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-std::string shownText(std::string_view latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
-}
-
 // The entry of any kind that holds `id`, named for a message: "the collection #0 caaa Amber Keep Restored".
 std::optional<std::string> holderOf(const Tags& catalogue, const TagId& id) {
     for (TagKind kind : kAllTagKinds) {
         if (const std::optional<std::size_t> index = catalogue.firstEntryWithTagId(kind, id)) {
             const TagEntry& entry = catalogue.entry(kind, *index);
             return "the " + std::string(kindNoun(kind)) + " #" + std::to_string(*index) + " " +
-                   shownText(Tags::NoTagCheck(entry.tagId.bytes)) + " " +
-                   shownText(untilFirstNul(Tags::NoTagCheck(entry.name)));
+                   shownLatin1(Tags::NoTagCheck(entry.tagId.bytes)) + " " +
+                   shownLatin1(untilFirstNul(Tags::NoTagCheck(entry.name)));
         }
     }
     return std::nullopt;
@@ -73,16 +69,16 @@ Status checkNewArtifactName(std::string_view name) {
 
 Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text) {
     if (text.size() != 4) {
-        return Error{"the TagId \"" + shownText(text) + "\" is malformed: a TagId has four characters, not " +
-                     std::to_string(text.size())};
+        return Error{"the TagId \"" + shownLatin1(text) +
+                     "\" is malformed: a TagId has four characters, not " + std::to_string(text.size())};
     }
     const TagId id = TagId::fromText(text);
     if (id.isNoTag()) {
-        return Error{"the TagId \"" + shownText(text) +
+        return Error{"the TagId \"" + shownLatin1(text) +
                      "\" is malformed: four 00 or four FF bytes name no tag"};
     }
     if (const std::optional<std::string> holder = holderOf(catalogue, id)) {
-        return Error{"the TagId \"" + shownText(text) + "\" is taken by " + *holder};
+        return Error{"the TagId \"" + shownLatin1(text) + "\" is taken by " + *holder};
     }
     return id;
 }

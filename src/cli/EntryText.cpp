@@ -5,10 +5,6 @@
 
 namespace ae {
 
-std::string shownLatin1(const std::string& latin1) {
-    return escapeControls(latin1ToUtf8(latin1));
-}
-
 std::string shownName(const TagEntry& entry) {
     return latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name)));
 }

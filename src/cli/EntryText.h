@@ -13,9 +13,6 @@ namespace ae {
 
 using OrderedJson = nlohmann::ordered_json;
 
-// An ISO 8859-1 text as a person reads it: UTF-8, with control characters written as \xNN.
-std::string shownLatin1(const std::string& latin1);
-
 // How a catalogue entry's name and TagId read for a person and in JSON. Names end at their first NUL; both
 // are ISO 8859-1 texts, written out as UTF-8.
 std::string shownName(const TagEntry& entry);

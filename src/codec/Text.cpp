@@ -126,4 +126,8 @@ std::string escapeControls(std::string_view text) {
     return out;
 }
 
+std::string shownLatin1(std::string_view latin1) {
+    return escapeControls(latin1ToUtf8(latin1));
+}
+
 } // namespace ae

@@ -25,4 +25,8 @@ std::string utf8WithReplacement(std::string_view bytes);
 // Bytes below 0x20 and 0x7F written as \xNN, so that a terminal shows them instead of obeying them.
 std::string escapeControls(std::string_view text);
 
+// An ISO 8859-1 text (a name of the catalogue, a text of a field) as a message shows it: UTF-8, with control
+// characters written as \xNN.
+std::string shownLatin1(std::string_view latin1);
+
 } // namespace ae

@@ -11,7 +11,7 @@ namespace ae {
 namespace {
 
 QString shownValue(const std::string& latin1) {
-    return QString::fromStdString(escapeControls(latin1ToUtf8(latin1)));
+    return QString::fromStdString(shownLatin1(latin1));
 }
 
 std::vector<FieldDifference> changes(const ArtifactForm& before, const ArtifactForm& after) {
