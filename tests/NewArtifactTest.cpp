@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace ae {
 namespace {
 
@@ -55,15 +59,18 @@ TEST(NewArtifact, ThePlanIsTheSourceWithTheNewNameAndTagIdAndTheWriteNeverReplac
               std::string("Ember Lantern") + std::string(19, '\0'));
     EXPECT_EQ(std::string(plan->contents.begin() + 40, plan->contents.begin() + 44), "embe");
 
-    // Under the name of an archive artifact the file is the name's; a second time, the name with the TagId.
+    // Under the name of an archive artifact the file is the name's. A second time the TagId is the first
+    // file's, which the plan's catalogue does not know: nothing is written, and nothing replaced.
     const Result<InstallLock> lock = InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
     ASSERT_TRUE(lock);
-    const Result<std::string> first = writeNewArtifact(*plan, fixture.globals(), *lock);
+    const Result<std::string> first = writeNewArtifact(*plan, *fixture.catalogue(), *lock);
     ASSERT_TRUE(first) << first.error().message;
     EXPECT_EQ(fixture.globals().relativeToRoot(*first), "local/artifacts/Ember Lantern");
-    const Result<std::string> second = writeNewArtifact(*plan, fixture.globals(), *lock);
-    ASSERT_TRUE(second) << second.error().message;
-    EXPECT_EQ(fixture.globals().relativeToRoot(*second), "local/artifacts/Ember Lantern (embe)");
+    const Result<std::string> second = writeNewArtifact(*plan, *fixture.catalogue(), *lock);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().message.find("embe is taken by " + *first), std::string::npos)
+        << second.error().message;
+    EXPECT_FALSE(fs::exists(fixture.install() / "local/artifacts/Ember Lantern (embe)"));
     EXPECT_EQ(test::readFile(*first), plan->contents);
 }
 

@@ -4,6 +4,7 @@
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/InstallLock.h"
+#include "platform/SafeFileWriter.h"
 #include "support/FormFixture.h"
 #include "support/RunProgram.h"
 
@@ -11,6 +12,10 @@
 
 #include <filesystem>
 #include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -114,6 +119,59 @@ TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
     }
 }
 
+// Files that another program changes without a new name, or moves to another: the catalogue read before
+// cannot know what they hold now, and a save must not make a second file with the artifact's TagId.
+TEST(StaleSave, ASaveNeverMakesASecondLooseFileWithTheArtifactsTagId) {
+    const char kOverride[] = "local/artifacts/Mossbound Tome (revised)"; // another artifact's loose file
+    const char kRenamed[] = "local/artifacts/Lantern, renamed";
+    const auto emberLantern = [] {
+        return test::looseFile(TagKind::Arti, "Ember Lantern", TagId::fromText("aaaa"));
+    };
+    struct Case {
+        const char* what;
+        std::int32_t row;
+        std::function<void(const FormFixture&)> otherProgram;
+        const char* path; // where the conflict is found
+    };
+    const Case cases[] = {
+        {"another loose file rewritten in place to hold it", kEmberLantern,
+         [&](const FormFixture& f) { test::writeFile(f.install() / kOverride, emberLantern()); }, kOverride},
+        {"another loose file removed and made again holding it", kEmberLantern,
+         [&](const FormFixture& f) {
+             fs::remove(f.install() / kOverride);
+             test::writeFile(f.install() / kOverride, emberLantern());
+         },
+         kOverride},
+        {"its loose file renamed", kLanternOfHours,
+         [&](const FormFixture& f) { fs::rename(f.install() / kLanternFile, f.install() / kRenamed); },
+         kRenamed},
+        {"its loose file renamed, and another artifact put in its place", kLanternOfHours,
+         [&](const FormFixture& f) {
+             fs::rename(f.install() / kLanternFile, f.install() / kRenamed);
+             test::writeFile(f.install() / kLanternFile,
+                             test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz")));
+         },
+         kRenamed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FormFixture fixture;
+        ArtifactForm mine = fixture.load(c.row);
+        mine.setCheck(5, CheckState::On);
+        test::waitForTheFileClockToTick(fixture.install() / "local");
+        c.otherProgram(fixture);
+        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+
+        const DiskConflict found = conflictOf(fixture, mine);
+        EXPECT_EQ(found.kind, DiskConflict::Kind::Changed);
+        EXPECT_EQ(fixture.globals().relativeToRoot(found.path), c.path);
+        EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before) << "a second file was made";
+        // Saving as a new file does not make one either.
+        mine.saveToNewFile();
+        EXPECT_EQ(fixture.globals().relativeToRoot(conflictOf(fixture, mine).path), c.path);
+    }
+}
+
 TEST(StaleSave, AFileTouchedButNotChangedSavesAsBefore) {
     const FormFixture fixture;
     ArtifactForm mine = fixture.load(kLanternOfHours);
@@ -180,6 +238,86 @@ TEST(StaleSave, AFileAtAnArchiveArtifactsNameThatHoldsAnotherArtifactIsLeftAlone
     EXPECT_EQ(fixture.globals().relativeToRoot(path), "local/artifacts/Ember Lantern (aaaa)");
     EXPECT_EQ(test::readFile(fixture.install() / "local/artifacts/Ember Lantern"), other);
 }
+
+// A program that skips the install's lock (a sync tool, a script) and replaces the file while the save
+// writes, at the fixed points of the save that the write-stage hook marks.
+TEST(StaleSave, AFileReplacedWhileTheSaveWritesIsNotWrittenOverUntilTheLastCheck) {
+    struct Case {
+        const char* what;
+        WriteStage stage;
+        bool replaced; // whether the save's rename still replaces the other program's file
+    };
+    const Case cases[] = {
+        {"after the new file is flushed", WriteStage::Flushed, false},
+        {"between the last check and the rename, the moment that no check can close", WriteStage::Checked,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FormFixture fixture;
+        ArtifactForm mine = fixture.load(kLanternOfHours);
+        mine.setCheck(5, CheckState::On);
+        const fs::path file = fixture.install() / kLanternFile;
+        ArtifactForm theirs = fixture.load(kLanternOfHours);
+        theirs.setText(Number::VanishSeconds, "99");
+        const Bytes other = *theirs.assembleFile();
+        setWriteStageHookForTests([&](WriteStage stage, const std::string&) {
+            if (stage == c.stage) {
+                test::writeFile(file.parent_path() / "sync-copy.tmp", other);
+                fs::rename(file.parent_path() / "sync-copy.tmp", file);
+            }
+        });
+        const InstallLock lock = lockOf(fixture);
+        const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), lock);
+        setWriteStageHookForTests({});
+        ASSERT_TRUE(outcome) << outcome.error().message;
+        EXPECT_EQ(std::holds_alternative<SavedFile>(*outcome), c.replaced);
+        EXPECT_EQ(test::readFile(file), c.replaced ? *mine.assembleFile() : other);
+        if (!c.replaced) {
+            EXPECT_EQ(std::get<DiskConflict>(*outcome).kind, DiskConflict::Kind::Changed);
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".artifact-save-"))
+                << "left behind: " << entry.path();
+        }
+    }
+}
+
+#ifndef _WIN32
+// POSIX only: permissions, and a child that stops being root so that they bind.
+TEST(StaleSave, ALooseFileThatCannotBeReadStopsAFirstSaveAndNamesIt) {
+    const FormFixture fixture;
+    const fs::path unreadable = fixture.install() / "local/artifacts/zz Unreadable";
+    test::writeFile(unreadable, test::looseFile(TagKind::Arti, "Unreadable", TagId::fromText("aaaa")));
+    fs::permissions(unreadable, fs::perms::none);
+    fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add); // so that the other user reaches the install
+    (void)lockOf(fixture);                  // the lock file is there, for a user who may not make it
+    const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+    const ArtifactForm mine = fixture.load(kEmberLantern);
+
+    const test::ChildRun save = test::runInChild(
+        [&] {
+            if (!test::stopBeingRoot()) {
+                return std::string("cannot stop being root");
+            }
+            const Result<InstallLock> lock =
+                InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
+            if (!lock) {
+                return lock.error().message;
+            }
+            const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), *lock);
+            return outcome ? std::string("saved or met a conflict") : outcome.error().message;
+        },
+        std::chrono::seconds(10));
+    ASSERT_TRUE(save.finished);
+    EXPECT_NE(save.result.find(unreadable.string() + " cannot be opened: Permission denied"),
+              std::string::npos)
+        << save.result;
+    fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
+}
+#endif
 
 TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
     demo::InstallModel model = demo::demoModel();
@@ -276,7 +414,60 @@ TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
         << onAFolder.error().message;
 }
 
+// A cleaning tool (or `git clean`) that removes the lock file while a save holds it must not let a second
+// program take the lock beside the first.
+TEST(InstallLock, RemovingTheLockFileWhileItIsHeldDoesNotBreakTheLock) {
+    const test::FormFixture fixture;
+    const Globals globals = fixture.globals();
+    const fs::path lockFile = fixture.install() / "local/.artifact-editor.lock";
+    {
+        const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
+        ASSERT_TRUE(held) << held.error().message;
+        std::error_code removal; // Windows refuses to remove a file that is held open without sharing that
+        fs::remove(lockFile, removal);
+        const Result<InstallLock> second = InstallLock::acquire(globals, std::chrono::milliseconds(50));
+        ASSERT_FALSE(second) << "two holders at once";
+        EXPECT_TRUE(InstallLock::isBusy(second.error())) << second.error().message;
+    }
+    EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0)));
+}
+
 #ifndef _WIN32
+// A shared install: the lock file that one user made serves another, who may only read it.
+TEST(InstallLock, ALockFileThatAnotherUserMadeServesEveryUserOfTheInstall) {
+    const test::FormFixture fixture;
+    const Globals globals = fixture.globals();
+    fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    const fs::path local = fixture.install() / "local";
+    (void)InstallLock::acquire(globals, InstallLock::kToolPatience); // made by this user
+    fs::permissions(local / ".artifact-editor.lock",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read,
+                    fs::perm_options::replace);
+    const test::ChildRun other = test::runInChild(
+        [&] {
+            if (!test::stopBeingRoot()) {
+                return std::string("cannot stop being root");
+            }
+            const Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+            return lock ? std::string("locked") : lock.error().message;
+        },
+        kTimeLimit);
+    ASSERT_TRUE(other.finished);
+    EXPECT_EQ(other.result, "locked");
+
+    // A new lock file of a folder that the group may write to is the group's as well.
+    fs::remove(local / ".artifact-editor.lock");
+    fs::permissions(local, fs::perms::group_write, fs::perm_options::add);
+    const mode_t umaskBefore = ::umask(077);
+    (void)InstallLock::acquire(globals, InstallLock::kToolPatience);
+    ::umask(umaskBefore);
+    const fs::perms made = fs::status(local / ".artifact-editor.lock").permissions();
+    EXPECT_EQ(made & (fs::perms::group_read | fs::perms::group_write),
+              fs::perms::group_read | fs::perms::group_write);
+}
+
 // POSIX only: a holder in a forked child, and named pipes.
 TEST(InstallLock, ADyingHolderReleasesItAndNothingInItsPlaceMakesItHang) {
     const test::FormFixture fixture;

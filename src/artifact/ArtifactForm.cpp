@@ -38,6 +38,27 @@ void sweepLeftoversOnce(const std::string& folder) {
     }
 }
 
+// What the loose file `seen.path` holds now, against `seen`, the file as a check just found it: none while
+// it is the same file with the same times, size and first bytes. What changed is described against
+// `loaded`, the file as the artifact was loaded, as the check described it.
+std::optional<DiskConflict> changedSince(const LoadedFile& seen, const LoadedFile& loaded) {
+    Result<LooseFileNow> now = readLooseFileNow(seen.path);
+    if (!now) {
+        return DiskConflict::gone(loaded.path, now.error().message);
+    }
+    if (now->state == LooseFileNow::State::Readable && now->file.identity == seen.identity &&
+        now->file.bytes == seen.bytes) {
+        return std::nullopt;
+    }
+    LoadedFile found = now->file;
+    found.path = loaded.path;
+    if (std::optional<DiskConflict> conflict = DiskConflict::between(loaded, loaded.path, std::move(*now))) {
+        return conflict;
+    }
+    // The same bytes, but rewritten (or a tail changed): still not the file that the check saw.
+    return DiskConflict::foundInstead(DiskConflict::Kind::Changed, loaded.path, std::move(found));
+}
+
 } // namespace
 
 Result<ArtifactForm> ArtifactForm::load(const HeaderArray& headerArray,
@@ -90,6 +111,17 @@ Result<ArtifactForm> ArtifactForm::load(const HeaderArray& headerArray,
     form.setText(Number::InitialChargesTo, decimal(count == 0 ? first : first + count - 1));
     form.setText(Number::VanishSeconds, decimal(form.artifact_.vanishesAfterTimePeriod_Seconds()));
     return form;
+}
+
+std::optional<Error> ArtifactForm::unreadableLooseFileMayHoldIt() const {
+    if (loaded_.isLooseFile()) {
+        return std::nullopt;
+    }
+    const std::vector<CatalogueProblem> unreadable = catalogue_->unreadableLooseFiles(TagKind::Arti);
+    if (unreadable.empty()) {
+        return std::nullopt;
+    }
+    return unreadableLooseFile(unreadable.back().path, unreadable.back().reason);
 }
 
 std::string ArtifactForm::windowTitle() const {
@@ -239,12 +271,23 @@ Result<SaveOutcome> ArtifactForm::saveChecked(const Globals& globals, const Inst
     }
     // A longer file keeps its bytes past the saved ones.
     WriteOptions options;
+    std::optional<DiskConflict> changedMeanwhile;
     if (target.replacesFile) {
         options.keepTailFrom = kLooseArtifactFileSize;
+        // The lock keeps our own programs out, but not one that skips it (a sync tool, a script): the file
+        // is looked at once more when the new one is ready, and replaced only if it is still the one seen.
+        options.stillAsChecked = [&] {
+            changedMeanwhile = changedSince(target.seen, loaded_);
+            return !changedMeanwhile;
+        };
     } else {
         options.mustBeNew = true; // nothing stood at the free name; whatever came there since stays
     }
     if (Status written = writeFileAtomically(target.path, *contents, options); !written) {
+        if (changedMeanwhile) {
+            return SaveOutcome{
+                std::move(*changedMeanwhile)}; // nothing written, as for a conflict found before
+        }
         return failed(written.error());
     }
     Log::write("Successfuly wrote to file");

@@ -109,6 +109,10 @@ public:
     static ArtifactForm withEditsOnto(const ArtifactForm& base, const ArtifactForm& mine,
                                       ArtifactForm theirs);
 
+    // For an artifact read from the archive: when a loose file that the catalogue could not read may hold
+    // it in its place, why neither what the artifact holds now nor what a save would change can be told.
+    std::optional<Error> unreadableLooseFileMayHoldIt() const;
+
     // When an earlier row of the catalogue has this artifact's TagId: that row. A loose file with the TagId
     // always takes the first such row's place, so saving this artifact would change the other one.
     const std::optional<std::int32_t>& earlierRowWithTagId() const { return earlierRowWithTagId_; }

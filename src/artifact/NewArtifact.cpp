@@ -143,14 +143,23 @@ Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sour
     return plan;
 }
 
-Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Globals& globals,
+Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Tags& catalogue,
                                      const InstallLock& /*lock*/) {
+    const Globals& globals = catalogue.globals();
     const auto failed = [](const Error& error) -> Result<std::string> {
         Log::write("Could not Write to file");
         return error;
     };
     if (Status folder = ensureArtifactFolder(globals); !folder) {
         return failed(folder.error());
+    }
+    Result<std::optional<LoadedFile>> holder = findLooseArtifactFile(plan.tagId, globals, &catalogue);
+    if (!holder) {
+        return failed(holder.error());
+    }
+    if (*holder) {
+        return failed(Error{"Could not save: the TagId " + shownLatin1(Tags::NoTagCheck(plan.tagId.bytes)) +
+                            " is taken by " + (*holder)->path + "; nothing was written"});
     }
     Result<std::string> path = freeArtifactFileName(plan.name, plan.tagId, globals);
     if (!path) {

@@ -80,11 +80,12 @@ Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& 
     if (!now) {
         return Error{"Could not write " + now.error().message};
     }
+    LoadedFile seen = now->file;
     // A file found is named as the catalogue names it, not by the link's target.
     if (std::optional<DiskConflict> found = DiskConflict::between(loaded, loaded.path, std::move(*now))) {
         return {std::move(*found)};
     }
-    return {SaveTarget{*target, true}};
+    return {SaveTarget{*target, true, std::move(seen)}};
 }
 
 } // namespace
@@ -125,24 +126,49 @@ Result<std::string> freeArtifactFileName(const std::string& nameText, const TagI
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
                                                                 const Globals& globals, const Tags* known) {
-    if (!asNewFile) {
-        if (loaded.isLooseFile()) {
-            return checkLooseFile(loaded);
+    // Whether a loose file with the artifact's TagId stands in the folder now, under any name: it has taken
+    // the artifact's place (a file renamed, copied in, or saved by another program), and a save must not
+    // make a second file with that TagId, of which the catalogue would use only one.
+    const auto holderOfTagId = [&]() -> Result<std::optional<DiskConflict>> {
+        Result<std::optional<LoadedFile>> holder = findLooseArtifactFile(loaded.tagId, globals, known);
+        if (!holder) {
+            return holder.error();
         }
-        Result<std::optional<LoadedFile>> overriding = findLooseArtifactFile(loaded.tagId, globals, known);
-        if (!overriding) {
-            return overriding.error();
+        if (!*holder) {
+            return std::optional<DiskConflict>();
         }
-        if (*overriding) {
-            std::string path = (*overriding)->path;
-            return {conflict(DiskConflict::Kind::Changed, std::move(path), std::move(**overriding))};
+        std::string path = (*holder)->path;
+        return std::optional<DiskConflict>(
+            conflict(DiskConflict::Kind::Changed, std::move(path), std::move(**holder)));
+    };
+    if (!asNewFile && loaded.isLooseFile()) {
+        Result<std::variant<SaveTarget, DiskConflict>> checked = checkLooseFile(loaded);
+        if (!checked || std::holds_alternative<SaveTarget>(*checked) ||
+            std::get<DiskConflict>(*checked).kind == DiskConflict::Kind::Changed) {
+            return checked;
         }
+        // The file went, or holds another artifact now: it may have been renamed.
+        Result<std::optional<DiskConflict>> renamed = holderOfTagId();
+        if (!renamed) {
+            return renamed.error();
+        }
+        if (*renamed) {
+            return {std::move(**renamed)};
+        }
+        return checked;
+    }
+    Result<std::optional<DiskConflict>> holder = holderOfTagId();
+    if (!holder) {
+        return holder.error();
+    }
+    if (*holder) {
+        return {std::move(**holder)};
     }
     Result<std::string> free = freeArtifactFileName(nameText, loaded.tagId, globals);
     if (!free) {
         return free.error();
     }
-    return {SaveTarget{std::move(*free), false}};
+    return {SaveTarget{std::move(*free), false, {}}};
 }
 
 Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
@@ -153,35 +179,57 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
         return Error{"Could not look through " + folder + ": " + listing.problem};
     }
     // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
-    // last in the listing is the one that it lists.
+    // last in the listing is the one that it lists. Every file after the one found is known not to hold the
+    // TagId: a file whose identity is the one that the catalogue read it under holds what it held then;
+    // any other file is read now.
     for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
         if (isHiddenName(item->name)) {
             continue;
         }
         const std::string path = folder + item->name;
-        const std::optional<TagId> knownId =
-            known != nullptr ? known->knownLooseTagId(TagKind::Arti, item->name, item->inode) : std::nullopt;
-        if (knownId && !(*knownId == tagId)) {
-            continue; // the same file that the catalogue read, with another TagId
+        const PathLook look = lookAt(path, Links::DoNotFollow);
+        if (look.missing()) {
+            continue; // gone since the listing
         }
-        if (!knownId) {
-            const LooseHeader header = readLooseHeader(path);
-            if (!header.wasRead() || !(header.tagId == tagId)) {
-                continue; // another TagId, or a file that the catalogue skips too
+        if (look.outcome == PathLook::Outcome::Failed) {
+            return Error{"Could not save: " + path + " cannot be examined (" + look.reason +
+                         "), so it cannot be told whether it holds this artifact"};
+        }
+        if (look.type == FileType::Folder) {
+            continue; // a sub-folder holds no tag
+        }
+        if (known != nullptr && look.type == FileType::Regular) {
+            const std::optional<TagId> knownId =
+                known->knownLooseTagId(TagKind::Arti, item->name, look.identity);
+            if (knownId && !(*knownId == tagId)) {
+                continue; // the file that the catalogue read, unchanged, with another TagId
             }
+        }
+        const LooseHeader header = readLooseHeader(path);
+        if (!header.wasRead()) {
+            if (header.unreadable) {
+                return unreadableLooseFile(path, header.skipReason);
+            }
+            continue; // too short for a TagId, not a file, or gone: it holds none
+        }
+        if (!(header.tagId == tagId)) {
+            continue;
         }
         Result<LooseFileNow> now = readLooseFileNow(path);
         if (!now) {
-            if (knownId) {
-                continue; // it cannot be read now: the catalogue skips it too
-            }
-            return Error{"Could not write " + now.error().message};
+            return Error{"Could not save: " + now.error().message};
         }
         if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
             return std::optional<LoadedFile>(std::move(now->file));
         }
     }
     return std::optional<LoadedFile>();
+}
+
+Error unreadableLooseFile(const std::string& path, const std::string& reason) {
+    return Error{"Could not save: " + path + " " + reason +
+                 ", so it cannot be told whether it holds this artifact; make it readable, or move it out "
+                 "of the folder, and save again"};
 }
 
 std::string archiveAt(const std::string& path, const Globals& globals) {

@@ -24,19 +24,27 @@ struct SaveTarget {
     // A loose file of this artifact stands there, holding the bytes that were loaded, and is replaced;
     // otherwise nothing stands there and the save makes the file.
     bool replacesFile = false;
+    // For a file that is replaced: the file as the check found it (its identity and first bytes), which it
+    // must still be right before it is replaced.
+    LoadedFile seen;
 };
 
 // Where a save of the artifact loaded as `loaded` goes, checked against the disk as it is now; callers hold
 // the install's lock, so that nothing of ours changes the answer before the write.
 // - An artifact read from a loose file goes back to that file (a link is followed to the file it names), as
 //   long as it still holds the bytes that were loaded.
+//   When that file went or holds another artifact now, but a loose file with the artifact's TagId stands in
+//   the folder under another name, that file is the artifact's now (it was renamed, say): Changed, with its
+//   path.
 // - An artifact read from the archive goes to a free name in "local/artifacts/" (freeArtifactFileName). But
 //   when a loose file with its TagId now stands there under any name, that file took the artifact's place
 //   since it was loaded.
-// - `asNewFile` always picks a free name in that way (after the user chose to save as a new file).
-// What else is found comes back as a DiskConflict, and nothing may be written.
-// `known`, when given, is a catalogue of the install: a file that its folder lists with the inode that the
-// catalogue read it under is taken to hold the TagId read then, so that only new or replaced files are read.
+// - `asNewFile` picks a free name in that way (after the user chose to save as a new file).
+// A save never makes a second loose file with the artifact's TagId: before a new name is chosen, every file
+// of the folder is known to hold another TagId or none, and a file that cannot be read stops the save. What
+// else is found comes back as a DiskConflict, and nothing may be written. `known`, when given, is a catalogue
+// of the install: a file whose identity (see FileIdentity) is the one that the catalogue read it under is
+// taken to hold the TagId read then, so that only files that are new, replaced or rewritten since are read.
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
                                                                 const Globals& globals,
@@ -48,9 +56,14 @@ Result<std::string> freeArtifactFileName(const std::string& nameText, const TagI
                                          const Globals& globals);
 
 // The loose file in "local/artifacts" that holds `tagId` and that the catalogue would list for it (the last
-// in the sorted listing), as it is now; none when no file holds it. `known` as above.
+// in the sorted listing), as it is now; none when no file holds it. Fails, naming the file, when a file
+// after that one cannot be read, since it might hold the TagId. `known` as above.
 Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
                                                         const Tags* known = nullptr);
+
+// Why a save that must first know which TagId every loose file holds stops at the file `path`, which
+// cannot be opened or read for `reason`.
+Error unreadableLooseFile(const std::string& path, const std::string& reason);
 
 // The archive of the install that the name `path` stands for, or an empty text. A link at `path` is not the
 // archive it leads to (writing or removing `path` replaces the link), but a name reached through a linked

@@ -2,6 +2,7 @@
 
 #include "catalogue/TagHeaderLayout.h"
 #include "catalogue/TagId.h"
+#include "platform/FileSystem.h"
 
 #include <array>
 #include <cstdint>
@@ -15,10 +16,14 @@ struct LooseHeader {
     std::array<std::uint8_t, 32> name{};
     TagId tagId;
     std::string skipReason; // empty when the header was read
+    // Of a skipped file: it is a file, but it could not be opened or read (no permission, held without
+    // sharing, an I/O error), so nobody can say which TagId it holds. Otherwise it holds none: too short
+    // for one, not a file at all, or gone.
+    bool unreadable = false;
+    // The file as it stood when it was opened (links followed); all 0 when it could not be opened.
+    FileIdentity identity;
 
     bool wasRead() const { return skipReason.empty(); }
-
-    friend bool operator==(const LooseHeader&, const LooseHeader&) = default;
 };
 
 // Opens the file at `path` (a regular file only) and reads its first 44 bytes.

@@ -86,13 +86,26 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
-std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const {
+std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name,
+                                           const FileIdentity& now) const {
     const LooseFileCache& files = kinds_[kindIndex(kind)].files();
     const std::optional<LooseFileCache::Id> id = files.find(name);
-    if (!id || files[*id].inode != inode || !files[*id].header.wasRead()) {
+    if (!id || !files[*id].header.wasRead() || !(files[*id].header.identity == now)) {
         return std::nullopt;
     }
     return files[*id].header.tagId;
+}
+
+std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    std::vector<CatalogueProblem> unreadable;
+    for (const LooseFileCache::Id id : catalogue.files().inNameOrder()) {
+        const LooseFileRecord& file = catalogue.files()[id];
+        if (file.header.unreadable) {
+            unreadable.push_back({catalogue.folder() + file.name, file.header.skipReason});
+        }
+    }
+    return unreadable;
 }
 
 std::optional<std::size_t> Tags::firstEntryWithTagId(TagKind kind, const TagId& id) const {

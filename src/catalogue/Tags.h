@@ -76,9 +76,14 @@ public:
     std::int32_t stliStringForTag(std::string_view text) const { return stringForTag(TagKind::Stli, text); }
     std::int32_t stringForTag(TagKind kind, std::string_view text) const;
 
-    // The TagId that the catalogue read from the file `name` of the kind's folder, as long as the folder
-    // still lists that name with `inode` (so the file was not replaced since); none when it does not know.
-    std::optional<TagId> knownLooseTagId(TagKind kind, std::string_view name, std::uint64_t inode) const;
+    // The TagId that the catalogue read from the file `name` of the kind's folder, as long as the file there
+    // still has the identity it had when it was read (`now`, as a look at it gives it now: the same file,
+    // size and times, so it was neither replaced nor rewritten since); none when the catalogue cannot say.
+    std::optional<TagId> knownLooseTagId(TagKind kind, std::string_view name, const FileIdentity& now) const;
+
+    // The loose files of a kind folder that the last read could not open or read (no permission, say), with
+    // why, in name order: nobody can tell which TagIds they hold.
+    std::vector<CatalogueProblem> unreadableLooseFiles(TagKind kind) const;
 
     // The first entry of a kind whose TagId has exactly these bytes: the one a loose file with this TagId
     // takes the place of.

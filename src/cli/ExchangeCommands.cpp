@@ -91,6 +91,9 @@ public:
         if (!form) {
             fail("", "cannot be loaded: " + form.error().message);
         }
+        if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+            fail("", unknown->message);
+        }
         const HeaderArray headerArray = form->headerArray();
         const ShownArtifact before = ShownArtifact::of(*form);
         present_ = artifactJson(headerArray, before, globals_);

@@ -66,6 +66,9 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
     if (!form) {
         return SetRefusal{form.error().message};
     }
+    if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+        return SetRefusal{unknown->message};
+    }
     PreparedSet prepared;
     prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->headerArray().row));
     const ShownArtifact before = ShownArtifact::of(*form);

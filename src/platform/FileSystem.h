@@ -11,13 +11,16 @@ namespace ae {
 // Paths are UTF-8 text on every system (bytes as they stand on POSIX; converted at the system calls on
 // Windows).
 
-// Which file a path named at one moment, and how it stood then: the same device and file number, size and
-// modification time mean nobody replaced or rewrote it since (short of a writer that restores the time).
+// Which file a path named at one moment, and how it stood then: the same device and file number, size,
+// modification and status-change times mean nobody replaced or rewrote it since. A writer can set the
+// modification time back, but not the status-change time; both are only as fine as the system's clock
+// tick, so two writes of the same length within one tick can still look alike.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
-    std::int64_t modifiedNanoseconds = 0; // since the Unix epoch
+    std::int64_t modifiedNanoseconds = 0;      // since the Unix epoch
+    std::int64_t statusChangedNanoseconds = 0; // since the Unix epoch (on Windows, the change time)
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 

@@ -24,7 +24,7 @@ PathLook lookAt(const std::string& path, Links links) {
         return look;
     }
     look.outcome = PathLook::Outcome::Found;
-    look.identity = windows::identityOf(information);
+    look.identity = windows::identityOf(file.get(), information);
     if (links == Links::DoNotFollow && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
         look.type = FileType::Link;
     } else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -9,12 +9,21 @@ namespace ae {
 
 // A file held open for an exclusive advisory lock on it (flock on POSIX, LockFileEx on Windows). The system
 // releases the lock when the file is closed or the holder ends, however it ends.
+//
+// A lock on a file alone breaks when a cleaning tool (or `git clean`) removes the file while it is held: the
+// next program makes a new file of that name, locks that one, and two hold "the" lock at once. On POSIX the
+// lock is therefore taken on the folder that holds the lock file first (flock on the folder's descriptor),
+// which such tools do not remove, and then on the file as well, which earlier versions of our programs lock
+// alone. On Windows nobody can remove a file that is held open without sharing its removal, so the file
+// serves alone there.
 class LockFile {
 public:
-    // Opens the lock file at `path`, making it when missing. A link there is refused, never followed to a
-    // file elsewhere, and so is anything that is not a regular file (a named pipe there never blocks). A run
-    // as root gives a new lock file the owner of its folder, so that the user's own later runs can open it.
-    // On failure the Error says why, without the path.
+    // Opens the lock file at `path` for reading (which is all that the lock needs, so that a lock file that
+    // another user made serves every user of a shared install), making it when missing. A link there is
+    // refused, never followed to a file elsewhere, and so is anything that is not a regular file (a named
+    // pipe there never blocks). A new lock file is readable and writable by the folder's group where the
+    // folder is group-writable; a run as root gives it the owner of its folder, so that the user's own later
+    // runs can open it. On failure the Error says why, without the path.
     static Result<LockFile> open(const std::string& path);
 
     enum class Attempt { Taken, HeldElsewhere, Failed };
@@ -31,10 +40,12 @@ private:
     using Handle = std::intptr_t; // a file descriptor, or a Windows HANDLE
     static constexpr Handle kNoHandle = -1;
 
-    explicit LockFile(Handle handle) : handle_(handle) {}
+    LockFile(Handle handle, Handle folder) : handle_(handle), folder_(folder) {}
     void close();
 
     Handle handle_ = kNoHandle;
+    Handle folder_ = kNoHandle; // POSIX: the folder that holds the file, locked before it
+    bool folderLocked_ = false;
 };
 
 } // namespace ae

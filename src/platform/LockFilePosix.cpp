@@ -12,49 +12,119 @@
 
 namespace ae {
 
+namespace {
+
+// O_NOFOLLOW: a link there is refused; O_NONBLOCK: a named pipe there neither blocks the open nor any later
+// call. Read-only: flock needs no more, and a lock file that another user made can be opened so.
+constexpr int kLockFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+Error openFailure(int error) {
+    return Error{error == ELOOP ? std::string("a link stands there, where the lock file belongs")
+                                : std::string(std::strerror(error))};
+}
+
+// Opens the lock file, making it when missing; `made` says whether this call made it.
+int openOrMake(const std::string& path, bool& made) {
+    for (;;) {
+        made = false;
+        const int existing = ::open(path.c_str(), kLockFileFlags);
+        if (existing >= 0 || errno != ENOENT) {
+            return existing;
+        }
+        const int created = ::open(path.c_str(), kLockFileFlags | O_CREAT | O_EXCL, 0666);
+        if (created >= 0 || errno != EEXIST) {
+            made = created >= 0;
+            return created;
+        }
+        // Another program made it between the two opens: open that one.
+    }
+}
+
+// A new lock file of a folder that the group may write to serves the whole group: readable and writable by
+// it, whatever the umask of the program that happened to make it.
+void shareWithFolderGroup(int file, const std::string& folder) {
+    struct stat folderStatus {};
+    struct stat fileStatus {};
+    if (::stat(folder.c_str(), &folderStatus) == 0 && (folderStatus.st_mode & S_IWGRP) != 0 &&
+        ::fstat(file, &fileStatus) == 0) {
+        (void)::fchmod(file, (fileStatus.st_mode & 07777) | S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP);
+    }
+}
+
+bool tryFlock(int descriptor, int& error) {
+    for (;;) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        error = errno;
+        if (error != EINTR) {
+            return false;
+        }
+    }
+}
+
+} // namespace
+
 Result<LockFile> LockFile::open(const std::string& path) {
-    // O_NOFOLLOW: a link there is refused; O_NONBLOCK: a named pipe there neither blocks the open nor any
-    // later call.
-    const int descriptor =
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    const std::string folderPath = parentFolder(path);
+    const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return Error{std::strerror(errno)}; // the folder's fault as much as the file's: "Permission denied"
+    }
+    bool made = false;
+    const int descriptor = openOrMake(path, made);
     if (descriptor < 0) {
         const int error = errno;
-        return Error{error == ELOOP ? std::string("a link stands there, where the lock file belongs")
-                                    : std::string(std::strerror(error))};
+        ::close(folder);
+        return openFailure(error);
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
+        ::close(folder);
         return Error{"something that is not a file stands there"};
     }
-    // Made by a run as root (with sudo, say), the lock file belongs to the owner of its folder.
-    takeFolderOwnerWhenRoot(descriptor, parentFolder(path));
-    return LockFile(descriptor);
+    if (made) {
+        shareWithFolderGroup(descriptor, folderPath);
+        // Made by a run as root (with sudo, say), the lock file belongs to the owner of its folder.
+        takeFolderOwnerWhenRoot(descriptor, folderPath);
+    }
+    return LockFile(descriptor, folder);
 }
 
 LockFile::Attempt LockFile::tryLock(std::string& reason) {
-    for (;;) {
-        if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0) {
-            return Attempt::Taken;
+    int error = 0;
+    if (!folderLocked_) {
+        if (!tryFlock(static_cast<int>(folder_), error)) {
+            if (error == EWOULDBLOCK) {
+                return Attempt::HeldElsewhere;
+            }
+            reason = std::strerror(error);
+            return Attempt::Failed;
         }
-        const int error = errno;
-        if (error == EINTR) {
-            continue;
-        }
+        folderLocked_ = true;
+    }
+    // Held meanwhile only by an earlier version of our programs, which locks the file alone.
+    if (!tryFlock(static_cast<int>(handle_), error)) {
         if (error == EWOULDBLOCK) {
             return Attempt::HeldElsewhere;
         }
         reason = std::strerror(error);
         return Attempt::Failed;
     }
+    return Attempt::Taken;
 }
 
-LockFile::LockFile(LockFile&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
+LockFile::LockFile(LockFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), folder_(std::exchange(other.folder_, kNoHandle)),
+      folderLocked_(std::exchange(other.folderLocked_, false)) {}
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
     if (this != &other) {
         close();
         handle_ = std::exchange(other.handle_, kNoHandle);
+        folder_ = std::exchange(other.folder_, kNoHandle);
+        folderLocked_ = std::exchange(other.folderLocked_, false);
     }
     return *this;
 }
@@ -64,9 +134,14 @@ LockFile::~LockFile() {
 }
 
 void LockFile::close() {
+    // Closing each descriptor releases its flock.
     if (handle_ != kNoHandle) {
-        ::close(static_cast<int>(std::exchange(handle_, kNoHandle))); // releases the flock
+        ::close(static_cast<int>(std::exchange(handle_, kNoHandle)));
     }
+    if (folder_ != kNoHandle) {
+        ::close(static_cast<int>(std::exchange(folder_, kNoHandle)));
+    }
+    folderLocked_ = false;
 }
 
 } // namespace ae

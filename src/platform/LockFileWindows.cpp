@@ -16,10 +16,11 @@ HANDLE handleOf(std::intptr_t handle) {
 
 Result<LockFile> LockFile::open(const std::string& path) {
     // FILE_FLAG_OPEN_REPARSE_POINT: a link there is opened as itself, never followed, and then refused.
-    windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                     nullptr));
+    // Without FILE_SHARE_DELETE nobody can remove or rename the file while it is open here, so the lock
+    // cannot be broken by taking the file away. Read access is all that LockFileEx needs.
+    windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.isOpen()) {
         return Error{windows::systemMessage(GetLastError())};
     }
@@ -34,7 +35,7 @@ Result<LockFile> LockFile::open(const std::string& path) {
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Error{"something that is not a file stands there"};
     }
-    return LockFile(reinterpret_cast<Handle>(file.release()));
+    return LockFile(reinterpret_cast<Handle>(file.release()), kNoHandle);
 }
 
 LockFile::Attempt LockFile::tryLock(std::string& reason) {
@@ -51,7 +52,8 @@ LockFile::Attempt LockFile::tryLock(std::string& reason) {
     return Attempt::Failed;
 }
 
-LockFile::LockFile(LockFile&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
+LockFile::LockFile(LockFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), folder_(std::exchange(other.folder_, kNoHandle)) {}
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
     if (this != &other) {

@@ -13,8 +13,16 @@ namespace ae {
 // pipe, socket or device is refused before anything is read, so opening and reading never block.
 class ReadOnlyFile {
 public:
-    // On failure the Error says why, without the path: the caller names the file in its own message.
-    static Result<ReadOnlyFile> open(const std::string& path);
+    // Why a file could not be opened.
+    enum class Failure {
+        NotThere, // nothing stands at the path, or a link there leads nowhere
+        NotAFile, // a folder, named pipe, socket or device, or a loop of links
+        Refused,  // a file is there but cannot be opened: no permission, held without sharing, an I/O error
+    };
+
+    // On failure the Error says why, without the path: the caller names the file in its own message; and
+    // `failure`, when given, says which kind of failure it was.
+    static Result<ReadOnlyFile> open(const std::string& path, Failure* failure = nullptr);
 
     ReadOnlyFile(ReadOnlyFile&& other) noexcept;
     ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;

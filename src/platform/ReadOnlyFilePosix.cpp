@@ -21,36 +21,50 @@ int descriptorOf(std::intptr_t handle) {
 }
 
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
-std::string openFailureReason(const std::string& path, int error) {
+std::string openFailureReason(const std::string& path, int error, ReadOnlyFile::Failure& failure) {
+    failure = ReadOnlyFile::Failure::Refused;
+    if (error == ELOOP) {
+        failure = ReadOnlyFile::Failure::NotAFile; // a loop of links: it can never be a file
+        return "cannot be opened: " + systemReason(error);
+    }
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) {
         if (std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
+            failure = ReadOnlyFile::Failure::NotAFile;
             return why; // a socket, for one, refuses to be opened at all
         }
-    } else if (errno == ENOENT && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        return "a link to something that does not exist";
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        failure = ReadOnlyFile::Failure::NotThere;
+        if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+            return "a link to something that does not exist";
+        }
     }
     return "cannot be opened: " + systemReason(error);
 }
 
 } // namespace
 
-Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path) {
+Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failure) {
+    Failure ignored{};
+    Failure& why = failure != nullptr ? *failure : ignored;
     // O_NONBLOCK: should the path be swapped for a named pipe between the check below and the open, neither
     // the open nor a read waits for a writer.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
-        return Error{openFailureReason(path, errno)};
+        const int error = errno;
+        return Error{openFailureReason(path, error, why)};
     }
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         const int error = errno;
         ::close(descriptor);
+        why = Failure::Refused;
         return Error{"cannot be examined: " + systemReason(error)};
     }
-    if (const std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
+    if (const std::string notAFile = describeNonRegularFile(fileTypeOf(status.st_mode)); !notAFile.empty()) {
         ::close(descriptor);
-        return Error{why};
+        why = Failure::NotAFile;
+        return Error{notAFile};
     }
     return ReadOnlyFile(descriptor, identityOf(status));
 }

@@ -13,13 +13,16 @@ HANDLE handleOf(std::intptr_t handle) {
 }
 
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
-std::string openFailureReason(const std::string& path, DWORD error) {
+std::string openFailureReason(const std::string& path, DWORD error, ReadOnlyFile::Failure& failure) {
+    failure = ReadOnlyFile::Failure::Refused;
     const PathLook followed = lookAt(path, Links::Follow);
     if (followed.found()) {
         if (std::string why = describeNonRegularFile(followed.type); !why.empty()) {
+            failure = ReadOnlyFile::Failure::NotAFile;
             return why;
         }
     } else if (followed.missing()) {
+        failure = ReadOnlyFile::Failure::NotThere;
         const PathLook link = lookAt(path, Links::DoNotFollow);
         if (link.found() && link.type == FileType::Link) {
             return "a link to something that does not exist";
@@ -30,25 +33,32 @@ std::string openFailureReason(const std::string& path, DWORD error) {
 
 } // namespace
 
-Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path) {
+Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failure) {
+    Failure ignored{};
+    Failure& why = failure != nullptr ? *failure : ignored;
     // Other programs may go on reading, writing, renaming and removing the file while it is open here.
     windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen()) {
-        return Error{openFailureReason(path, GetLastError())};
+        const DWORD error = GetLastError();
+        return Error{openFailureReason(path, error, why)};
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileInformationByHandle(file.get(), &information) == 0) {
+        why = Failure::Refused;
         return Error{"cannot be examined: " + windows::systemMessage(GetLastError())};
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        why = Failure::NotAFile;
         return Error{"a device, not a file"};
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        why = Failure::NotAFile;
         return Error{describeNonRegularFile(FileType::Folder)};
     }
-    return ReadOnlyFile(reinterpret_cast<Handle>(file.release()), windows::identityOf(information));
+    const FileIdentity identity = windows::identityOf(file.get(), information);
+    return ReadOnlyFile(reinterpret_cast<Handle>(file.release()), identity);
 }
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept

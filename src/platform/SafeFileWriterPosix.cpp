@@ -26,6 +26,10 @@ Error appearedMeanwhile(const std::string& path) {
     return Error{"Could not write " + path + ": a file appeared there meanwhile; nothing was replaced"};
 }
 
+Error changedMeanwhile(const std::string& path) {
+    return Error{"Could not write " + path + ": another program changed it meanwhile; nothing was replaced"};
+}
+
 // An open file descriptor, closed when it goes.
 class Descriptor {
 public:
@@ -243,6 +247,11 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
     if (Status filled = fill(*temporary, *old, contents, options, path); !filled) {
         return filled;
     }
+    reachWriteStage(WriteStage::Flushed, path);
+    if (options.stillAsChecked && !options.stillAsChecked()) {
+        return changedMeanwhile(path);
+    }
+    reachWriteStage(WriteStage::Checked, path);
     if (const int error = putInPlace(temporary->path(), path, options.mustBeNew); error != 0) {
         return error == EEXIST && options.mustBeNew
                    ? appearedMeanwhile(path)

@@ -224,6 +224,12 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
     if (Status filled = fill(*temporary, *old, contents, options, path); !filled) {
         return filled;
     }
+    reachWriteStage(WriteStage::Flushed, path);
+    if (options.stillAsChecked && !options.stillAsChecked()) {
+        return Error{"Could not write " + path +
+                     ": another program changed it meanwhile; nothing was replaced"};
+    }
+    reachWriteStage(WriteStage::Checked, path);
     // Without MOVEFILE_REPLACE_EXISTING the move fails when something stands at the path: a first save
     // never replaces a file that came meanwhile.
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (options.mustBeNew ? 0 : MOVEFILE_REPLACE_EXISTING);

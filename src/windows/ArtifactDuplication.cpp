@@ -56,7 +56,7 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     if (!plan) {
         return notMade(QMessageBox::Warning, plan.error().message);
     }
-    const Result<std::string> written = writeNewArtifact(*plan, now.globals(), *lock);
+    const Result<std::string> written = writeNewArtifact(*plan, now, *lock);
     if (!written) {
         return notMade(QMessageBox::Critical, written.error().message);
     }

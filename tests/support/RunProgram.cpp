@@ -12,7 +12,9 @@
 #else
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -256,6 +258,16 @@ ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milli
     waitpid(child, &status, 0);
     run.finished = !run.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
+}
+
+bool stopBeingRoot() {
+    if (geteuid() != 0) {
+        return true;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t user = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t group = nobody != nullptr ? nobody->pw_gid : 65534;
+    return setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(user) == 0 && geteuid() != 0;
 }
 
 #endif

@@ -45,6 +45,11 @@ struct ChildRun {
 // Runs `body` in a forked copy of this process and hands back the text it returns: resource limits that it
 // sets, and signals that it ignores, stay in the child. A child that runs past `timeLimit` is killed.
 ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milliseconds timeLimit);
+
+// For the body of runInChild: a root process becomes the user "nobody", so that permissions bind what
+// follows (root reads and writes whatever they say); any other process stays as it is. False when root
+// cannot become that user.
+bool stopBeingRoot();
 #endif
 
 } // namespace ae::test

@@ -67,6 +67,16 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
     }
 }
 
+void waitForTheFileClockToTick(const fs::path& folder) {
+    const fs::path probe = folder / ".clock-probe";
+    writeFile(probe, Bytes{0});
+    const fs::file_time_type before = fs::last_write_time(probe);
+    while (fs::last_write_time(probe) == before) {
+        writeFile(probe, Bytes{0});
+    }
+    fs::remove(probe);
+}
+
 TreeSnapshot snapshotTree(const fs::path& root, bool withoutLockFile) {
     TreeSnapshot snapshot;
     std::vector<fs::path> files;

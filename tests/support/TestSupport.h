@@ -47,6 +47,11 @@ private:
 Bytes readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const Bytes& bytes);
 
+// Waits until a file written now in `folder` gets another modification time than one written before the
+// call: file times are only as fine as the system's clock tick, and a test that rewrites a file in place must
+// not do it within the tick of the write that a catalogue saw, or no identity could tell the two apart.
+void waitForTheFileClockToTick(const std::filesystem::path& folder);
+
 // Every byte and the modification time of every file below a folder, to show that nothing changed.
 struct TreeSnapshot {
     std::vector<std::string> paths;

@@ -55,11 +55,20 @@ std::int64_t unixNanoseconds(const FILETIME& time) {
     return (steps - kStepsFrom1601To1970) * 100;
 }
 
-FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information) {
-    return {information.dwVolumeSerialNumber,
-            (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
-            (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
-            unixNanoseconds(information.ftLastWriteTime)};
+FileIdentity identityOf(HANDLE file, const BY_HANDLE_FILE_INFORMATION& information) {
+    FileIdentity identity{information.dwVolumeSerialNumber,
+                          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                          (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                          unixNanoseconds(information.ftLastWriteTime)};
+    FILE_BASIC_INFO basic{};
+    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) != 0) {
+        FILETIME changed{};
+        changed.dwLowDateTime = static_cast<DWORD>(basic.ChangeTime.QuadPart & 0xFFFFFFFF);
+        changed.dwHighDateTime =
+            static_cast<DWORD>(static_cast<std::uint64_t>(basic.ChangeTime.QuadPart) >> 32);
+        identity.statusChangedNanoseconds = unixNanoseconds(changed);
+    }
+    return identity;
 }
 
 } // namespace ae::windows

@@ -21,7 +21,9 @@ bool isNotFound(DWORD error);
 // The time in nanoseconds since the Unix epoch.
 std::int64_t unixNanoseconds(const FILETIME& time);
 
-FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information);
+// The identity of an open file: `information` as GetFileInformationByHandle gave it for `file`, with the
+// change time, which only FILE_BASIC_INFO holds (0 where the system cannot say).
+FileIdentity identityOf(HANDLE file, const BY_HANDLE_FILE_INFORMATION& information);
 
 // A HANDLE, closed when it goes.
 class Handle {
