@@ -213,7 +213,10 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
     session.open(kEmberLantern);
     session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
     EditorSession::retype(session.panelControl<QLineEdit>("stone"), "9");
+    session.answers = {QMessageBox::Discard}; // the typed value, which OK has not taken
     session.open(kLanternOfHours);
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_EQ(session.questions[0].title, "Effect Modifiers Not Applied");
     EXPECT_FALSE(session.panelWindow()->isVisible());
     EXPECT_TRUE(session.modifierPosts.empty());
     EXPECT_EQ(session.editor().form()->artifact().modifierData(),

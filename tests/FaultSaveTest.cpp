@@ -2,6 +2,7 @@
 #include "FaultHelpers.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
+#include "cli/ToolCommands.h"
 #include "install/Log.h"
 #include "platform/ReadOnlyFile.h"
 #include "support/FormFixture.h"
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -277,6 +279,56 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
 // A loose file whose tail past the saved bytes is 8 GiB that are nearly all holes, with a few runs of data:
 // saved in a child whose address space is limited to far less than the tail, the save must keep the tail
 // without ever holding it in memory, and keep it sparse.
+// A loose file that the user may not read may hold the artifact that a set names: the set must neither write
+// a second file for it nor say that nothing needs to change.
+TEST(UnreadableLooseFile, StopsASetOfTheArtifactItMayHoldAndIsNamed) {
+    const FormFixture fixture;
+    const fs::path unreadable = fixture.install() / "local/artifacts/Mossbound Tome (revised)"; // over row 3
+    fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    // 77 changes the archive copy; 90 is its value already, which is no reason to say that nothing changes.
+    for (const std::string& seconds : {std::string("77"), std::string("90")}) {
+        SCOPED_TRACE("vanishesAfterTimePeriod_Seconds=" + seconds);
+        fs::permissions(unreadable, fs::perms::none);
+        const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+        const test::ChildRun set = test::runInChild(
+            [&] {
+                if (!test::stopBeingRoot()) {
+                    return std::string("cannot stop being root");
+                }
+                const test::ProgramRun run = test::toolOn(
+                    fixture.install(), {"set", "#3", "vanishesAfterTimePeriod_Seconds=" + seconds});
+                return std::to_string(run.exitCode) + " " + run.lastErrorLine();
+            },
+            test::kToolTimeLimit);
+        fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(set.finished);
+        EXPECT_TRUE(set.result.starts_with("1 ")) << set.result;
+        EXPECT_TRUE(contains(set.result, unreadable.string() + " cannot be opened: Permission denied"))
+            << set.result;
+        EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
+    }
+}
+
+// A set whose artifact's loose file goes between the tool's read of the install and its read of the file,
+// as when another program's revert removes it, sets the artifact as the install lists it then.
+TEST(ARevertMeanwhile, DoesNotFailASet) {
+    FormFixture fixture;
+    const fs::path override = fixture.install() / "local/artifacts/Mossbound Tome (revised)"; // over row 3
+    bool reverted = false;
+    setCatalogueReadHookForTests([&](const Tags&) {
+        if (!std::exchange(reverted, true)) {
+            fs::remove(override);
+        }
+    });
+    const test::ToolResult set = test::runToolHere(
+        {"--root", fixture.install().root(), "set", "#3", "vanishesAfterTimePeriod_Seconds=77"});
+    setCatalogueReadHookForTests({});
+    EXPECT_EQ(set.exitCode, 0) << set.lastErrorLine;
+    fixture.rereadCatalogue();
+    EXPECT_EQ(fixture.load(3).text(Number::VanishSeconds), "77");
+}
+
 TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
     if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";

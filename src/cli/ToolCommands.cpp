@@ -11,8 +11,10 @@
 #include "cli/EntryText.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <variant>
@@ -48,7 +50,15 @@ std::string oneLine(const std::string& message) {
 struct SetRefusal {
     std::string message;
     int status = kExitFailure;
+    // The artifact's loose file went between the catalogue's read and the artifact's (another program
+    // reverted it, say): not the user's mistake, and the install read again may have the artifact.
+    bool fileWent = false;
 };
+
+std::function<void(const Tags&)>& catalogueReadHook() {
+    static std::function<void(const Tags&)> hook;
+    return hook;
+}
 
 // The edits of a `set`, made on the artifact as the install holds it now and checked as a save checks them.
 struct PreparedSet {
@@ -64,7 +74,12 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
     std::string artifactNote;
     Result<ArtifactForm> form = loadSelected(tags, artifact, &artifactNote);
     if (!form) {
-        return SetRefusal{form.error().message};
+        SetRefusal refusal{form.error().message};
+        if (const Result<ArtifactChoice> choice = selectArtifact(*tags, artifact)) {
+            const TagEntry& entry = tags->entry(TagKind::Arti, static_cast<std::size_t>(choice->row));
+            refusal.fileWent = entry.isLocal() && lookAt(entry.path(), Links::DoNotFollow).missing();
+        }
+        return refusal;
     }
     if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
         return SetRefusal{unknown->message};
@@ -135,7 +150,14 @@ void listKind(const Tags& tags, TagKind kind, bool json, const ToolStreams& stre
 std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
     auto tags = std::make_shared<Tags>(globals);
     tags->ReadTagHeaders();
+    if (const auto& hook = catalogueReadHook()) {
+        hook(*tags);
+    }
     return tags;
+}
+
+void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook) {
+    catalogueReadHook() = std::move(hook);
 }
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
@@ -216,6 +238,9 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
     // as it was and makes no lock file.
     {
         std::variant<PreparedSet, SetRefusal> first = prepareSet(readCatalogue(globals), artifact, edits);
+        if (const SetRefusal* went = std::get_if<SetRefusal>(&first); went && went->fileWent) {
+            first = prepareSet(readCatalogue(globals), artifact, edits);
+        }
         if (const SetRefusal* refusal = std::get_if<SetRefusal>(&first)) {
             return failWith(streams, refusal->message, refusal->status);
         }

@@ -4,6 +4,7 @@
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ Result<InstallLock> lockInstall(const Globals& globals);
 
 // The catalogue of an install, read now; shared, since forms loaded from it keep it for their boxes.
 std::shared_ptr<Tags> readCatalogue(const Globals& globals);
+// For tests that act as another program right after the tool read the install: called after every read of
+// readCatalogue, in the tool's process. The tool sets none.
+void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook);
 
 // Writes "artifact-tool: " and the message (its lines joined) as the last line on standard error.
 int failWith(const ToolStreams& streams, const std::string& message, int status = kExitFailure);

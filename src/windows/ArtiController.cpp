@@ -220,6 +220,36 @@ bool ArtiController::hasUnsavedEdits() const {
     return document_ && document_->isModified();
 }
 
+bool ArtiController::panelHoldsUntakenValues() const {
+    return effectModifiers_ && effectModifiers_->holdsUntakenValues();
+}
+
+bool ArtiController::settlePanelValues() {
+    if (!panelHoldsUntakenValues()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow,
+        {QStringLiteral("Effect Modifiers Not Applied"),
+         QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+             .arg(artifactName()),
+         QStringLiteral(
+             "Apply Panel Values takes them into the artifact, as OK does. Discard closes the panel "
+             "without them."),
+         QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel,
+         QMessageBox::Apply,
+         {{QMessageBox::Apply, QStringLiteral("&Apply Panel Values")}}});
+    switch (answer) {
+    case QMessageBox::Apply:
+        return effectModifiers_->OK();
+    case QMessageBox::Discard:
+        closePanel();
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString ArtiController::artifactName() const {
     return artiWindow->windowTitle().remove(QStringLiteral("[*]"));
 }
@@ -232,6 +262,9 @@ void ArtiController::tell(QMessageBox::Icon icon, const QString& title, const QS
 bool ArtiController::saveEdits() {
     if (!document_) {
         return true;
+    }
+    if (!settlePanelValues()) {
+        return false;
     }
     controls_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
     document_->endTyping();
@@ -252,6 +285,10 @@ bool ArtiController::saveEdits() {
         return false;
     }
     const Globals& globals = tagHeaders_->globals();
+    // The artifact as the user last saw it on the disk: what the user's edits are edits of. It starts as
+    // loaded; each question about another program's change shows that program's artifact, which then takes
+    // its place, so that a second change met by the same save is merged with the user's edits alone.
+    ArtifactForm base = document_->loaded();
     // Each pass takes the lock, checks the disk and writes; a question about what it found waits with the
     // lock released, and the pass after the answer checks again.
     for (;;) {
@@ -296,13 +333,14 @@ bool ArtiController::saveEdits() {
                      messageText(theirs.error().message));
                 return false;
             }
-            const QMessageBox::StandardButton answer =
-                prompts_.ask(artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(),
-                                                               document_->loaded(), edited, *theirs));
+            const QMessageBox::StandardButton answer = prompts_.ask(
+                artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), base, edited, *theirs));
             if (answer == kApplyMyChanges) {
-                edited = ArtifactForm::withEditsOnto(document_->loaded(), edited, std::move(*theirs));
+                edited = ArtifactForm::withEditsOnto(base, edited, *theirs);
+                base = std::move(*theirs);
             } else if (answer == kOverwrite) {
                 edited.expectOnDisk(conflict.found);
+                base = std::move(*theirs);
             } else {
                 if (answer == kReload) {
                     showLoaded(std::move(*theirs));
@@ -361,31 +399,33 @@ void ArtiController::watchedFileChanged(const QString& path) {
 ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
     const ArtifactForm& form = document_->loaded();
     const LoadedFile& loaded = form.loadedFile();
-    if (!loaded.isLooseFile()) {
-        // An archive artifact changes on disk when a loose file takes its place.
-        const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
-        if (!row || !tagHeaders_->entry(TagKind::Arti, *row).isLocal()) {
-            return DiskState::AsLoaded;
+    if (loaded.isLooseFile()) {
+        Result<LooseFileNow> file = readLooseFileNow(loaded.path);
+        if (file) {
+            const std::optional<DiskConflict> found =
+                DiskConflict::between(loaded, loaded.path, std::move(*file));
+            if (!found) {
+                return DiskState::AsLoaded;
+            }
+            if (found->kind == DiskConflict::Kind::Changed) {
+                Result<ArtifactForm> theirs = form.loadedFrom(loaded.path);
+                if (!theirs) {
+                    return DiskState::Gone;
+                }
+                now = std::move(*theirs);
+                return DiskState::Changed;
+            }
         }
-        Result<ArtifactForm> theirs = form.loadedFrom(tagHeaders_->entry(TagKind::Arti, *row).path());
-        if (!theirs) {
-            return DiskState::Gone;
-        }
-        now = std::move(*theirs);
-        return DiskState::Changed;
     }
-    Result<LooseFileNow> file = readLooseFileNow(loaded.path);
-    if (!file) {
-        return DiskState::Gone;
+    // An archive artifact changes on disk when a loose file takes its place; a loose one whose file went, or
+    // holds another artifact now, was moved when the install lists its TagId at another loose file.
+    const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
+    const TagEntry* listed = row ? &tagHeaders_->entry(TagKind::Arti, *row) : nullptr;
+    if (listed == nullptr || !listed->isLocal() || listed->path() == loaded.path) {
+        return loaded.isLooseFile() ? DiskState::Gone : DiskState::AsLoaded;
     }
-    const std::optional<DiskConflict> found = DiskConflict::between(loaded, loaded.path, std::move(*file));
-    if (!found) {
-        return DiskState::AsLoaded;
-    }
-    if (found->kind != DiskConflict::Kind::Changed) {
-        return DiskState::Gone;
-    }
-    Result<ArtifactForm> theirs = form.loadedFrom(loaded.path);
+    Result<ArtifactForm> theirs =
+        ArtifactForm::load({*listed, static_cast<std::int32_t>(*row)}, tagHeaders_, tagHeaders_->globals());
     if (!theirs) {
         return DiskState::Gone;
     }
@@ -403,7 +443,7 @@ void ArtiController::checkOpenArtifactOnDisk() {
         hideDiskChangeBar();
         return;
     }
-    if (hasUnsavedEdits()) {
+    if (hasUnsavedEdits() || panelHoldsUntakenValues()) {
         showDiskChangeBar(state);
         return;
     }
@@ -456,6 +496,19 @@ void ArtiController::showDiskChanges() {
 }
 
 void ArtiController::reloadFromDisk() {
+    if (panelHoldsUntakenValues()) {
+        // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
+        const QMessageBox::StandardButton answer = prompts_.ask(
+            artiWindow,
+            {QStringLiteral("Effect Modifiers Not Applied"),
+             QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+                 .arg(artifactName()),
+             QStringLiteral("Reloading drops them with your other changes."),
+             QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
+        if (answer != QMessageBox::Discard) {
+            return;
+        }
+    }
     std::optional<ArtifactForm> now;
     const DiskState state = document_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
     if (state == DiskState::Changed) {
@@ -508,6 +561,9 @@ void ArtiController::ignoreChanges() {
 }
 
 bool ArtiController::settleUnsavedEdits(const QString& details) {
+    if (!settlePanelValues()) {
+        return false;
+    }
     if (!hasUnsavedEdits()) {
         return true;
     }

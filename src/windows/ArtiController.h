@@ -64,6 +64,8 @@ public:
     // still in place. `details` says more about what the answer means, in place of the usual words.
     bool settleUnsavedEdits(const QString& details = {});
     bool hasUnsavedEdits() const;
+    // Whether the effect modifiers panel is open with values that its OK has not taken yet.
+    bool panelHoldsUntakenValues() const;
 
     // The artifact as it was loaded; none before the first load and after a failed one.
     const ArtifactForm* form() const { return document_ ? &document_->loaded() : nullptr; }
@@ -96,6 +98,10 @@ private:
     void showTitleAndSource();
     bool saveEdits();
     void closePanel();
+    // Before a save or a close: when the panel holds values that its OK has not taken, asks whether to apply
+    // them (as OK does), discard them (closing the panel) or cancel. False when the user cancels, or when the
+    // values cannot be applied (the panel then says why).
+    bool settlePanelValues();
     QString artifactName() const;
     void tell(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {});
 

@@ -55,7 +55,8 @@ Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, c
                           ? QStringLiteral("It changed bytes that no field of this window shows.")
                           : QStringLiteral("It changed:\n%1").arg(theirChanges);
     details +=
-        QStringLiteral("\n\nApply My Changes writes the fields that you changed onto the file as it is now. "
+        QStringLiteral("\n\nApply My Changes writes the fields that you changed onto the file as it is now; "
+                       "where the other program changed a field that you changed as well, your value wins. "
                        "Overwrite writes this whole window over it");
     details += undone.empty() ? QStringLiteral(".")
                               : QStringLiteral(", which undoes the other program's change of %1.")

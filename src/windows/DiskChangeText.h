@@ -20,8 +20,9 @@ inline constexpr QMessageBox::StandardButton kSaveAsNewFile = QMessageBox::Save;
 // "Vanish time in seconds: 0 → 99".
 QString fieldChangesText(const QWidget& window, const ArtifactForm& before, const ArtifactForm& after);
 
-// The question of a save whose file another program changed: `base` is the artifact as loaded, `mine` the
-// window's edits of it, `theirs` the file as it is now. Apply My Changes, Overwrite, Reload or Cancel.
+// The question of a save whose file another program changed: `base` is the artifact as the user last saw it
+// on the disk (as loaded, or as an earlier question of the same save showed it), `mine` the window's edits of
+// it, `theirs` the file as it is now. Apply My Changes, Overwrite, Reload or Cancel.
 Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, const ArtifactForm& base,
                                const ArtifactForm& mine, const ArtifactForm& theirs);
 

@@ -110,9 +110,21 @@ void EffectModifiers::showStoredValue(std::size_t index) {
     fields_[index]->setAccessibleDescription(note);
 }
 
-void EffectModifiers::OK() {
+bool EffectModifiers::holdsUntakenValues() const {
+    if (!form_ || EFWindow == nullptr || !EFWindow->isVisible()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        if (fields_[i]->text() != QString::fromLatin1(form_->text(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EffectModifiers::OK() {
     if (!form_) {
-        return;
+        return false;
     }
     ModifierPanelForm edited = *form_;
     for (std::size_t i = 0; i < kModifierCount; ++i) {
@@ -125,11 +137,12 @@ void EffectModifiers::OK() {
                                  QStringLiteral("Each modifier must be a number from 0 to 256."),
                                  describeFieldErrors(*EFWindow, errors)});
         focusFirstError(*EFWindow, errors);
-        return;
+        return false;
     }
     notificationCenter().postNotificationName(kCloseEffectModifiers, this,
                                               {{kModifierDataKey, QVariant::fromValue(*block)}});
     performClose();
+    return true;
 }
 
 void EffectModifiers::Cancel() {

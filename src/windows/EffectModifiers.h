@@ -36,10 +36,14 @@ public:
     void LoadEMWindowData(const Notification& notification);
 
     // Converts the nine texts into a block, posts it and closes the panel. A text that is not a number from
-    // 0 to 256 is shown to the user, nothing is posted, and the panel stays open.
-    void OK();
+    // 0 to 256 is shown to the user, nothing is posted, and the panel stays open; false then.
+    bool OK();
     // Closes the panel; nothing is posted.
     void Cancel();
+
+    // Whether the panel is open with texts that differ from those it was opened with: values that OK has
+    // not taken, and that closing the panel would drop.
+    bool holdsUntakenValues() const;
 
     // The editor window that the last "KAVOpenEffectModifiers" named.
     QWidget* artiWindow() const { return artiWindow_; }

@@ -13,6 +13,9 @@ EditorSession::EditorSession(const demo::InstallModel& model) : fixture_(model) 
     UserPrompts prompts;
     prompts.ask = [this](QWidget*, const Question& question) {
         questions.push_back(question);
+        if (whileAsked) {
+            whileAsked(question);
+        }
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << question.text.toStdString();
             return QMessageBox::Cancel;

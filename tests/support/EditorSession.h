@@ -89,6 +89,8 @@ public:
 
     // The answers that the next questions get, in order; a question without one fails the test.
     std::deque<QMessageBox::StandardButton> answers;
+    // Runs while a question waits for its answer, as another program would act meanwhile.
+    std::function<void(const Question&)> whileAsked;
     std::vector<Question> questions;
     std::vector<Notice> notices;
     // The answers that the next requests for a new artifact's name get, in order; none cancels. The source
