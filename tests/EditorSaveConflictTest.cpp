@@ -134,6 +134,9 @@ TEST(EditorSaveConflict, ValuesThatThePanelsOkHasNotTakenAreNeverDroppedUnasked)
         ASSERT_TRUE(test::waitUntil([&] { return bar(session)->isVisible(); }));
         EXPECT_TRUE(session.panelWindow()->isVisible());
         EXPECT_EQ(stone->text(), "3.5");
+        // Asking for the panel again brings it to the front as it is.
+        session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+        EXPECT_EQ(stone->text(), "3.5");
     }
     // Save first asks what becomes of them.
     struct Case {

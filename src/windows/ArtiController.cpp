@@ -610,6 +610,10 @@ void ArtiController::EditBonusEffectModifier() {
         effectModifiers_ = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
                                                              notificationCenter(), prompts_);
     }
+    if (panelHoldsUntakenValues()) {
+        effectModifiers_->showWindow(); // to the front as it is: filling it again would drop what was typed
+        return;
+    }
     effectModifiers_->showWindow();
     notificationCenter().postNotificationName(
         kOpenEffectModifiers, this,
