@@ -30,9 +30,11 @@ using test::clickOk;
 using test::EditorSession;
 
 constexpr int kEmberLantern = 0;    // an archive artifact
+constexpr int kMossboundTome = 3;   // a loose file that overrides an archive artifact
 constexpr int kLanternOfHours = 31; // a loose file that adds an artifact
 
 const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
+const char kMossboundTomeFile[] = "local/artifacts/Mossbound Tome (revised)";
 
 QFont listFace(EditorSession& session, int row) {
     return session.table().model()->index(row, 0).data(Qt::FontRole).value<QFont>();
@@ -485,6 +487,30 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
                            "Trash/files/Ember Lantern"));
     EXPECT_FALSE(session.editorWindow().isVisible());
     EXPECT_TRUE(listFace(session, kEmberLantern).bold()); // the list read its catalogue again
+}
+
+TEST(ArtifactEditor, ARevertWithUnsavedEditsAsksOnceAndDropsThem) {
+    EditorSession session;
+    session.open(kMossboundTome);
+    QLineEdit* seconds = session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds");
+    EditorSession::retype(seconds, "4321");
+    ASSERT_TRUE(session.editorWindow().isWindowModified());
+    const std::size_t looseFiles = test::folderEntries(session / "local/artifacts").size();
+
+    session.answers = {QMessageBox::Yes};
+    session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+    // The one question says that the edits are lost; the window then closes without asking to save them.
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_TRUE(
+        session.questions[0].details.endsWith("Your unsaved changes in this window are lost as well."))
+        << session.questions[0].details.toStdString();
+    EXPECT_FALSE(session.editorWindow().isVisible());
+    EXPECT_FALSE(fs::exists(session / kMossboundTomeFile));
+    EXPECT_EQ(test::folderEntries(session / "local/artifacts").size(), looseFiles - 1) << "nothing saved";
+
+    session.open(kMossboundTome); // the archive copy, without the edit
+    EXPECT_FALSE(session.editorWindow().isWindowModified());
+    EXPECT_NE(seconds->text(), "4321");
 }
 
 TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyIsToldSo) {
