@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -511,6 +513,63 @@ TEST(ArtifactEditor, ARevertWithUnsavedEditsAsksOnceAndDropsThem) {
     session.open(kMossboundTome); // the archive copy, without the edit
     EXPECT_FALSE(session.editorWindow().isWindowModified());
     EXPECT_NE(seconds->text(), "4321");
+}
+
+// A home without ".local/share", where no trash can be made, as HOME and XDG_DATA_HOME give it, and a folder
+// of the test's own as the current folder, for as long as it lives.
+class HomeWithoutTrash {
+public:
+    HomeWithoutTrash()
+        : savedHome_(qgetenv("HOME")), savedDataHome_(qgetenv("XDG_DATA_HOME")),
+          savedCurrent_(QDir::currentPath()) {
+        fs::create_directory(home());
+        fs::create_directory(currentFolder());
+        qputenv("HOME", QFile::encodeName(QString::fromStdString(home().string())));
+        qputenv("XDG_DATA_HOME",
+                QFile::encodeName(QString::fromStdString((home() / ".local/share").string())));
+        QDir::setCurrent(QString::fromStdString(currentFolder().string()));
+    }
+    ~HomeWithoutTrash() {
+        QDir::setCurrent(savedCurrent_);
+        qputenv("HOME", savedHome_);
+        qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    HomeWithoutTrash(const HomeWithoutTrash&) = delete;
+    HomeWithoutTrash& operator=(const HomeWithoutTrash&) = delete;
+
+    fs::path home() const { return folder_ / "home"; }
+    fs::path currentFolder() const { return folder_ / "current"; }
+
+private:
+    test::TempDir folder_;
+    QByteArray savedHome_;
+    QByteArray savedDataHome_;
+    QString savedCurrent_;
+};
+
+TEST(ArtifactEditor, WithoutATrashARevertOffersRemovalForGoodAndPutsNothingInTheCurrentFolder) {
+    for (const bool forGood : {true, false}) {
+        SCOPED_TRACE(forGood ? "removed for good" : "not removed");
+        EditorSession session;
+        const HomeWithoutTrash noTrash;
+        const fs::path loose = session / kMossboundTomeFile;
+        const Bytes before = test::readFile(loose);
+        session.open(kMossboundTome);
+        session.answers = {QMessageBox::Yes, forGood ? QMessageBox::Yes : QMessageBox::Cancel};
+        session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+
+        EXPECT_EQ(test::folderEntries(noTrash.currentFolder()), std::vector<std::string>());
+        EXPECT_EQ(test::folderEntries(noTrash.home()), std::vector<std::string>());
+        ASSERT_EQ(session.questions.size(), 2u);
+        EXPECT_EQ(session.questions[1].title, "No Trash");
+        EXPECT_TRUE(session.questions[1].details.contains("no trash"))
+            << session.questions[1].details.toStdString();
+        EXPECT_EQ(fs::exists(loose), !forGood);
+        if (!forGood) {
+            EXPECT_EQ(test::readFile(loose), before);
+        }
+        EXPECT_EQ(session.editorWindow().isVisible(), !forGood);
+    }
 }
 
 TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyIsToldSo) {
