@@ -99,7 +99,9 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     RevertPlan planned = *plan;
     const ArtifactDocument* document = window_.document();
     if (document->loaded().loadedFile().path == planned.looseFile) {
-        planned.expected = document->loaded().loadedFile(); // what this window showed is what may be removed
+        // What this window showed is what may be removed, with the rest of the file as the plan read it.
+        planned.expected = document->loaded().loadedFile();
+        planned.expected.wholeFile = plan->expected.wholeFile;
     }
     QString details = QString::fromStdString(plan->describe(globals, RevertPlan::Removal::ToTrash));
     if (document->isModified()) {
