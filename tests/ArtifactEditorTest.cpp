@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -30,9 +32,11 @@ using test::clickOk;
 using test::EditorSession;
 
 constexpr int kEmberLantern = 0;    // an archive artifact
+constexpr int kMossboundTome = 3;   // a loose file that overrides an archive artifact
 constexpr int kLanternOfHours = 31; // a loose file that adds an artifact
 
 const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
+const char kMossboundTomeFile[] = "local/artifacts/Mossbound Tome (revised)";
 
 QFont listFace(EditorSession& session, int row) {
     return session.table().model()->index(row, 0).data(Qt::FontRole).value<QFont>();
@@ -488,6 +492,87 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
                            "Trash/files/Ember Lantern"));
     EXPECT_FALSE(session.editorWindow().isVisible());
     EXPECT_TRUE(listFace(session, kEmberLantern).bold()); // the list read its catalogue again
+}
+
+TEST(ArtifactEditor, ARevertWithUnsavedEditsAsksOnceAndDropsThem) {
+    EditorSession session;
+    session.open(kMossboundTome);
+    QLineEdit* seconds = session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds");
+    EditorSession::retype(seconds, "4321");
+    ASSERT_TRUE(session.editorWindow().isWindowModified());
+    const std::size_t looseFiles = test::folderEntries(session / "local/artifacts").size();
+
+    session.answers = {QMessageBox::Yes};
+    session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+    // The one question says that the edits are lost; the window then closes without asking to save them.
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_TRUE(
+        session.questions[0].details.endsWith("Your unsaved changes in this window are lost as well."))
+        << session.questions[0].details.toStdString();
+    EXPECT_FALSE(session.editorWindow().isVisible());
+    EXPECT_FALSE(fs::exists(session / kMossboundTomeFile));
+    EXPECT_EQ(test::folderEntries(session / "local/artifacts").size(), looseFiles - 1) << "nothing saved";
+
+    session.open(kMossboundTome); // the archive copy, without the edit
+    EXPECT_FALSE(session.editorWindow().isWindowModified());
+    EXPECT_NE(seconds->text(), "4321");
+}
+
+// A home without ".local/share", where no trash can be made, as HOME and XDG_DATA_HOME give it, and a folder
+// of the test's own as the current folder, for as long as it lives.
+class HomeWithoutTrash {
+public:
+    HomeWithoutTrash()
+        : savedHome_(qgetenv("HOME")), savedDataHome_(qgetenv("XDG_DATA_HOME")),
+          savedCurrent_(QDir::currentPath()) {
+        fs::create_directory(home());
+        fs::create_directory(currentFolder());
+        qputenv("HOME", QFile::encodeName(QString::fromStdString(home().string())));
+        qputenv("XDG_DATA_HOME",
+                QFile::encodeName(QString::fromStdString((home() / ".local/share").string())));
+        QDir::setCurrent(QString::fromStdString(currentFolder().string()));
+    }
+    ~HomeWithoutTrash() {
+        QDir::setCurrent(savedCurrent_);
+        qputenv("HOME", savedHome_);
+        qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    HomeWithoutTrash(const HomeWithoutTrash&) = delete;
+    HomeWithoutTrash& operator=(const HomeWithoutTrash&) = delete;
+
+    fs::path home() const { return folder_ / "home"; }
+    fs::path currentFolder() const { return folder_ / "current"; }
+
+private:
+    test::TempDir folder_;
+    QByteArray savedHome_;
+    QByteArray savedDataHome_;
+    QString savedCurrent_;
+};
+
+TEST(ArtifactEditor, WithoutATrashARevertOffersRemovalForGoodAndPutsNothingInTheCurrentFolder) {
+    for (const bool forGood : {true, false}) {
+        SCOPED_TRACE(forGood ? "removed for good" : "not removed");
+        EditorSession session;
+        const HomeWithoutTrash noTrash;
+        const fs::path loose = session / kMossboundTomeFile;
+        const Bytes before = test::readFile(loose);
+        session.open(kMossboundTome);
+        session.answers = {QMessageBox::Yes, forGood ? QMessageBox::Yes : QMessageBox::Cancel};
+        session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+
+        EXPECT_EQ(test::folderEntries(noTrash.currentFolder()), std::vector<std::string>());
+        EXPECT_EQ(test::folderEntries(noTrash.home()), std::vector<std::string>());
+        ASSERT_EQ(session.questions.size(), 2u);
+        EXPECT_EQ(session.questions[1].title, "No Trash");
+        EXPECT_TRUE(session.questions[1].details.contains("no trash"))
+            << session.questions[1].details.toStdString();
+        EXPECT_EQ(fs::exists(loose), !forGood);
+        if (!forGood) {
+            EXPECT_EQ(test::readFile(loose), before);
+        }
+        EXPECT_EQ(session.editorWindow().isVisible(), !forGood);
+    }
 }
 
 TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyIsToldSo) {

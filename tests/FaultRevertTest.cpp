@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <streambuf>
@@ -98,6 +99,66 @@ TEST(RevertQuestion, AFileRewrittenWhileTheQuestionWaitsIsKept) {
     EXPECT_FALSE(contains(run.out, "Removed ")) << run.out;
     ASSERT_TRUE(fs::exists(loose));
     EXPECT_EQ(test::readFile(loose), rewritten);
+}
+
+constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+
+// Writes `bytes` into the file at `path` from `offset`, past its end too (what lies between stays a hole).
+void writeAt(const fs::path& path, std::uintmax_t offset, const std::string& bytes) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.flush()) << path;
+}
+
+TEST(RevertQuestion, RemovesTheFileOnlyWhenEveryByteIsAsItWasWhenItAsked) {
+    using Step = std::function<void(const fs::path&)>;
+    const Step nothing = [](const fs::path&) {
+    };
+    const Step longTail = [](const fs::path& loose) {
+        writeAt(loose, 232, std::string(100, '\x11'));
+    };
+    const Step sparseTail = [](const fs::path& loose) {
+        fs::resize_file(loose, 8 * kGiB + 232);
+    };
+    struct Case {
+        const char* what;
+        Step before;    // the file as the question is asked
+        Step meanwhile; // what another program does while the question waits
+        bool removed;
+    };
+    const Case cases[] = {
+        {"bytes appended", nothing, [](const fs::path& loose) { writeAt(loose, 232, "more"); }, false},
+        {"a byte of the tail rewritten", longTail, [](const fs::path& loose) { writeAt(loose, 300, "\x22"); },
+         false},
+        {"the tail cut off", longTail, [](const fs::path& loose) { fs::resize_file(loose, 232); }, false},
+        {"a byte written into a sparse tail of 8 GiB", sparseTail,
+         [](const fs::path& loose) { writeAt(loose, 4 * kGiB, "\x01"); }, false},
+        {"a sparse tail of 8 GiB left as it was", sparseTail, nothing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::InstallFixture install;
+        const fs::path loose = install / kMossboundTomeFile;
+        c.before(loose);
+        std::uintmax_t sizeAfter = 0;
+        AnswerAfter answer("y\n", [&] {
+            c.meanwhile(loose);
+            sizeAfter = fs::file_size(loose);
+        });
+        std::istream answers(&answer);
+        const RevertRun run = revert(install, "#3", false, answers);
+        EXPECT_EQ(fs::exists(loose), !c.removed);
+        if (c.removed) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(contains(run.err,
+                             "was changed by another program since the artifact was loaded; nothing removed"))
+            << run.err;
+        EXPECT_EQ(fs::exists(loose) ? fs::file_size(loose) : 0, sizeAfter);
+    }
 }
 
 TEST(RevertQuestion, AnArtifactThatALooseFileAddedLeavesTheListWithYes) {

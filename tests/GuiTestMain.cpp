@@ -15,9 +15,10 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // The user's own folders stay out of reach: settings, data and the trash that a revert moves files to
-    // are all below one temporary folder.
+    // The user's own folders stay out of reach: the home folder, settings, data and the trash that a revert
+    // moves files to are all in one temporary folder.
     const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
         const QString folder = home.filePath(QString::fromLatin1(variable));
         QDir().mkpath(folder);

@@ -1,6 +1,8 @@
 // The platform layer as every system has it: bytes as they are, names in UTF-8, the safe save, the listing's
-// file numbers, and a replace that another program's open file refuses (Windows) or allows (POSIX).
+// file numbers, a replace that another program's open file refuses (Windows) or allows (POSIX), and the
+// digest of a whole file.
 
+#include "platform/ContentDigest.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 #include "platform/Process.h"
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -139,6 +144,83 @@ TEST(Platform, AFileHeldOpenElsewhereIsReplacedOrRefusedWithItsName) {
     EXPECT_EQ(test::readFile(dir / "held"), (Bytes{4, 5, 6}));
 #endif
     EXPECT_TRUE(noTemporaryLeft(dir.path()));
+}
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+
+// A file of `length` bytes, zero (a hole, where the file system keeps them) but for its pieces.
+struct FileLayout {
+    std::uint64_t length;
+    std::vector<std::pair<std::uint64_t, std::string>> pieces;
+};
+
+void layOut(const fs::path& path, const FileLayout& layout) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+    fs::resize_file(path, layout.length);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    for (const auto& [offset, bytes] : layout.pieces) {
+        file.seekp(static_cast<std::streamoff>(offset));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ASSERT_TRUE(file.flush()) << path;
+}
+
+TEST(Platform, AFilesDigestFollowsEveryByteAndTheLengthButNotWhereItsHolesAre) {
+    const std::string zeros(kMiB, '\0');
+    struct Case {
+        const char* what;
+        FileLayout first;
+        FileLayout second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"zeros written or left as a hole",
+         {4 * kMiB, {{0, "head"}, {kMiB, zeros}, {3 * kMiB, "tail"}}},
+         {4 * kMiB, {{0, "head"}, {3 * kMiB, "tail"}}},
+         true},
+        {"one byte changed past the first block",
+         {4 * kMiB, {{0, "head"}, {3 * kMiB, "tail"}}},
+         {4 * kMiB, {{0, "head"}, {3 * kMiB, "tai!"}}},
+         false},
+        {"two bytes swapped", {4, {{0, "abcd"}}}, {4, {{0, "abdc"}}}, false},
+        {"the same bytes one place later", {4, {{0, "abc"}}}, {4, {{1, "abc"}}}, false},
+        {"a zero byte more at the end", {4, {{0, "abcd"}}}, {5, {{0, "abcd"}}}, false},
+        {"an empty file and a zero byte", {0, {}}, {1, {}}, false},
+#ifndef _WIN32 // Windows reads a hole's every byte
+        {"data past a hole of 8 GiB, with a part of the hole written as zeros",
+         {8 * kGiB + 4, {{0, "head"}, {8 * kGiB, "tail"}}},
+         {8 * kGiB + 4, {{0, "head"}, {4 * kGiB, zeros}, {8 * kGiB, "tail"}}},
+         true},
+        {"a byte changed past a hole of 8 GiB",
+         {8 * kGiB + 4, {{0, "head"}, {8 * kGiB, "tail"}}},
+         {8 * kGiB + 4, {{0, "head"}, {8 * kGiB, "tai!"}}},
+         false},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TempDir dir;
+        layOut(dir / "first", c.first);
+        layOut(dir / "second", c.second);
+        const Result<ContentDigest> first = digestFileContent(utf8(dir / "first"));
+        const Result<ContentDigest> second = digestFileContent(utf8(dir / "second"));
+        ASSERT_TRUE(first) << first.error().message;
+        ASSERT_TRUE(second) << second.error().message;
+        EXPECT_EQ(first->length, c.first.length);
+        EXPECT_EQ(second->length, c.second.length);
+        EXPECT_EQ(*first == *second, c.same);
+    }
+}
+
+TEST(Platform, OnlyAFileHasADigest) {
+    const test::TempDir dir;
+    const Result<ContentDigest> folder = digestFileContent(utf8(dir.path()));
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().message, "a folder, not a file");
+    const Result<ContentDigest> missing = digestFileContent(utf8(dir / "missing"));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().message.rfind("cannot be opened: ", 0), 0u) << missing.error().message;
 }
 
 TEST(Platform, TheRunningProgramIsFound) {

@@ -35,6 +35,21 @@ bool isUndecodedRow(const FieldRow& row) {
     return row.kind == FieldKind::Undecoded;
 }
 
+// The loose file as it is now, and for a file that holds an artifact the digest of all of it: a revert
+// removes the whole file, so it compares every byte, not only the 232 that a load reads.
+Result<LooseFileNow> readWholeLooseFileNow(const std::string& path) {
+    Result<LooseFileNow> now = readLooseFileNow(path);
+    if (!now || now->state != LooseFileNow::State::Readable) {
+        return now;
+    }
+    Result<ContentDigest> whole = digestFileContent(path);
+    if (!whole) {
+        return Error{path + ": " + whole.error().message};
+    }
+    now->file.wholeFile = *whole;
+    return now;
+}
+
 } // namespace
 
 bool overridesArchiveArtifact(const Tags& catalogue, std::int32_t row) {
@@ -114,7 +129,7 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
         catalogue.replacedArchiveEntry(TagKind::Arti, index)) {
         plan.outcome = RevertPlan::Outcome::ArchiveCopyReturns;
     }
-    Result<LooseFileNow> now = readLooseFileNow(plan.looseFile);
+    Result<LooseFileNow> now = readWholeLooseFileNow(plan.looseFile);
     if (!now) {
         return Error{"row " + std::to_string(row) + ": " + now.error().message};
     }
@@ -133,7 +148,7 @@ Status removePermanently(const std::string& path) {
 
 Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const InstallLock& /*lock*/,
                                                    const FileRemover& remove) {
-    Result<LooseFileNow> now = readLooseFileNow(plan.looseFile);
+    Result<LooseFileNow> now = readWholeLooseFileNow(plan.looseFile);
     if (!now) {
         return Error{"Could not remove " + now.error().message};
     }

@@ -44,7 +44,8 @@ struct RevertPlan {
     std::string looseFile;
     enum class Outcome { ArchiveCopyReturns, EarlierLooseFileReturns, LeavesTheList } outcome;
     std::string earlierLooseFile; // for EarlierLooseFileReturns
-    // The loose file as the plan was made (or as the editor loaded it): the revert removes only that.
+    // The loose file as the plan was made (or its first 232 bytes as the editor loaded it), with the digest
+    // of the whole file as the plan read it: the revert removes only that.
     LoadedFile expected;
 
     enum class Removal { Permanent, ToTrash };
@@ -61,8 +62,8 @@ using FileRemover = std::function<Status(const std::string& path)>;
 Status removePermanently(const std::string& path);
 
 // Removes the loose file with `remove`, after checking under `lock` that it still holds the artifact's TagId
-// and the bytes that the plan expects. When it does not, nothing is removed and the conflict says what the
-// path holds now; no conflict means the file was removed.
+// and the bytes that the plan expects, its whole length and every byte. When it does not, nothing is removed
+// and the conflict says what the path holds now; no conflict means the file was removed.
 Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const InstallLock& lock,
                                                    const FileRemover& remove = removePermanently);
 

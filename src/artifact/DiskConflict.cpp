@@ -37,7 +37,8 @@ std::optional<DiskConflict> DiskConflict::between(const LoadedFile& expected, co
     if (!(now.file.tagId == expected.tagId)) {
         return foundInstead(Kind::OtherTagId, path, std::move(now.file));
     }
-    if (now.file.bytes != expected.bytes) {
+    if (now.file.bytes != expected.bytes ||
+        (expected.wholeFile && now.file.wholeFile != expected.wholeFile)) {
         return foundInstead(Kind::Changed, path, std::move(now.file));
     }
     return std::nullopt;

@@ -34,7 +34,8 @@ struct DiskConflict {
     // Nothing at `path` any more; `reason` says what stands there instead, if anything.
     static DiskConflict gone(std::string path, std::string reason = {});
     // The loose file at `path` as it is now (`now`, just read), against `expected`, the file as it was
-    // loaded: none while it holds the same artifact with the same bytes. A file found keeps `path` as its
+    // loaded: none while it holds the same artifact with the same bytes, and, where `expected` has the
+    // digest of the whole file, the same length and bytes all through. A file found keeps `path` as its
     // name.
     static std::optional<DiskConflict> between(const LoadedFile& expected, const std::string& path,
                                                LooseFileNow now);

@@ -3,6 +3,7 @@
 #include "catalogue/TagId.h"
 #include "codec/Bytes.h"
 #include "codec/Result.h"
+#include "platform/ContentDigest.h"
 #include "platform/ReadOnlyFile.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ struct LoadedFile {
     // The first 232 bytes as read (fewer for a shorter file): the tag header and the definition.
     Bytes bytes;
     TagId tagId;
+    // The length and digest of the whole file, for a revert, which removes every byte of it; none for a
+    // load, which reads the first 232 bytes alone.
+    std::optional<ContentDigest> wholeFile;
 
     bool isLooseFile() const { return !path.empty(); }
 };

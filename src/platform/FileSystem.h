@@ -65,6 +65,10 @@ Status makeFolder(const std::string& path, bool& alreadyThere);
 // Removes the file (or link) at `path`. The Error gives the system's words, without the path.
 Status removeFile(const std::string& path);
 
+// Gives the file (or link) at `from` the name `to`, in one step and only while nothing stands at `to`: what
+// stands there is never replaced. The Error gives the system's words, without the paths.
+Status moveWithoutReplacing(const std::string& from, const std::string& to);
+
 // The folder that holds `path`: "." for a bare name.
 std::string parentFolder(const std::string& path);
 

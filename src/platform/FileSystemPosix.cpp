@@ -1,5 +1,6 @@
 #include "FileSystem.h"
 #include "platform/posix/FolderOwner.h"
+#include "platform/posix/NoReplaceRename.h"
 #include "platform/posix/StatStatus.h"
 
 #include <cerrno>
@@ -45,6 +46,13 @@ Status makeFolder(const std::string& path, bool& alreadyThere) {
 Status removeFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
         return Error{std::strerror(errno)};
+    }
+    return {};
+}
+
+Status moveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (const int error = renameWithoutReplacing(from, to); error != 0) {
+        return Error{std::strerror(error)};
     }
     return {};
 }

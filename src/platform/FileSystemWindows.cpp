@@ -68,4 +68,12 @@ Status removeFile(const std::string& path) {
     return {};
 }
 
+Status moveWithoutReplacing(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails where anything stands at `to`.
+    if (MoveFileExW(windows::wide(from).c_str(), windows::wide(to).c_str(), 0) == 0) {
+        return Error{windows::systemMessage(GetLastError())};
+    }
+    return {};
+}
+
 } // namespace ae

@@ -20,6 +20,10 @@ unsigned long processId();
 // `seconds` in the local time zone.
 std::tm localTime(std::time_t seconds);
 
+// The user's numeric id as decimal text, as the trash folders at the top of a volume are named; empty on
+// Windows, which has none.
+std::string numericUserId();
+
 // Whether standard input is a terminal, where a person can answer a question.
 bool standardInputIsTerminal();
 

@@ -28,6 +28,10 @@ std::tm localTime(std::time_t seconds) {
     return local;
 }
 
+std::string numericUserId() {
+    return std::to_string(::getuid());
+}
+
 bool standardInputIsTerminal() {
     return ::isatty(STDIN_FILENO) != 0;
 }

@@ -41,6 +41,10 @@ std::tm localTime(std::time_t seconds) {
     return local;
 }
 
+std::string numericUserId() {
+    return {};
+}
+
 bool standardInputIsTerminal() {
     DWORD mode = 0;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;

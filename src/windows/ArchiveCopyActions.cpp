@@ -4,9 +4,8 @@
 #include "ControlNames.h"
 #include "EntryDisplay.h"
 #include "InstallLockPrompt.h"
+#include "SystemTrash.h"
 #include "artifact/ArchiveCopy.h"
-
-#include <QFile>
 
 namespace ae {
 
@@ -100,7 +99,9 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     RevertPlan planned = *plan;
     const ArtifactDocument* document = window_.document();
     if (document->loaded().loadedFile().path == planned.looseFile) {
-        planned.expected = document->loaded().loadedFile(); // what this window showed is what may be removed
+        // What this window showed is what may be removed, with the rest of the file as the plan read it.
+        planned.expected = document->loaded().loadedFile();
+        planned.expected.wholeFile = plan->expected.wholeFile;
     }
     QString details = QString::fromStdString(plan->describe(globals, RevertPlan::Removal::ToTrash));
     if (document->isModified()) {
@@ -117,7 +118,11 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     // the system has no trash.
     bool noTrash = false;
     FileRemover remove = [&noTrash](const std::string& path) -> Status {
-        if (!QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
+        const Result<TrashMove> moved = moveToSystemTrash(path);
+        if (!moved) {
+            return moved.error();
+        }
+        if (*moved == TrashMove::NoTrash) {
             noTrash = true;
             return Error{"Could not move " + path + " to the trash: no trash to move it to"};
         }
@@ -134,7 +139,8 @@ void ArchiveCopyActions::revertToArchiveCopy() {
             const QMessageBox::StandardButton forGood = window_.prompts.ask(
                 window_.widget,
                 {QStringLiteral("No Trash"), QStringLiteral("%1 cannot be moved to the trash.").arg(name),
-                 QStringLiteral("Do you want to remove its loose file for good? This cannot be undone."),
+                 tr("The system has no trash to move it to. Do you want to remove its loose file for good? "
+                    "This cannot be undone."),
                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
             if (forGood != QMessageBox::Yes) {
                 return;

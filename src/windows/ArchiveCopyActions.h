@@ -4,6 +4,7 @@
 #include "LiveCatalogue.h"
 #include "UserPrompts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -17,9 +18,12 @@ namespace ae {
 class ArchiveDifferencesDialog;
 
 // The editor window's actions on the archive copy of a loose artifact that overrides one: Show Differences
-// from Archive, and Revert to Archive Copy..., which moves the loose file to the system's trash. Both work on
-// the install as the live catalogue holds it now.
+// from Archive, and Revert to Archive Copy..., which moves the loose file to the system's trash (or, where
+// the system has none, removes it for good when the user says so). Both work on the install as the live
+// catalogue holds it now.
 class ArchiveCopyActions {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveCopyActions)
+
 public:
     // What the actions need of the editor window.
     struct Window {

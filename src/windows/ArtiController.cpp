@@ -81,7 +81,9 @@ void ArtiController::awakeFromNib() {
         ArchiveCopyActions::Window{artiWindow, prompts_, catalogue_, [this] { return document_.get(); },
                                    [this] { return artifactName(); },
                                    [this] {
-                                       artiWindow->setWindowModified(false);
+                                       // The revert's question said that the edits are lost: the close
+                                       // that follows must not offer to save them.
+                                       showLoaded(document_->loaded());
                                        notificationCenter().postNotificationName(kWindowClosed, this);
                                        performClose();
                                    }});

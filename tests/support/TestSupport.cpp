@@ -97,6 +97,15 @@ TreeSnapshot snapshotTree(const fs::path& root, bool withoutLockFile) {
     return snapshot;
 }
 
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 LogCapture::LogCapture() {
     Log::setSink([this](std::string_view message) { messages_.emplace_back(message); });
 }

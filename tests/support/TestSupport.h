@@ -63,6 +63,9 @@ struct TreeSnapshot {
 // makes on its first run and which holds no data, for tests of saves that must change nothing else.
 TreeSnapshot snapshotTree(const std::filesystem::path& root, bool withoutLockFile = false);
 
+// The names of everything directly inside `folder`, sorted.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
+
 // Collects the log's messages for as long as it lives.
 class LogCapture {
 public:

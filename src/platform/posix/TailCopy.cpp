@@ -1,5 +1,7 @@
 #include "TailCopy.h"
 
+#include "platform/posix/DataRuns.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -75,39 +77,6 @@ Copied copyRange(int source, int target, off_t start, off_t length) {
         return {copied.bytes + rest.bytes, rest.error};
     }
     return copied;
-}
-
-struct DataRun {
-    off_t start = 0;
-    off_t end = 0;
-    bool empty() const { return end <= start; }
-};
-
-// The next run of data at or after `position`, or an empty run when only a hole or the end follows. A file
-// system that cannot tell holes has everything up to the end as data.
-int nextDataRun(int source, off_t position, DataRun& run) {
-    run = {};
-    const off_t data = ::lseek(source, position, SEEK_DATA);
-    if (data < 0) {
-        if (errno == ENXIO) {
-            return 0;
-        }
-        if (errno != EINVAL && errno != EOPNOTSUPP) {
-            return errno;
-        }
-        struct stat status {};
-        if (::fstat(source, &status) != 0) {
-            return errno;
-        }
-        run = {position, status.st_size};
-        return 0;
-    }
-    const off_t hole = ::lseek(source, data, SEEK_HOLE);
-    if (hole < 0) {
-        return errno;
-    }
-    run = {data, hole};
-    return 0;
 }
 
 } // namespace
