@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -37,8 +38,7 @@ void toolSets(EditorSession& session, const std::string& artifact, const std::st
     ASSERT_EQ(run.exitCode, 0) << run.err;
 }
 
-// Writes a file as artifact-tool and most programs save one: a new file renamed over the old. (A write in
-// place into a file that no window shows is seen only by F5: the folder's watcher is not told of it.)
+// Writes a file as artifact-tool and most programs save one: a new file renamed over the old.
 void replaceFile(const fs::path& path, const Bytes& bytes) {
     const fs::path temporary = path.parent_path() / ".replacing";
     test::writeFile(temporary, bytes);
@@ -114,6 +114,103 @@ TEST(EditorDisk, OnlyArchivesAndKindFoldersThatComeOrGoMakeTheCatalogueReadEvery
     fs::rename(session / "local/projectiles", session / "local/projectiles.old");
     EXPECT_TRUE(test::waitUntil([&] { return rebuilt.count() > 0; }));
     EXPECT_TRUE(catalogueIsTheDisks(session));
+}
+
+// What another program does to a loose file that no window shows, keeping its inode or not, is seen without
+// F5.
+TEST(EditorDisk, ALooseFileCopiedOverRemadeOrRenamedIsSeenWithoutRefresh) {
+    struct Case {
+        const char* what;
+        void (*change)(const fs::path& folder, const Bytes& bytes);
+        const char* listed; // the name that the list shows afterwards
+    };
+    const Case cases[] = {
+        {"a backup copied over it, in place",
+         [](const fs::path& folder, const Bytes& bytes) {
+             test::writeFile(folder / "Lantern of Small Hours", bytes);
+         },
+         "Copied Lantern"},
+        {"removed and made again (under the same inode, on ext4)",
+         [](const fs::path& folder, const Bytes& bytes) {
+             fs::remove(folder / "Lantern of Small Hours");
+             test::writeFile(folder / "Lantern of Small Hours", bytes);
+         },
+         "Copied Lantern"},
+        {"renamed, and another made under its name",
+         [](const fs::path& folder, const Bytes& bytes) {
+             fs::rename(folder / "Lantern of Small Hours", folder / "Lantern Renamed");
+             test::writeFile(folder / "Lantern of Small Hours", bytes);
+         },
+         "Copied Lantern"},
+        {"renamed in from outside the install's folders",
+         [](const fs::path& folder, const Bytes& bytes) {
+             test::writeFile(folder / "../../backup", bytes);
+             fs::rename(folder / "../../backup", folder / "Lantern of Small Hours");
+         },
+         "Copied Lantern"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorSession session;
+        session.open(kEmberLantern);
+        c.change(session / "local/artifacts",
+                 test::looseFile(TagKind::Arti, "Copied Lantern", TagId::fromText("copy")));
+        EXPECT_TRUE(
+            test::waitUntil([&] { return listShows(session, c.listed) && catalogueIsTheDisks(session); }));
+        EXPECT_TRUE(session.app().liveCatalogue().watchIsComplete());
+    }
+}
+
+// A caller that must see the disk as it is (a save, say) takes in what was reported so far at once.
+TEST(EditorDisk, PendingChangesAppliedNowIncludeEveryChangeMadeBeforehand) {
+    EditorSession session;
+    test::writeFile(session / kLanternFile,
+                    test::looseFile(TagKind::Arti, "Copied Lantern", TagId::fromText("anew")));
+    session.app().liveCatalogue().applyPendingChanges();
+    EXPECT_TRUE(listShows(session, "Copied Lantern"));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+}
+
+TEST(EditorDisk, AKindFolderMadeAgainIsWatchedAsTheOldOneWas) {
+    EditorSession session;
+    session.open(kEmberLantern);
+    QComboBox* collection = session.editorControl<QComboBox>("collection");
+    QSignalSpy rebuilt(session.table().model(), &QAbstractItemModel::modelReset);
+    fs::rename(session / "local/collections", session / "collections.old");
+    fs::create_directory(session / "local/collections");
+    ASSERT_TRUE(test::waitUntil([&] { return rebuilt.count() > 0; }));
+
+    test::writeFile(session / "local/collections/Added Collection",
+                    test::looseFile(TagKind::Coll, "Added Collection", TagId::fromText("cnew")));
+    EXPECT_TRUE(test::waitUntil([&] { return collection->findText("Added Collection") >= 0; }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+}
+
+// Past what the system keeps, its reports are dropped: the catalogue then reads the whole install again, and
+// so sees a change whose report was dropped.
+TEST(EditorDisk, ReportsThatTheSystemDroppedMakeTheCatalogueReadEverythingAgain) {
+    const std::optional<long> limit = test::watchQueueLimit();
+    if (!limit || *limit > 1'000'000) {
+        GTEST_SKIP() << "the system's queue of reports is too long to fill here";
+    }
+    EditorSession session;
+    LiveCatalogue& catalogue = session.app().liveCatalogue();
+    ASSERT_TRUE(catalogue.watchIsComplete());
+    QSignalSpy rebuilt(session.table().model(), &QAbstractItemModel::modelReset);
+    test::LogCapture log;
+    // Hidden files, which the catalogue passes over, fill the queue of the watch of "local/artifacts".
+    test::writeFile(session / "local/artifacts/.first", Bytes{});
+    test::writeFile(session / "local/artifacts/.second", Bytes{});
+    test::changeAttributesByTurns(session / "local/artifacts/.first", session / "local/artifacts/.second",
+                                  *limit + 10);
+    test::writeFile(session / kLanternFile,
+                    test::looseFile(TagKind::Arti, "Unreported Lantern", TagId::fromText("anew")));
+
+    EXPECT_TRUE(test::waitUntil([&] { return listShows(session, "Unreported Lantern"); }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+    EXPECT_GT(rebuilt.count(), 0) << "a full read rebuilds the list";
+    EXPECT_TRUE(log.contains("dropped")) << "the lost reports are logged";
+    EXPECT_TRUE(catalogue.watchIsComplete()) << "complete again after the full read";
 }
 
 TEST(EditorDisk, AChoiceStaysWithItsTagWhenTheListMovesAndWhenTheTagGoes) {

@@ -1,10 +1,11 @@
 // The platform layer as every system has it: bytes as they are, names in UTF-8, the safe save, the listing's
-// file numbers, a replace that another program's open file refuses (Windows) or allows (POSIX), and the
-// digest of a whole file.
+// file numbers, a replace that another program's open file refuses (Windows) or allows (POSIX), the digest
+// of a whole file, and the watch that names what other programs changed.
 
 #include "platform/ContentDigest.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
+#include "platform/FolderWatch.h"
 #include "platform/Process.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/SafeFileWriter.h"
@@ -13,9 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -228,6 +233,296 @@ TEST(Platform, TheRunningProgramIsFound) {
     ASSERT_FALSE(program.empty());
     EXPECT_TRUE(lookAt(program, Links::Follow).found()) << program;
     EXPECT_NE(parentFolder(program), ".");
+}
+
+using Change = FolderWatch::Change;
+using Event = FolderWatch::Event;
+
+#ifdef _WIN32
+constexpr bool kOnWindows = true;
+#else
+constexpr bool kOnWindows = false;
+#endif
+
+// Whether `expected` occurs in `events` in this order, other events between them.
+bool occursInOrder(const std::vector<Event>& events, const std::vector<Event>& expected) {
+    auto next = expected.begin();
+    for (const Event& event : events) {
+        if (next != expected.end() && event == *next) {
+            ++next;
+        }
+    }
+    return next == expected.end();
+}
+
+std::string shown(const std::vector<Event>& events) {
+    std::string text;
+    for (const Event& event : events) {
+        text += "{" + std::to_string(event.watch) + " \"" + event.name + "\" " +
+                std::to_string(static_cast<int>(event.change)) + "} ";
+    }
+    return text;
+}
+
+// A folder "watched" holding the file "target", and a folder "elsewhere" beside it, with a watch.
+class FolderWatchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Result<FolderWatch> created = FolderWatch::create();
+        ASSERT_TRUE(created) << created.error().message;
+        watch.emplace(std::move(*created));
+        fs::create_directories(dir / "elsewhere");
+        remakeTarget();
+    }
+
+    // "watched/target" as it was at the start, made writable again should a case have taken that away.
+    void remakeTarget() {
+        const fs::path target = dir / "watched/target";
+        if (fs::exists(target)) {
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        }
+        test::writeFile(target, Bytes{1});
+    }
+
+    // What the watch reports of what was done so far. Linux queues an event as the change is made, so one
+    // read, which never waits, must take it all. Under Wine the host's watch tells Wine's server a moment
+    // later, so there the reads go on until `expected` has come (ten seconds at most).
+    Result<FolderWatch::Pending> reported(const std::vector<Event>& expected) {
+        return reportedUntil(
+            [&](const FolderWatch::Pending& pending) { return occursInOrder(pending.events, expected); });
+    }
+    Result<FolderWatch::Pending> reportedUntil(const std::function<bool(const FolderWatch::Pending&)>& done) {
+        Result<FolderWatch::Pending> pending = watch->readPending();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (kOnWindows && pending && !done(*pending) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Result<FolderWatch::Pending> more = watch->readPending();
+            if (!more) {
+                return more;
+            }
+            pending->events.insert(pending->events.end(), more->events.begin(), more->events.end());
+            pending->overflowed = pending->overflowed || more->overflowed;
+        }
+        return pending;
+    }
+
+    FolderWatch::WatchId watched(Result<FolderWatch::WatchId> id) {
+        EXPECT_TRUE(id) << id.error().message;
+        return id ? *id : 0;
+    }
+
+    test::TempDir dir;
+    std::optional<FolderWatch> watch;
+};
+
+// Windows says only that an entry was modified, not whether its bytes or its attributes changed.
+constexpr Change kAttributesChange = kOnWindows ? Change::Written : Change::Attributes;
+// Windows reports a move from another folder as an entry added, and one to another folder as one removed.
+constexpr Change kMovedIn = kOnWindows ? Change::Created : Change::MovedIn;
+constexpr Change kMovedOut = kOnWindows ? Change::Removed : Change::MovedOut;
+
+TEST_F(FolderWatchTest, WhatAnotherProgramDoesToAFileIsReportedForItsName) {
+    struct Case {
+        const char* what;
+        void (*act)(const fs::path& folder, const fs::path& elsewhere);
+        std::vector<Change> expected;
+    };
+    const Case cases[] = {
+        {"written in place",
+         [](const fs::path& folder, const fs::path&) { test::writeFile(folder / "target", {2}); },
+         {Change::Written}},
+        {"removed and made again (on ext4, under the same inode)",
+         [](const fs::path& folder, const fs::path&) {
+             fs::remove(folder / "target");
+             test::writeFile(folder / "target", {3});
+         },
+         {Change::Removed, Change::Created, Change::Written}},
+        {"renamed in, over it",
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             test::writeFile(elsewhere / "new", {4});
+             fs::rename(elsewhere / "new", folder / "target");
+         },
+         {kMovedIn}},
+        {"renamed out",
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::rename(folder / "target", elsewhere / "target");
+         },
+         {kMovedOut}},
+        {"made read-only",
+         [](const fs::path& folder, const fs::path&) {
+             fs::permissions(folder / "target", fs::perms::owner_read, fs::perm_options::replace);
+         },
+         {kAttributesChange}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        remakeTarget();
+        const FolderWatch::WatchId id = watched(watch->watchFolder(utf8(dir / "watched")));
+        c.act(dir / "watched", dir / "elsewhere");
+        std::vector<Event> expected;
+        for (const Change change : c.expected) {
+            expected.push_back({id, "target", change});
+        }
+        const Result<FolderWatch::Pending> pending = reported(expected);
+        ASSERT_TRUE(pending) << pending.error().message;
+        EXPECT_TRUE(occursInOrder(pending->events, expected)) << shown(pending->events);
+        for (const Event& event : pending->events) {
+            EXPECT_EQ(event.name, "target") << "only the file that changed is named";
+        }
+        EXPECT_FALSE(pending->overflowed);
+        watch->unwatch(id);
+        fs::remove(dir / "elsewhere/target");
+    }
+}
+
+TEST_F(FolderWatchTest, AWatchedFileOrFolderIsReportedItselfAndItsWatchEndsWhenItGoes) {
+    struct Case {
+        const char* what;
+        bool folder; // the folder "watched" is watched, else its file "target"
+        void (*act)(const fs::path& root);
+        Change expected;
+        bool ends; // the watch ends with it
+    };
+    std::vector<Case> cases = {
+        {"a file written in place", false,
+         [](const fs::path& root) { test::writeFile(root / "watched/target", {2}); }, Change::Written, false},
+        {"a file made read-only", false,
+         [](const fs::path& root) {
+             fs::permissions(root / "watched/target", fs::perms::owner_read, fs::perm_options::replace);
+         },
+         kAttributesChange, false},
+        {"a file removed", false, [](const fs::path& root) { fs::remove(root / "watched/target"); },
+         Change::Removed, true},
+        // A file replaced by a rename over it is a new file at the path: the watch of the old one ends. On
+        // Windows, which watches the name, the watch goes on and reports the new file.
+        {"a file replaced by a rename over it", false,
+         [](const fs::path& root) {
+             test::writeFile(root / "elsewhere/new", {5});
+             fs::rename(root / "elsewhere/new", root / "watched/target");
+         },
+         kOnWindows ? kMovedIn : Change::Removed, !kOnWindows},
+    };
+    if (!kOnWindows) {
+        // Wine's watch of a removed folder says nothing of the removal, and goes on to report the names of a
+        // folder made again at its path.
+        cases.push_back({"a folder removed", true,
+                         [](const fs::path& root) { fs::remove_all(root / "watched"); }, Change::Removed,
+                         true});
+        // Windows reports no move of a watched folder itself; the watch of its parent does.
+        cases.push_back({"a folder moved", true,
+                         [](const fs::path& root) { fs::rename(root / "watched", root / "elsewhere/moved"); },
+                         Change::MovedOut, true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        remakeTarget();
+        const std::string path = utf8(dir / (c.folder ? "watched" : "watched/target"));
+        const FolderWatch::WatchId id = watched(c.folder ? watch->watchFolder(path) : watch->watchFile(path));
+        c.act(dir.path());
+        const Result<FolderWatch::Pending> pending = reported({{id, "", c.expected}});
+        ASSERT_TRUE(pending) << pending.error().message;
+        EXPECT_TRUE(occursInOrder(pending->events, {{id, "", c.expected}})) << shown(pending->events);
+
+        // Written where the file or folder is now, or made again at the path: nothing more of this watch. A
+        // file made last, in a folder watched besides, marks the end of what there is to report.
+        fs::create_directories(dir / "watched");
+        remakeTarget();
+        if (fs::exists(dir / "elsewhere/moved")) {
+            test::writeFile(dir / "elsewhere/moved/target", Bytes{7});
+        }
+        const FolderWatch::WatchId marks = watched(watch->watchFolder(utf8(dir / "elsewhere")));
+        test::writeFile(dir / "elsewhere/marker", Bytes{});
+        const Result<FolderWatch::Pending> after = reported({{marks, "marker", Change::Created}});
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(occursInOrder(after->events, {{marks, "marker", Change::Created}}));
+        watch->unwatch(marks);
+        if (c.ends) {
+            EXPECT_TRUE(std::none_of(after->events.begin(), after->events.end(), [&](const Event& event) {
+                return event.watch == id;
+            })) << shown(after->events);
+        }
+        watch->unwatch(id);
+        fs::remove_all(dir / "elsewhere");
+        fs::create_directories(dir / "elsewhere");
+    }
+}
+
+TEST_F(FolderWatchTest, EverythingQueuedIsTakenInOneCallThatNeverWaits) {
+    const FolderWatch::WatchId folder = watched(watch->watchFolder(utf8(dir / "watched")));
+    const FolderWatch::WatchId gone = watched(watch->watchFolder(utf8(dir / "elsewhere")));
+    watch->unwatch(gone);
+    // More than one read of the system takes on POSIX; on Windows no more than one report holds (64 KiB),
+    // for with more it would say that it dropped some.
+    const int files = kOnWindows ? 200 : 1200;
+    std::vector<Event> expected;
+    for (int i = 0; i < files; ++i) {
+        const std::string name = "a loose file with a name of some length " + std::to_string(i);
+        test::writeFile(dir / ("watched/" + name), Bytes{1});
+        test::writeFile(dir / ("elsewhere/" + name), Bytes{1});
+        expected.push_back({folder, name, Change::Written});
+    }
+    const Result<FolderWatch::Pending> pending = reported(expected);
+    ASSERT_TRUE(pending) << pending.error().message;
+    EXPECT_TRUE(occursInOrder(pending->events, expected));
+    EXPECT_FALSE(pending->overflowed);
+    EXPECT_TRUE(std::all_of(pending->events.begin(), pending->events.end(), [&](const Event& event) {
+        return event.watch == folder;
+    })) << "an ended watch reports nothing";
+
+    const Result<FolderWatch::Pending> nothing = watch->readPending();
+    ASSERT_TRUE(nothing);
+    EXPECT_TRUE(nothing->events.empty()) << shown(nothing->events);
+}
+
+TEST_F(FolderWatchTest, WhatCannotBeWatchedSaysWhy) {
+    const Result<FolderWatch::WatchId> missing = watch->watchFolder(utf8(dir / "missing"));
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.error().message.empty());
+    EXPECT_FALSE(watch->watchFile(utf8(dir / "missing")));
+    const Result<FolderWatch::WatchId> file = watch->watchFolder(utf8(dir / "watched/target"));
+    ASSERT_FALSE(file);
+    EXPECT_EQ(file.error().message, "not a folder");
+}
+
+#ifndef _WIN32
+TEST_F(FolderWatchTest, AWatchOfALinkFollowsItToItsFile) {
+    fs::create_symlink(dir / "watched/target", dir / "elsewhere/link");
+    const FolderWatch::WatchId id = watched(watch->watchFile(utf8(dir / "elsewhere/link")));
+    test::writeFile(dir / "watched/target", Bytes{2});
+    const Result<FolderWatch::Pending> pending = watch->readPending();
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(occursInOrder(pending->events, {{id, "", Change::Written}})) << shown(pending->events);
+}
+#endif
+
+// The system keeps so much of what it has to report, then drops the rest and says so: the kernel a number of
+// events for one watch (max_queued_events), Windows what fits in the bytes of one report (64 KiB here).
+TEST_F(FolderWatchTest, ReportsThatTheSystemDroppedAreToldOfAndTheWatchGoesOn) {
+    const FolderWatch::WatchId id = watched(watch->watchFolder(utf8(dir / "watched")));
+#ifdef _WIN32
+    // Each name is reported as added and as modified, about 100 bytes each: some three reports' worth.
+    for (int i = 0; i < 1000; ++i) {
+        test::writeFile(dir / ("watched/a loose file with a name of some length " + std::to_string(i)),
+                        Bytes{1});
+    }
+#else
+    const std::optional<long> limit = test::watchQueueLimit();
+    if (!limit || *limit > 1'000'000) {
+        GTEST_SKIP() << "the system's queue of events is too long to fill here";
+    }
+    test::writeFile(dir / "watched/other", Bytes{1});
+    test::changeAttributesByTurns(dir / "watched/target", dir / "watched/other", *limit + 10);
+#endif
+    const Result<FolderWatch::Pending> overflowed =
+        reportedUntil([](const FolderWatch::Pending& pending) { return pending.overflowed; });
+    ASSERT_TRUE(overflowed);
+    EXPECT_TRUE(overflowed->overflowed);
+
+    test::writeFile(dir / "watched/target", Bytes{2});
+    const Result<FolderWatch::Pending> after = reported({{id, "target", Change::Written}});
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->overflowed);
+    EXPECT_TRUE(occursInOrder(after->events, {{id, "target", Change::Written}})) << shown(after->events);
 }
 
 } // namespace

@@ -1,10 +1,18 @@
 #include "LiveCatalogue.h"
 
+#include "catalogue/LooseFileCache.h"
 #include "install/Log.h"
-#include "platform/FileSystem.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
+#include <QSocketNotifier>
+#endif
+
+#include <algorithm>
+#include <array>
 
 namespace ae {
 
@@ -14,26 +22,34 @@ QString shown(const std::string& path) {
     return QFile::decodeName(path.c_str());
 }
 
-std::string onDisk(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 std::string kindFolder(const Globals& globals, TagKind kind) {
     std::string folder = globals.kindFolderPath(kind);
     folder.pop_back(); // the trailing "/"
     return folder;
 }
 
+// The names in the InstallRoot, "tags" and "local" that the catalogue reads.
+constexpr std::array<std::string_view, 2> kInstallFolderNames = {"tags", "local"};
+constexpr std::array<std::string_view, 3> kArchiveNames = {"small install", "large install",
+                                                           "international small install"};
+
 // The items of `listing` whose names are among `names`, with the folder's own name in front, in order.
+template <std::size_t N>
 void keepNamed(const std::string& folder, const FolderListing& listing,
-               std::initializer_list<std::string_view> names, std::vector<FolderItem>& into) {
+               const std::array<std::string_view, N>& names, std::vector<FolderItem>& into) {
     for (const FolderItem& item : listing.items) {
-        for (std::string_view name : names) {
-            if (item.name == name) {
-                into.push_back({folder + "/" + item.name, item.inode});
-            }
+        if (std::find(names.begin(), names.end(), item.name) != names.end()) {
+            into.push_back({folder + "/" + item.name, item.inode});
         }
     }
+}
+
+std::array<std::string_view, kAllTagKinds.size()> kindFolderNames() {
+    std::array<std::string_view, kAllTagKinds.size()> names{};
+    for (TagKind kind : kAllTagKinds) {
+        names[kindIndex(kind)] = kindFolderName(kind);
+    }
+    return names;
 }
 
 void merge(CatalogueChange& into, const CatalogueChange& from) {
@@ -48,41 +64,58 @@ void merge(CatalogueChange& into, const CatalogueChange& from) {
     into.problemsChanged = into.problemsChanged || from.problemsChanged;
 }
 
+// Runs `work` from the event loop, which cannot carry an exception: a read that runs out of memory is logged,
+// and the catalogue stays as it was until the next change or F5.
+void fromEventLoop(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::write(std::string("Could not read the changes of the install: ") + error.what());
+    }
+}
+
 } // namespace
 
 LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     : QObject(parent), tags_(std::make_shared<Tags>(std::move(globals))) {
-    tags_->ReadTagHeaders();
-    shape_ = installShape();
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleTime);
-    connect(&settle_, &QTimer::timeout, this, [this] {
-        // Run from the event loop, which cannot carry an exception: a read that runs out of memory is logged,
-        // and the catalogue stays as it was until the next change or F5.
-        try {
-            applyPendingChanges();
-        } catch (const std::exception& error) {
-            Log::write(std::string("Could not read the changes of the install: ") + error.what());
-        }
-    });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LiveCatalogue::folderChanged);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LiveCatalogue::fileChanged);
-    watchInstall();
+    connect(&settle_, &QTimer::timeout, this, [this] { fromEventLoop([this] { applyPendingChanges(); }); });
+    startWatching();
+    watchAfresh();
+    shape_ = installShape();
+    tags_->ReadTagHeaders();
+}
+
+void LiveCatalogue::startWatching() {
+    Result<FolderWatch> watch = FolderWatch::create();
+    if (!watch) {
+        Log::write("Could not watch the install for changes (" + watch.error().message +
+                   "); the windows show other programs' changes only after File > Refresh");
+        return;
+    }
+    watch_.emplace(std::move(*watch));
+    const auto activated = [this] {
+        fromEventLoop([this] { readWatch(); });
+    };
+#ifdef Q_OS_WIN
+    auto notifier = std::make_unique<QWinEventNotifier>(reinterpret_cast<Qt::HANDLE>(watch_->waitHandle()));
+    connect(notifier.get(), &QWinEventNotifier::activated, this, activated);
+#else
+    auto notifier =
+        std::make_unique<QSocketNotifier>(static_cast<qintptr>(watch_->waitHandle()), QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, activated);
+#endif
+    notifier_ = std::move(notifier);
 }
 
 void LiveCatalogue::openInstall(Globals globals) {
     settle_.stop();
-    everythingPending_ = false;
-    foldersPending_.clear();
-    filesPending_.clear();
-    filesReported_.clear();
-    ownWriteStamps_.clear();
     watchedFiles_.clear();
-    if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty()) {
-        watcher_.removePaths(watched);
-    }
+    filesReported_.clear();
     apply([&] {
         *tags_ = Tags(std::move(globals));
+        watchAfresh();
         shape_ = installShape();
         return tags_->rereadAll();
     });
@@ -90,96 +123,206 @@ void LiveCatalogue::openInstall(Globals globals) {
 
 void LiveCatalogue::rereadAll() {
     settle_.stop();
-    everythingPending_ = false;
-    foldersPending_.clear();
-    filesPending_.clear();
+    readEverything();
+}
+
+void LiveCatalogue::readEverything() {
     apply([this] {
+        watchAfresh();
         shape_ = installShape();
         return tags_->rereadAll();
     });
 }
 
+void LiveCatalogue::watchAfresh() {
+    everythingPending_ = false;
+    foldersPending_.clear();
+    filesPending_.clear();
+    ownWrites_.clear();
+    troubleLogged_.clear();
+    watchesEnded_ = false;
+    if (!watch_) {
+        return;
+    }
+    // What was reported before is in the read that follows; a report dropped among it no longer matters.
+    (void)watch_->readPending();
+    for (const auto& [id, watched] : watches_) {
+        watch_->unwatch(id);
+    }
+    watches_.clear();
+    watchOf_.clear();
+    watchComplete_ = true;
+    watchInstall();
+}
+
 void LiveCatalogue::watchInstall() {
+    if (!watch_) {
+        return;
+    }
+    watchesEnded_ = false;
     const Globals& globals = tags_->globals();
-    QStringList paths = {shown(globals.ROOT()),
-                         shown(globals.TAGS()),
-                         shown(globals.LOCAL()),
-                         shown(globals.SMALL_INSTALL_PATH()),
-                         shown(globals.LARGE_INSTALL_PATH()),
-                         shown(globals.INTERNATIONAL_SMALL_INSTALL_PATH())};
+    watchPath(globals.ROOT(), Role::Root);
+    watchPath(globals.TAGS(), Role::TagsFolder);
+    watchPath(globals.LOCAL(), Role::LocalFolder);
     for (TagKind kind : kAllTagKinds) {
-        paths << shown(kindFolder(globals, kind));
+        watchPath(kindFolder(globals, kind), Role::KindFolder, kind);
     }
-    paths += QStringList(watchedFiles_.begin(), watchedFiles_.end());
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    QStringList missing;
-    for (const QString& path : paths) {
-        // A folder or file that is not there yet is watched once it appears, which its parent reports.
-        if (!watched.contains(path) && QFileInfo::exists(path)) {
-            missing << path;
-        }
+    for (const std::string* archive : {&globals.SMALL_INSTALL_PATH(), &globals.LARGE_INSTALL_PATH(),
+                                       &globals.INTERNATIONAL_SMALL_INSTALL_PATH()}) {
+        watchPath(*archive, Role::Archive);
     }
-    if (!missing.isEmpty()) {
-        watcher_.addPaths(missing);
+    for (const std::string& file : watchedFiles_) {
+        watchPath(file, Role::ShownFile);
     }
 }
 
-std::vector<FolderItem> LiveCatalogue::installShape() const {
-    const Globals& globals = tags_->globals();
-    std::vector<FolderItem> shape;
-    keepNamed(globals.ROOT(), listFolder(globals.ROOT()), {"tags", "local"}, shape);
-    keepNamed(globals.TAGS(), listFolder(globals.TAGS()),
-              {"small install", "large install", "international small install"}, shape);
-    keepNamed(globals.LOCAL(), listFolder(globals.LOCAL()),
-              {"artifacts", "collections", "monsters", "projectiles", "string lists"}, shape);
-    return shape;
-}
-
-std::optional<TagKind> LiveCatalogue::kindOfFolder(const std::string& folder) const {
-    for (TagKind kind : kAllTagKinds) {
-        if (kindFolder(tags_->globals(), kind) == folder) {
-            return kind;
-        }
+void LiveCatalogue::watchPath(const std::string& path, Role role, TagKind kind) {
+    if (watchOf_.contains(path)) {
+        return;
     }
-    return std::nullopt;
+    const bool folder = role != Role::Archive && role != Role::ShownFile;
+    Result<FolderWatch::WatchId> id = folder ? watch_->watchFolder(path) : watch_->watchFile(path);
+    if (id) {
+        watches_[*id] = {path, role, kind};
+        watchOf_[path] = *id;
+        return;
+    }
+    // Nothing there, or a file where a folder belongs: what a full read makes of that is all there is to
+    // know. The watch of the folder that holds it reports when that changes.
+    const PathLook look = lookAt(path, Links::Follow);
+    if (look.missing() || (folder && look.found() && look.type != FileType::Folder)) {
+        return;
+    }
+    noteWatchTrouble("Could not watch " + path + " for changes: " + id.error().message);
 }
 
-std::int64_t LiveCatalogue::folderStamp(const std::string& folder) const {
-    const PathLook look = lookAt(folder, Links::Follow);
-    return look.found() ? look.identity.modifiedNanoseconds : -1;
+void LiveCatalogue::forget(FolderWatch::WatchId id) {
+    const auto found = watches_.find(id);
+    if (found == watches_.end()) {
+        return;
+    }
+    watch_->unwatch(id);
+    watchOf_.erase(found->second.path);
+    watches_.erase(found);
 }
 
-void LiveCatalogue::folderChanged(const QString& path) {
-    const std::string folder = onDisk(path);
-    const std::optional<TagKind> kind = kindOfFolder(folder);
-    if (!kind) {
-        // The InstallRoot, "tags" or "local": everything is read again only when archives or kind folders
-        // came, went or were replaced; other files there (the install's lock file, say) are not the
-        // catalogue's.
-        if (installShape() == shape_) {
-            return;
-        }
+void LiveCatalogue::noteWatchTrouble(const std::string& message) {
+    watchComplete_ = false;
+    if (troubleLogged_.insert(message).second) {
+        Log::write(message);
+    }
+}
+
+void LiveCatalogue::readWatch() {
+    if (!watch_) {
+        return;
+    }
+    Result<FolderWatch::Pending> pending = watch_->readPending();
+    if (!pending) {
+        noteWatchTrouble("Could not read what changed in the install: " + pending.error().message +
+                         "; reading all of it again");
         everythingPending_ = true;
-    } else if (const auto own = ownWriteStamps_.find(folder);
-               own != ownWriteStamps_.end() && own->second == folderStamp(folder)) {
-        return; // our own save, already read: the folder has not changed since
-    } else {
-        foldersPending_.insert(*kind);
+        scheduleUpdate();
+        return;
     }
-    scheduleUpdate();
+    bool shapeMayHaveChanged = false;
+    bool toRead = false;
+    for (const FolderWatch::Event& event : pending->events) {
+        toRead = takeIn(event, shapeMayHaveChanged) || toRead;
+    }
+    if (pending->overflowed) {
+        Log::write(
+            "The system dropped some of its reports of changes to the install; reading all of it again");
+        watchComplete_ = false;
+        everythingPending_ = true;
+        toRead = true;
+    }
+    if (shapeMayHaveChanged && !everythingPending_ && installShape() != shape_) {
+        everythingPending_ = true;
+        toRead = true;
+    }
+    if (toRead || watchesEnded_) {
+        scheduleUpdate();
+    }
 }
 
-void LiveCatalogue::fileChanged(const QString& path) {
-    const std::string file = onDisk(path);
-    const Globals& globals = tags_->globals();
-    if (file == globals.SMALL_INSTALL_PATH() || file == globals.LARGE_INSTALL_PATH() ||
-        file == globals.INTERNATIONAL_SMALL_INSTALL_PATH()) {
-        everythingPending_ = true;
-    } else if (const std::optional<TagKind> kind = kindOfFolder(onDisk(QFileInfo(path).path()))) {
-        filesPending_[file] = *kind;
+bool LiveCatalogue::takeIn(const FolderWatch::Event& event, bool& shapeMayHaveChanged) {
+    const auto found = watches_.find(event.watch);
+    if (found == watches_.end()) {
+        return false; // a watch that was dropped since
     }
-    filesReported_.insert(path);
-    scheduleUpdate();
+    const WatchedPath watched = found->second;
+    const bool itself = event.name.empty();
+    if (itself &&
+        (event.change == FolderWatch::Change::Removed || event.change == FolderWatch::Change::MovedOut)) {
+        forget(event.watch);
+        watchesEnded_ = true; // watched again at the next update, once something stands there again
+        if (watched.role != Role::ShownFile) {
+            // A folder of the install or an archive went or was replaced, and what changed in its place
+            // before it is watched again would go unseen: the full read watches everything afresh first.
+            everythingPending_ = true;
+            return true;
+        }
+    }
+    switch (watched.role) {
+    case Role::Root:
+    case Role::TagsFolder:
+    case Role::LocalFolder:
+        // Everything is read again only when archives or kind folders came, went or were replaced; other
+        // files there (the install's lock file, say) are not the catalogue's.
+        if (itself || isShapeName(watched.role, event.name)) {
+            shapeMayHaveChanged = true;
+        }
+        if (watched.role == Role::TagsFolder && isShapeName(watched.role, event.name) &&
+            event.change == FolderWatch::Change::Written) {
+            everythingPending_ = true; // an archive written in place
+            return true;
+        }
+        return false;
+    case Role::Archive:
+        everythingPending_ = true;
+        return true;
+    case Role::KindFolder:
+        if (itself) {
+            // Which names changed is unknown: the folder itself was replaced, or its permissions changed.
+            foldersPending_.insert(watched.kind);
+            return true;
+        }
+        return noteLooseFile(watched.kind, event.name, event.change);
+    case Role::ShownFile:
+        filesReported_.insert(watched.path);
+        if (const std::optional<LooseFile> file = looseFileAt(watched.path)) {
+            filesPending_.insert({file->kind, file->name}); // it may be a link: its folder tells nothing
+        }
+        return true;
+    }
+    return false;
+}
+
+bool LiveCatalogue::noteLooseFile(TagKind kind, const std::string& name, FolderWatch::Change change) {
+    if (isHiddenName(name)) {
+        return false; // no tag file: our own saves' temporary files, among others
+    }
+    const std::string path = pathOf({kind, name});
+    // Our own save renames its file into place; that file was read at once.
+    if (change == FolderWatch::Change::MovedIn && isOwnWritesEcho(path)) {
+        return false;
+    }
+    ownWrites_.erase(path);
+    filesPending_.insert({kind, name});
+    if (watchedFiles_.contains(path)) {
+        filesReported_.insert(path);
+    }
+    return true;
+}
+
+bool LiveCatalogue::isOwnWritesEcho(const std::string& path) const {
+    const auto own = ownWrites_.find(path);
+    if (own == ownWrites_.end()) {
+        return false;
+    }
+    const PathLook now = lookAt(path, Links::Follow);
+    return now.found() && now.identity == own->second;
 }
 
 void LiveCatalogue::scheduleUpdate() {
@@ -187,25 +330,32 @@ void LiveCatalogue::scheduleUpdate() {
 }
 
 void LiveCatalogue::applyPendingChanges() {
+    readWatch();
     settle_.stop();
-    if (!everythingPending_ && foldersPending_.empty() && filesPending_.empty() && filesReported_.empty()) {
+    if (everythingPending_) {
+        readEverything();
         return;
     }
-    const bool everything = std::exchange(everythingPending_, false);
-    const std::set<TagKind> folders = std::exchange(foldersPending_, {});
-    const std::map<std::string, TagKind> files = std::exchange(filesPending_, {});
-    apply([&] {
-        if (everything) {
-            return tags_->rereadAll();
+    if (foldersPending_.empty() && filesPending_.empty() && filesReported_.empty()) {
+        if (watchesEnded_) {
+            watchInstall();
         }
+        return;
+    }
+    const std::set<TagKind> folders = std::exchange(foldersPending_, {});
+    const std::set<std::pair<TagKind, std::string>> files = std::exchange(filesPending_, {});
+    apply([&] {
+        watchInstall(); // before reading: what changes from then on is reported
         CatalogueChange change;
         for (TagKind kind : folders) {
             merge(change, tags_->updateKindFolder(kind));
         }
-        for (const auto& [path, kind] : files) {
+        // Each file once, however many reports named it. No listing of the folder takes the place of many
+        // names: a listing tells only names and inodes, and misses a file rewritten in place or removed and
+        // made again under its old inode. A burst larger than the system keeps overflows, and is read whole.
+        for (const auto& [kind, name] : files) {
             if (!folders.contains(kind)) {
-                const std::string folder = kindFolder(tags_->globals(), kind) + "/";
-                merge(change, tags_->updateLooseFile(kind, path.substr(folder.size())));
+                merge(change, tags_->updateLooseFile(kind, name));
             }
         }
         return change;
@@ -213,42 +363,89 @@ void LiveCatalogue::applyPendingChanges() {
 }
 
 void LiveCatalogue::noteOwnWrite(TagKind kind, const std::string& path) {
-    const std::string folder = kindFolder(tags_->globals(), kind);
-    const bool inKindFolder = path.size() > folder.size() + 1 && path.starts_with(folder + "/") &&
-                              path.find('/', folder.size() + 1) == std::string::npos;
+    // What the system reported so far is taken in first: the write's own reports among it need no read.
+    readWatch();
+    const std::optional<LooseFile> file = looseFileAt(path);
+    const bool inKindFolder = file && file->kind == kind;
+    if (inKindFolder) {
+        filesPending_.erase({kind, file->name});
+    }
     apply([&] {
-        return inKindFolder ? tags_->updateLooseFile(kind, path.substr(folder.size() + 1))
-                            : tags_->updateKindFolder(kind);
+        watchInstall();
+        return inKindFolder ? tags_->updateLooseFile(kind, file->name) : tags_->updateKindFolder(kind);
     });
-    ownWriteStamps_[folder] = folderStamp(folder);
+    if (const PathLook written = lookAt(path, Links::Follow); written.found()) {
+        ownWrites_[path] = written.identity;
+    } else {
+        ownWrites_.erase(path);
+    }
 }
 
 void LiveCatalogue::watchFile(const std::string& path) {
-    watchedFiles_.insert(shown(path));
+    watchedFiles_.insert(path);
     watchInstall();
 }
 
 void LiveCatalogue::unwatchFile(const std::string& path) {
-    const QString file = shown(path);
-    watchedFiles_.remove(file);
-    if (watcher_.files().contains(file)) {
-        watcher_.removePath(file);
+    watchedFiles_.erase(path);
+    if (const auto watched = watchOf_.find(path);
+        watched != watchOf_.end() && watches_.at(watched->second).role == Role::ShownFile) {
+        forget(watched->second);
     }
 }
 
 void LiveCatalogue::apply(const std::function<CatalogueChange()>& update) {
     emit aboutToChange();
     const CatalogueChange change = update();
-    watchInstall(); // kind folders that appeared, files that a save replaced
     if (!change.empty()) {
         emit changed(change);
     }
-    const QSet<QString> reported = std::exchange(filesReported_, {});
-    for (const QString& path : reported) {
+    const std::set<std::string> reported = std::exchange(filesReported_, {});
+    for (const std::string& path : reported) {
         if (watchedFiles_.contains(path)) {
-            emit watchedFileChanged(path);
+            emit watchedFileChanged(shown(path));
         }
     }
+}
+
+std::optional<LiveCatalogue::LooseFile> LiveCatalogue::looseFileAt(const std::string& path) const {
+    for (TagKind kind : kAllTagKinds) {
+        const std::string folder = tags_->globals().kindFolderPath(kind);
+        if (path.size() > folder.size() && path.starts_with(folder) &&
+            path.find('/', folder.size()) == std::string::npos) {
+            return LooseFile{kind, path.substr(folder.size())};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string LiveCatalogue::pathOf(const LooseFile& file) const {
+    return tags_->globals().kindFolderPath(file.kind) + file.name;
+}
+
+bool LiveCatalogue::isShapeName(Role folder, const std::string& name) {
+    const auto among = [&](const auto& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    switch (folder) {
+    case Role::Root:
+        return among(kInstallFolderNames);
+    case Role::TagsFolder:
+        return among(kArchiveNames);
+    case Role::LocalFolder:
+        return among(kindFolderNames());
+    default:
+        return false;
+    }
+}
+
+std::vector<FolderItem> LiveCatalogue::installShape() const {
+    const Globals& globals = tags_->globals();
+    std::vector<FolderItem> shape;
+    keepNamed(globals.ROOT(), listFolder(globals.ROOT()), kInstallFolderNames, shape);
+    keepNamed(globals.TAGS(), listFolder(globals.TAGS()), kArchiveNames, shape);
+    keepNamed(globals.LOCAL(), listFolder(globals.LOCAL()), kindFolderNames(), shape);
+    return shape;
 }
 
 } // namespace ae

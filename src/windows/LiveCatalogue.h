@@ -3,30 +3,35 @@
 #include "catalogue/CatalogueChange.h"
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
+#include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
+#include "platform/FolderWatch.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ae {
 
-// The install's catalogue as the disk holds it now, shared by the list window and the editor window. A
-// file-system watcher on "tags", "local", its kind folders and the files that a window shows reports what
-// changed; a moment after a burst of changes has settled, only that is read again (one kind folder listed
-// afresh, one file read), and the windows are told what changed.
+// The install's catalogue as the disk holds it now, shared by the list window and the editor window. A watch
+// of the InstallRoot, "tags", "local", its kind folders, the archives and the files that a window shows names
+// each loose file that another program writes, makes, removes or renames, in place or not; a moment after a
+// burst of changes has settled, only those files are read again, and the windows are told what changed.
+// Archives and kind folders that come, go or are replaced, and reports that the system dropped, make it read
+// everything again.
 //
-// The watcher names folders, not files, and misses a file written in place in a folder that it watches only
-// as a folder; so nothing relies on it for safety: every save checks the disk again under the install's lock.
+// Nothing relies on the watch for safety: every save still checks the disk again under the install's lock.
+// Whether it saw every change since the last full read is watchIsComplete().
 class LiveCatalogue : public QObject {
     Q_OBJECT
 
@@ -44,15 +49,21 @@ public:
     void openInstall(Globals globals);
     // Reads everything again now (File > Refresh).
     void rereadAll();
-    // Reads now what the watcher has reported so far, without waiting for the disk to settle.
+    // Takes in what the system has reported so far, every change made before this call among it, and reads
+    // it now, without waiting for the disk to settle.
     void applyPendingChanges();
-    // After our own write of the loose file `path`: reads that file alone, at once, and takes the watcher's
-    // report of the write that follows for our own, so that the kind folder is not listed again for it.
+    // After our own write of the loose file `path`: reads that file alone, at once, and takes the watch's
+    // report of that write for our own, so that it is not read again as another program's change.
     void noteOwnWrite(TagKind kind, const std::string& path);
-    // Watches a file for changes made in place as well (the artifact open in the editor), also across the
-    // replacing renames of saves.
+    // Watches a file for changes made in place as well (the artifact open in the editor, which may be a
+    // link), also across the replacing renames of saves.
     void watchFile(const std::string& path);
     void unwatchFile(const std::string& path);
+
+    // Whether every change on the disk since the last full read has been reported: no report was dropped and
+    // every folder and file of the install that is there is watched. When it is, the catalogue with the
+    // changes that applyPendingChanges takes in is what a full read would find.
+    bool watchIsComplete() const { return watch_.has_value() && watchComplete_; }
 
 signals:
     // The catalogue is about to change: windows note what their controls show while it still means what it
@@ -63,31 +74,67 @@ signals:
     void watchedFileChanged(const QString& path);
 
 private:
+    // What a watched path is to the install.
+    enum class Role { Root, TagsFolder, LocalFolder, KindFolder, Archive, ShownFile };
+    struct WatchedPath {
+        std::string path;
+        Role role = Role::Root;
+        TagKind kind = TagKind::Arti; // of a kind folder
+    };
+    struct LooseFile {
+        TagKind kind;
+        std::string name; // in its kind folder
+    };
+
+    void startWatching();
+    // Drops every watch and watches the install anew, before a full read: every change from then on is
+    // reported, and what changed before is in the read.
+    void watchAfresh();
+    // Watches what of the install is there and not watched yet (a kind folder that appeared, a file that a
+    // save replaced).
     void watchInstall();
-    void folderChanged(const QString& path);
-    void fileChanged(const QString& path);
+    void watchPath(const std::string& path, Role role, TagKind kind = TagKind::Arti);
+    void forget(FolderWatch::WatchId id);
+    void noteWatchTrouble(const std::string& message);
+
+    // Takes in what the watch reported so far.
+    void readWatch();
+    // Notes what `event` means to the catalogue; whether that is something to read again.
+    bool takeIn(const FolderWatch::Event& event, bool& shapeMayHaveChanged);
+    bool noteLooseFile(TagKind kind, const std::string& name, FolderWatch::Change change);
+    bool isOwnWritesEcho(const std::string& path) const;
+
     void scheduleUpdate();
-    // The kind whose folder `folder` is, if it is one.
-    std::optional<TagKind> kindOfFolder(const std::string& folder) const;
-    std::int64_t folderStamp(const std::string& folder) const;
+    void readEverything();
     void apply(const std::function<CatalogueChange()>& update);
 
+    // The loose file that `path` names directly in a kind folder, if it does.
+    std::optional<LooseFile> looseFileAt(const std::string& path) const;
+    std::string pathOf(const LooseFile& file) const;
     // The names of the install's own folders that matter to the catalogue ("tags" and "local" in the
     // InstallRoot, the archives in "tags", the kind folders in "local"), with their inodes: a change of
     // anything else in those folders (the lock file, say) needs no new read.
     std::vector<FolderItem> installShape() const;
+    static bool isShapeName(Role folder, const std::string& name);
 
     std::shared_ptr<Tags> tags_;
     std::vector<FolderItem> shape_;
-    QFileSystemWatcher watcher_;
+    std::optional<FolderWatch> watch_;
+    std::unique_ptr<QObject> notifier_; // of the watch's handle; goes before the watch closes it
+    bool watchComplete_ = false;
+    std::map<FolderWatch::WatchId, WatchedPath> watches_;
+    std::map<std::string, FolderWatch::WatchId> watchOf_; // by path
+    std::set<std::string> troubleLogged_;                 // since the last full read
+    bool watchesEnded_ = false;                           // some are to be watched again
+
     QTimer settle_;
     bool everythingPending_ = false;
     std::set<TagKind> foldersPending_;
-    std::map<std::string, TagKind> filesPending_; // path -> the kind folder that holds it
-    QSet<QString> watchedFiles_;
-    QSet<QString> filesReported_;
-    // A kind folder's modification time right after our own last write into it.
-    std::map<std::string, std::int64_t> ownWriteStamps_;
+    std::set<std::pair<TagKind, std::string>> filesPending_; // by kind and name in the kind folder
+    std::set<std::string> watchedFiles_;
+    std::set<std::string> filesReported_;
+    // The loose files of our own last writes, as each stood right after it.
+    std::map<std::string, FileIdentity> ownWrites_;
 };
 
 } // namespace ae

@@ -77,6 +77,22 @@ void waitForTheFileClockToTick(const fs::path& folder) {
     fs::remove(probe);
 }
 
+std::optional<long> watchQueueLimit() {
+    std::ifstream in("/proc/sys/fs/inotify/max_queued_events");
+    long limit = 0;
+    if (!(in >> limit)) {
+        return std::nullopt;
+    }
+    return limit;
+}
+
+void changeAttributesByTurns(const fs::path& first, const fs::path& second, long count) {
+    for (long i = 0; i < count; ++i) {
+        fs::permissions(i % 2 == 0 ? first : second, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace);
+    }
+}
+
 TreeSnapshot snapshotTree(const fs::path& root, bool withoutLockFile) {
     TreeSnapshot snapshot;
     std::vector<fs::path> files;

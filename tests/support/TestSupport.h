@@ -4,6 +4,7 @@
 #include "install/Log.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ TreeSnapshot snapshotTree(const std::filesystem::path& root, bool withoutLockFil
 
 // The names of everything directly inside `folder`, sorted.
 std::vector<std::string> folderEntries(const std::filesystem::path& folder);
+// How many events the kernel queues for one file watch before it drops the rest and says so (inotify's
+// max_queued_events); none where the system says nothing of it (Windows).
+std::optional<long> watchQueueLimit();
+// Sets the permissions of two files, by turns, `count` times: that many events for a watch of their folder,
+// none merged (the kernel merges an event only into an identical one queued just before it).
+void changeAttributesByTurns(const std::filesystem::path& first, const std::filesystem::path& second,
+                             long count);
 
 // Collects the log's messages for as long as it lives.
 class LogCapture {
