@@ -13,7 +13,12 @@
 #include <filesystem>
 #include <functional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -283,41 +288,43 @@ TEST(StaleSave, AFileReplacedWhileTheSaveWritesIsNotWrittenOverUntilTheLastCheck
     }
 }
 
-#ifndef _WIN32
-// POSIX only: permissions, and a child that stops being root so that they bind.
+// A loose file that cannot be read may hold the artifact: a first save must stop, naming it. On POSIX the file
+// has no permissions (and a child stops being root, whom they do not bind); on Windows another program holds
+// it open without sharing.
 TEST(StaleSave, ALooseFileThatCannotBeReadStopsAFirstSaveAndNamesIt) {
     const FormFixture fixture;
     const fs::path unreadable = fixture.install() / "local/artifacts/zz Unreadable";
     test::writeFile(unreadable, test::looseFile(TagKind::Arti, "Unreadable", TagId::fromText("aaaa")));
+    (void)lockOf(fixture); // the lock file is there, for a user who may not make it
+    const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
+    const ArtifactForm mine = fixture.load(kEmberLantern);
+    const auto save = [&] {
+        const Result<InstallLock> lock = InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
+        if (!lock) {
+            return lock.error().message;
+        }
+        const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), *lock);
+        return outcome ? std::string("saved or met a conflict") : outcome.error().message;
+    };
+#ifdef _WIN32
+    int held = -1;
+    ASSERT_EQ(_wsopen_s(&held, unreadable.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYRW, _S_IREAD), 0);
+    const std::string result = save();
+    _close(held);
+#else
     fs::permissions(unreadable, fs::perms::none);
     fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add); // so that the other user reaches the install
-    (void)lockOf(fixture);                  // the lock file is there, for a user who may not make it
-    const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
-    const ArtifactForm mine = fixture.load(kEmberLantern);
-
-    const test::ChildRun save = test::runInChild(
-        [&] {
-            if (!test::stopBeingRoot()) {
-                return std::string("cannot stop being root");
-            }
-            const Result<InstallLock> lock =
-                InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
-            if (!lock) {
-                return lock.error().message;
-            }
-            const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), *lock);
-            return outcome ? std::string("saved or met a conflict") : outcome.error().message;
-        },
+    const test::ChildRun asAnotherUser = test::runInChild(
+        [&] { return test::stopBeingRoot() ? save() : std::string("cannot stop being root"); },
         std::chrono::seconds(10));
-    ASSERT_TRUE(save.finished);
-    EXPECT_NE(save.result.find(unreadable.string() + " cannot be opened: Permission denied"),
-              std::string::npos)
-        << save.result;
+    ASSERT_TRUE(asAnotherUser.finished);
+    const std::string result = asAnotherUser.result;
     fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+#endif
+    EXPECT_NE(result.find("local/artifacts/zz Unreadable cannot be opened: "), std::string::npos) << result;
     EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
 }
-#endif
 
 TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
     demo::InstallModel model = demo::demoModel();
