@@ -288,9 +288,9 @@ TEST(StaleSave, AFileReplacedWhileTheSaveWritesIsNotWrittenOverUntilTheLastCheck
     }
 }
 
-// A loose file that cannot be read may hold the artifact: a first save must stop, naming it. On POSIX the file
-// has no permissions (and a child stops being root, whom they do not bind); on Windows another program holds
-// it open without sharing.
+// A loose file that cannot be read may hold the artifact: a first save must stop, naming it. On POSIX the
+// file has no permissions (and a child stops being root, whom they do not bind); on Windows another program
+// holds it open without sharing.
 TEST(StaleSave, ALooseFileThatCannotBeReadStopsAFirstSaveAndNamesIt) {
     const FormFixture fixture;
     const fs::path unreadable = fixture.install() / "local/artifacts/zz Unreadable";
