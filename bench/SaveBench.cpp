@@ -5,6 +5,7 @@
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/DefinitionLayout.h"
 #include "catalogue/Tags.h"
 #include "install/Log.h"
@@ -44,7 +45,7 @@ void saveOverAndOver(benchmark::State& state, const LoadedArtifact& artifact) {
     }
     const Globals globals = artifact.catalogue->globals();
     for (auto _ : state) {
-        const Result<std::string> saved = artifact.form->saveChanges(globals);
+        const Result<std::string> saved = artifact.saveChanges(*form, globals);
         if (!saved) {
             state.SkipWithError(saved.error().message.c_str());
             break;
@@ -88,7 +89,7 @@ public:
         if (!artifact_.form) {
             return;
         }
-        const int file = ::open(artifact_.form->sourcePath().c_str(), O_WRONLY | O_CLOEXEC);
+        const int file = ::open(artifact_.form->loaded().sourcePath().c_str(), O_WRONLY | O_CLOEXEC);
         ready_ = file >= 0 && writeTail(file, shape) && ::fsync(file) == 0;
         if (file >= 0) {
             ::close(file);
@@ -128,7 +129,7 @@ void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, con
         return;
     }
     const Result<Bytes> contents = artifact.form->assembleFile();
-    const std::string target = artifact.form->sourcePath();
+    const std::string target = artifact.form->loaded().sourcePath();
     const auto writeTheTail = [tail](int file) {
         return writeTail(file, *tail);
     };

@@ -1,4 +1,5 @@
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/ModifierPanelForm.h"
 #include "codec/HexDec.h"
 #include "demo/DemoNames.h"
@@ -62,21 +63,21 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
     const Edit edits[] = {
         {{"cannotBeHolstered=on", "vanishesAfterLastCharge=false"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.setCheck(5, CheckState::On);
-             form.setCheck(1, CheckState::Off);
+             form.setCheck(FieldId::cannotBeHolstered, CheckState::On);
+             form.setCheck(FieldId::vanishesAfterLastCharge, CheckState::Off);
          }},
         {{"collection=No Tag", "projectile=" + demo::demoTagId(TagKind::Proj, 40).chars(),
           "monsterOverrideTag=Lamplit Moth"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.referenceBox(Reference::Collection).select(0);
-             form.referenceBox(Reference::Projectile).select(41);
-             form.referenceBox(Reference::MonsterOverrideTag).select(149);
+             form.referenceBox(FieldId::collection).select(0);
+             form.referenceBox(FieldId::projectile).select(41);
+             form.referenceBox(FieldId::monsterOverrideTag).select(149);
          }},
         {{"initialCharges=3", "initialCharges_To=10", "vanishesAfterTimePeriod_Seconds=600"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.setText(Number::InitialCharges, "3");
-             form.setText(Number::InitialChargesTo, "10");
-             form.setText(Number::VanishSeconds, "600");
+             form.setText(FieldId::initialCharges, "3");
+             form.setText(FieldId::initialCharges_To, "10");
+             form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "600");
          }},
         {{"stone=1.5", "confusion=256"},
          [](ArtifactForm&, ModifierPanelForm& panel) {
@@ -85,8 +86,8 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
          }},
         {{"flags.cannotBeHolstered=on", "references.collection=No Tag", "effectModifiers.stone=1.5"},
          [](ArtifactForm& form, ModifierPanelForm& panel) {
-             form.setCheck(5, CheckState::On);
-             form.referenceBox(Reference::Collection).select(0);
+             form.setCheck(FieldId::cannotBeHolstered, CheckState::On);
+             form.referenceBox(FieldId::collection).select(0);
              panel.setText(6, "1.5");
          }},
     };
@@ -101,10 +102,10 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
 
             const test::FormFixture byForm;
             ArtifactForm form = byForm.load(row);
-            ModifierPanelForm panel(form.artifact().modifierData());
+            ModifierPanelForm panel(form.modifierBlock());
             edit.onForm(form, panel);
-            form.artifact().setModifierData(*panel.toBlock());
-            const Result<std::string> saved = form.saveChanges(byForm.globals());
+            form.setModifierBlock(*panel.toBlock());
+            const Result<std::string> saved = saveChanges(form, byForm.globals());
             ASSERT_TRUE(saved) << saved.error().message;
 
             const std::string relative = byForm.globals().relativeToRoot(*saved);
@@ -156,7 +157,7 @@ TEST(ToolSet, AnEditThatChangesNoShownValueWritesNothingAndTakesNoLock) {
     const test::FormFixture forms;
     // Row 0 refers to no monster through 00 00 00 00: "No Tag" shows the same, though a save would write
     // FF FF FF FF. Row 3 is a loose file.
-    const std::string stoneOfRow0 = ModifierPanelForm(forms.load(0).artifact().modifierData()).text(6);
+    const std::string stoneOfRow0 = ModifierPanelForm(forms.load(0).modifierBlock()).text(6);
     const std::vector<std::vector<std::string>> edits = {
         {"#0", "monsterOverrideTag=No Tag", "effectModifiers.stone=" + stoneOfRow0, "cannotBeHolstered=off"},
         {"Mossbound Tome (revised)", "initialCharges=4", "flags.overridesOwnerAttack=on"},

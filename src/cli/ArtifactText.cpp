@@ -57,6 +57,10 @@ std::string_view kindName(FieldKind kind) {
         return "number";
     case FieldKind::ModifierBlock:
         return "modifierBlock";
+    case FieldKind::Flag:
+        return "flag";
+    case FieldKind::Modifier:
+        return "modifier";
     }
     return {};
 }
@@ -71,20 +75,21 @@ OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& sh
                          const Globals& globals) {
     OrderedJson object = entryJson(headerArray.entry, static_cast<std::size_t>(headerArray.row), globals);
     // The fields in the order of the JSON form; a flag, reference or modifier inside its group's object.
-    for (const NamedField& field : allNamedFields()) {
-        const std::string name(field.name);
-        switch (field.kind) {
-        case FieldKind::FlagWord:
-            groupOf(object, field.kind)[name] = shownArtifact.flags[field.index];
+    for (FieldId id : kFormFields) {
+        const Field& named = field(id);
+        const std::string name(named.name);
+        switch (named.kind) {
+        case FieldKind::Flag:
+            groupOf(object, named.kind)[name] = shownArtifact.flags[named.index];
             break;
         case FieldKind::Reference:
-            groupOf(object, field.kind)[name] = latin1ToUtf8(shownArtifact.references[field.index]);
+            groupOf(object, named.kind)[name] = latin1ToUtf8(shownArtifact.references[named.index]);
             break;
         case FieldKind::Number:
-            object[name] = shownArtifact.numbers[field.index];
+            object[name] = shownArtifact.numbers[named.index];
             break;
         default:
-            groupOf(object, field.kind)[name] = shownArtifact.effectModifiers[field.index];
+            groupOf(object, named.kind)[name] = shownArtifact.effectModifiers[named.index];
             break;
         }
     }
@@ -105,20 +110,19 @@ std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& sh
     // one, apart from the others.
     const auto section = [&](std::string_view title, auto&& belongs) {
         out << "\n" << title << "\n";
-        for (const ShownArtifact::FieldText& field : fields) {
-            if (belongs(field.named)) {
-                line(out, field.field, shownLatin1(field.value));
+        for (const ShownArtifact::FieldText& shown : fields) {
+            if (belongs(field(shown.id))) {
+                line(out, shown.field, shownLatin1(shown.value));
             }
         }
     };
-    section("Flags", [](const NamedField& field) { return field.kind == FieldKind::FlagWord; });
-    section("References", [](const NamedField& field) { return field.kind == FieldKind::Reference; });
+    section("Flags", [](const Field& named) { return named.kind == FieldKind::Flag; });
+    section("References", [](const Field& named) { return named.kind == FieldKind::Reference; });
     section("Charges and timer",
-            [](const NamedField& field) { return field.kind == FieldKind::Number && field.editable; });
+            [](const Field& named) { return named.kind == FieldKind::Number && named.editable; });
     section("Not editable",
-            [](const NamedField& field) { return field.kind == FieldKind::Number && !field.editable; });
-    section("Effect modifiers",
-            [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
+            [](const Field& named) { return named.kind == FieldKind::Number && !named.editable; });
+    section("Effect modifiers", [](const Field& named) { return named.kind == FieldKind::Modifier; });
     return out.str();
 }
 

@@ -91,10 +91,10 @@ public:
         if (!form) {
             fail("", "cannot be loaded: " + form.error().message);
         }
-        if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+        if (const std::optional<Error> unknown = form->loaded().unreadableLooseFileMayHoldIt()) {
             fail("", unknown->message);
         }
-        const HeaderArray headerArray = form->headerArray();
+        const HeaderArray headerArray = form->loaded().headerArray();
         const ShownArtifact before = ShownArtifact::of(*form);
         present_ = artifactJson(headerArray, before, globals_);
         imported.edit = std::make_unique<ArtifactEdit>(std::move(*form));
@@ -137,14 +137,14 @@ private:
         if (kIgnored.count(key) != 0) {
             return;
         }
-        const std::optional<NamedField> named = fieldNamed(key);
+        const std::optional<FieldId> named = fieldNamed(key);
         if (ArtifactEdit::isReadOnlyField(key) && present_.contains(key)) {
             if (value != present_[key]) {
                 fail(key, "not editable; it must stay " + present_[key].dump());
             }
             return;
         }
-        if (named && named->kind == FieldKind::Number && key.find('.') == std::string::npos) {
+        if (named && field(*named).kind == FieldKind::Number && key.find('.') == std::string::npos) {
             if (!value.is_number_integer()) {
                 fail(key, "must be a whole number, not a JSON " + typeName(value));
             }
@@ -216,7 +216,7 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
             return failWith(streams, describeRow(*tags, static_cast<std::size_t>(row)) +
                                          " cannot be exported: " + form.error().message);
         }
-        array.push_back(artifactJson(form->headerArray(), ShownArtifact::of(*form), globals));
+        array.push_back(artifactJson(form->loaded().headerArray(), ShownArtifact::of(*form), globals));
     }
     const std::string text = array.dump(2) + "\n";
     if (!output) {

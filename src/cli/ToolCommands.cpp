@@ -81,11 +81,11 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
         }
         return refusal;
     }
-    if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+    if (const std::optional<Error> unknown = form->loaded().unreadableLooseFileMayHoldIt()) {
         return SetRefusal{unknown->message};
     }
     PreparedSet prepared;
-    prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->headerArray().row));
+    prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->loaded().headerArray().row));
     const ShownArtifact before = ShownArtifact::of(*form);
     prepared.edit = std::make_unique<ArtifactEdit>(std::move(*form));
     for (const std::string& assignment : edits) {
@@ -209,21 +209,22 @@ int runShow(const Globals& globals, const std::string& artifact, bool json, bool
     if (bytes) {
         const Result<std::vector<SavedField>> fields = savedFields(*form);
         if (!fields) {
-            return failWith(streams, describeRow(*tags, static_cast<std::size_t>(form->headerArray().row)) +
-                                         " cannot be saved as loaded: " + fields.error().message);
+            return failWith(streams,
+                            describeRow(*tags, static_cast<std::size_t>(form->loaded().headerArray().row)) +
+                                " cannot be saved as loaded: " + fields.error().message);
         }
         if (json) {
             streams.out << savedBytesJson(*fields).dump(2) << "\n";
         } else {
-            streams.out << savedBytesText(form->headerArray(), *fields);
+            streams.out << savedBytesText(form->loaded().headerArray(), *fields);
         }
         return kExitSuccess;
     }
     const ShownArtifact shown = ShownArtifact::of(*form);
     if (json) {
-        streams.out << artifactJson(form->headerArray(), shown, globals).dump(2) << "\n";
+        streams.out << artifactJson(form->loaded().headerArray(), shown, globals).dump(2) << "\n";
     } else {
-        streams.out << artifactText(form->headerArray(), shown, globals);
+        streams.out << artifactText(form->loaded().headerArray(), shown, globals);
     }
     return kExitSuccess;
 }
