@@ -3,30 +3,20 @@
 #include "artifact/NameMatch.h"
 #include "codec/Text.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace ae {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return lower;
-}
-
 std::optional<bool> parseFlag(std::string_view value) {
-    const std::string lower = lowerCase(value);
     for (const char* yes : {"true", "1", "on", "yes"}) {
-        if (lower == yes) {
+        if (sameNameInAnyCase(value, yes)) {
             return true;
         }
     }
     for (const char* no : {"false", "0", "off", "no"}) {
-        if (lower == no) {
+        if (sameNameInAnyCase(value, no)) {
             return false;
         }
     }

@@ -1,26 +1,8 @@
 #include "DefinitionLayout.h"
 
+#include "codec/Text.h"
+
 namespace ae {
-
-namespace {
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
-
-bool sameNameInAnyCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string dottedKey(FieldId id) {
     const Field& named = field(id);

@@ -322,13 +322,9 @@ constexpr std::string_view jsonGroup(FieldKind kind) {
 std::string dottedKey(FieldId id);
 
 // The field of a short name ("cannotBeHolstered") or of its dotted key ("flags.cannotBeHolstered"), in any
-// case (see sameNameInAnyCase); none for any other name, a name under another group's key included. The
+// case (sameNameInAnyCase); none for any other name, a name under another group's key included. The
 // modifier block is found by its name, "effectModifiers", as well.
 std::optional<FieldId> fieldNamed(std::string_view key);
-
-// The one rule by which the names of the project's vocabulary are matched when a person types them (field
-// names, kinds, sources, on and off): the same letters, in any case (ASCII).
-bool sameNameInAnyCase(std::string_view a, std::string_view b);
 
 // The two blocks of a loose artifact file.
 enum class FileBlock { TagHeader, Definition };

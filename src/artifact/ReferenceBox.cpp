@@ -107,7 +107,7 @@ std::string ReferenceBox::selectedTagText() const {
 }
 
 int ReferenceBox::findItemByTagText(std::string_view text) const {
-    if (text == "No Tag") {
+    if (sameNameInAnyCase(text, "No Tag")) {
         return 0;
     }
     if (kind_) {

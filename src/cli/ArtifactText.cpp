@@ -71,9 +71,8 @@ std::string fieldLabel(const FieldRow& row) {
 
 } // namespace
 
-OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
-                         const Globals& globals) {
-    OrderedJson object = entryJson(headerArray.entry, static_cast<std::size_t>(headerArray.row), globals);
+OrderedJson artifactJson(const Tags& tags, std::size_t row, const ShownArtifact& shownArtifact) {
+    OrderedJson object = entryJson(tags, row);
     // The fields in the order of the JSON form; a flag, reference or modifier inside its group's object.
     for (FieldId id : kFormFields) {
         const Field& named = field(id);
@@ -96,15 +95,23 @@ OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& sh
     return object;
 }
 
-std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
-                         const Globals& globals) {
-    const TagEntry& entry = headerArray.entry;
+std::string artifactText(const Tags& tags, std::size_t row, const ShownArtifact& shownArtifact) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
     std::ostringstream out;
     out << escapeControls(shownName(entry)) << " (" << escapeControls(tagIdText(entry)) << ")\n";
-    out << "Row " << headerArray.row << ", "
-        << (entry.isLocal() ? "from the loose file " + escapeControls(shownPath(entry, globals))
-                            : std::string("from the archive \"small install\""))
-        << "\n";
+    const std::string looseFile = entry.isLocal() ? escapeControls(shownPath(entry, tags.globals())) : "";
+    out << "Row " << row << ", ";
+    switch (tags.sourceOf(TagKind::Arti, row)) {
+    case EntrySource::Archive:
+        out << "archive: from the archive \"small install\"\n";
+        break;
+    case EntrySource::Override:
+        out << "override: from the loose file " << looseFile << ", in place of the archive's\n";
+        break;
+    case EntrySource::Added:
+        out << "added: from the loose file " << looseFile << "\n";
+        break;
+    }
     const std::vector<ShownArtifact::FieldText> fields = shownArtifact.fieldTexts();
     // The sections in the order of the JSON form; the numbers that the window does not show come last but
     // one, apart from the others.

@@ -171,7 +171,7 @@ std::optional<TagKind> kindFromArgument(std::string_view argument) {
     for (TagKind kind : kAllTagKinds) {
         std::string name(kindNoun(kind));
         std::replace(name.begin(), name.end(), ' ', '-');
-        if (name == argument) {
+        if (sameNameInAnyCase(name, argument)) {
             return kind;
         }
     }
@@ -188,13 +188,13 @@ int runList(const Globals& globals, bool json, std::optional<TagKind> kind, cons
     if (json) {
         OrderedJson array = OrderedJson::array();
         for (std::size_t row = 0; row < artifacts.size(); ++row) {
-            array.push_back(entryJson(artifacts[row], row, globals));
+            array.push_back(entryJson(*tags, row));
         }
         streams.out << array.dump(2) << "\n";
         return kExitSuccess;
     }
     for (std::size_t row = 0; row < artifacts.size(); ++row) {
-        streams.out << entryLine(artifacts[row], row, globals) << "\n";
+        streams.out << entryLine(*tags, row) << "\n";
     }
     return kExitSuccess;
 }
@@ -221,10 +221,11 @@ int runShow(const Globals& globals, const std::string& artifact, bool json, bool
         return kExitSuccess;
     }
     const ShownArtifact shown = ShownArtifact::of(*form);
+    const auto row = static_cast<std::size_t>(form->loaded().headerArray().row);
     if (json) {
-        streams.out << artifactJson(form->loaded().headerArray(), shown, globals).dump(2) << "\n";
+        streams.out << artifactJson(*tags, row, shown).dump(2) << "\n";
     } else {
-        streams.out << artifactText(form->loaded().headerArray(), shown, globals);
+        streams.out << artifactText(*tags, row, shown);
     }
     return kExitSuccess;
 }
