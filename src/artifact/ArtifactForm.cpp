@@ -92,7 +92,7 @@ std::string ArtifactForm::value<std::string>(FieldId id) const {
 }
 
 template <>
-Bytes ArtifactForm::value<Bytes>(FieldId id) const {
+Bytes ArtifactForm::value<Bytes>([[maybe_unused]] FieldId id) const {
     assert(id == FieldId::effectModifiers);
     return modifierBlock_;
 }
@@ -113,7 +113,7 @@ void ArtifactForm::setValue<std::string>(FieldId id, const std::string& value) {
 }
 
 template <>
-void ArtifactForm::setValue<Bytes>(FieldId id, const Bytes& value) {
+void ArtifactForm::setValue<Bytes>([[maybe_unused]] FieldId id, const Bytes& value) {
     assert(id == FieldId::effectModifiers);
     setModifierBlock(value);
 }

@@ -69,7 +69,7 @@ public:
 
     // The artifact's fields as they were loaded; none before the first load and after a failed one.
     const ArtifactForm* loadedForm() const { return document_ ? &document_->loaded() : nullptr; }
-    // The open artifact with its history; none as for form().
+    // The open artifact with its history; none as for loadedForm().
     ArtifactDocument* document() const { return document_.get(); }
     // The catalogue that the reference boxes list: the install's, as the disk holds it now.
     const Tags& tagHeaders() const { return *tagHeaders_; }
