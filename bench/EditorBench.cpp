@@ -56,7 +56,7 @@ void openArtifacts(benchmark::State& state, bool repaint) {
         }
         next = (next + 1) % open.opens.size();
     }
-    if (open.editor.form() == nullptr) {
+    if (open.editor.loadedForm() == nullptr) {
         state.SkipWithError("the editor did not load the artifact");
     }
 }

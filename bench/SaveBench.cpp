@@ -5,6 +5,7 @@
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/DefinitionLayout.h"
 #include "catalogue/Tags.h"
 #include "install/Log.h"
@@ -20,11 +21,11 @@ namespace ae::bench {
 namespace {
 
 // The demo's added loose artifact, the last row, loaded as the editor loads it.
-struct LoadedArtifact {
+struct SavedArtifact {
     std::shared_ptr<Tags> catalogue;
     std::unique_ptr<ArtifactForm> form;
 
-    explicit LoadedArtifact(const BenchInstall& install = BenchInstall::shared(0))
+    explicit SavedArtifact(const BenchInstall& install = BenchInstall::shared(0))
         : catalogue(std::make_shared<Tags>(install.globals())) {
         catalogue->ReadTagHeaders();
         const std::int32_t row = catalogue->artiHeaderLength() - 1;
@@ -36,7 +37,7 @@ struct LoadedArtifact {
     }
 };
 
-void saveOverAndOver(benchmark::State& state, const LoadedArtifact& artifact) {
+void saveOverAndOver(benchmark::State& state, const SavedArtifact& artifact) {
     Log::setSink([](std::string_view) {});
     if (!artifact.form) {
         state.SkipWithError("cannot load the artifact");
@@ -44,7 +45,7 @@ void saveOverAndOver(benchmark::State& state, const LoadedArtifact& artifact) {
     }
     const Globals globals = artifact.catalogue->globals();
     for (auto _ : state) {
-        const Result<std::string> saved = artifact.form->saveChanges(globals);
+        const Result<std::string> saved = saveChanges(*artifact.form, globals);
         if (!saved) {
             state.SkipWithError(saved.error().message.c_str());
             break;
@@ -54,7 +55,7 @@ void saveOverAndOver(benchmark::State& state, const LoadedArtifact& artifact) {
 }
 
 void BM_SaveChanges(benchmark::State& state) {
-    saveOverAndOver(state, LoadedArtifact());
+    saveOverAndOver(state, SavedArtifact());
 }
 
 constexpr std::uint64_t kMiB = 1 << 20;
@@ -88,7 +89,7 @@ public:
         if (!artifact_.form) {
             return;
         }
-        const int file = ::open(artifact_.form->sourcePath().c_str(), O_WRONLY | O_CLOEXEC);
+        const int file = ::open(artifact_.form->loaded().sourcePath().c_str(), O_WRONLY | O_CLOEXEC);
         ready_ = file >= 0 && writeTail(file, shape) && ::fsync(file) == 0;
         if (file >= 0) {
             ::close(file);
@@ -96,11 +97,11 @@ public:
     }
 
     bool ready() const { return ready_; }
-    const LoadedArtifact& artifact() const { return artifact_; }
+    const SavedArtifact& artifact() const { return artifact_; }
 
 private:
     BenchInstall install_;
-    LoadedArtifact artifact_;
+    SavedArtifact artifact_;
     bool ready_ = false;
 };
 
@@ -122,13 +123,13 @@ void BM_SaveChangesKeepingDenseTail(benchmark::State& state) {
 }
 
 // The bare safe write of the artifact's 232 bytes, and of the tail's runs and holes when there is one.
-void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, const TailShape* tail) {
+void bareSafeWrites(benchmark::State& state, const SavedArtifact& artifact, const TailShape* tail) {
     if (!artifact.form) {
         state.SkipWithError("cannot load the artifact");
         return;
     }
     const Result<Bytes> contents = artifact.form->assembleFile();
-    const std::string target = artifact.form->sourcePath();
+    const std::string target = artifact.form->loaded().sourcePath();
     const auto writeTheTail = [tail](int file) {
         return writeTail(file, *tail);
     };
@@ -141,18 +142,18 @@ void bareSafeWrites(benchmark::State& state, const LoadedArtifact& artifact, con
 }
 
 void BM_BareSafeWrite(benchmark::State& state) {
-    bareSafeWrites(state, LoadedArtifact(), nullptr);
+    bareSafeWrites(state, SavedArtifact(), nullptr);
 }
 
 // The tails' bare writes go to installs of their own, so that the shared one keeps its 232-byte file.
 void BM_BareSafeWriteWithSparseTail(benchmark::State& state) {
     const BenchInstall install(0);
-    bareSafeWrites(state, LoadedArtifact(install), &kSparseTail);
+    bareSafeWrites(state, SavedArtifact(install), &kSparseTail);
 }
 
 void BM_BareSafeWriteWithDenseTail(benchmark::State& state) {
     const BenchInstall install(0);
-    bareSafeWrites(state, LoadedArtifact(install), &kDenseTail);
+    bareSafeWrites(state, SavedArtifact(install), &kDenseTail);
 }
 
 BENCHMARK(BM_SaveChanges)->UseRealTime();

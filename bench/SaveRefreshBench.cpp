@@ -6,6 +6,7 @@
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
 #include "windows/AppController.h"
 #include "windows/LiveCatalogue.h"
@@ -61,7 +62,8 @@ struct ListAndArtifact {
         if (!lock) {
             return lock.error();
         }
-        Result<SaveOutcome> outcome = form->saveChecked(app.tagHeaders().globals(), *lock);
+        Result<SaveOutcome> outcome =
+            saveChecked(*form, SaveExpectation::asLoaded(*form), app.tagHeaders().globals(), *lock);
         if (!outcome) {
             return outcome.error();
         }
@@ -102,11 +104,11 @@ void BM_BareSafeWriteInFolder(benchmark::State& state) {
     const auto row = static_cast<std::int32_t>(install.artifactEntries() / 2);
     ListAndArtifact open(install.globals(), row);
     const Result<Bytes> contents = open.form ? open.form->assembleFile() : Result<Bytes>(Error{"not loaded"});
-    if (!contents || !open.form->loadedFile().isLooseFile()) {
+    if (!contents || !open.form->loaded().file().isLooseFile()) {
         state.SkipWithError("cannot load the artifact");
         return;
     }
-    const std::string target = open.form->loadedFile().path;
+    const std::string target = open.form->loaded().file().path;
     for (auto _ : state) {
         if (!bareSafeWrite(target, *contents)) {
             state.SkipWithError("the bare write failed");

@@ -99,7 +99,7 @@ TEST(Accessibility, TabGoesThroughTheEditorInTheOrderOfItsLayout) {
     ASSERT_GE(visited.size(), references.size());
     EXPECT_EQ(visited.mid(0, references.size()), references) << visited.join(", ").toStdString();
     EXPECT_TRUE(visited.contains("saveChangesButton")) << visited.join(", ").toStdString();
-    EXPECT_LT(visited.indexOf("editBonusEffectModifierButton"), visited.indexOf("saveChangesButton"));
+    EXPECT_LT(visited.indexOf("effectModifiers"), visited.indexOf("saveChangesButton"));
 }
 
 TEST(Accessibility, AControlThatIsIgnoredLooksItAndSaysWhy) {
@@ -121,7 +121,7 @@ TEST(Accessibility, AControlThatIsIgnoredLooksItAndSaysWhy) {
     }
 
     // The panel notes what OK would store for a typed modifier.
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     QLineEdit* stone = session.panelControl<QLineEdit>("stone");
     auto* note = session.panelControl<QLabel>("stoneStoredAs");
     ASSERT_NE(note, nullptr);

@@ -31,7 +31,7 @@ TEST(Arti, EachFlagIsItsBitOfTheFlagWord) {
     for (std::uint16_t word : words) {
         const Arti record = decode(withFlagWord(word));
         for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-            EXPECT_EQ(record.flag(bit), ((word >> bit) & 1U) != 0)
+            EXPECT_EQ(record.flag(flagField(bit)), ((word >> bit) & 1U) != 0)
                 << std::hex << word << " bit " << std::dec << bit;
         }
     }
@@ -110,7 +110,7 @@ TEST(Arti, ModifierBlockIsACopyAndUndecodedBytesChangeNothing) {
     const Arti again = decode(other);
     const Arti first = decode(demo::artifactDefinition(values));
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        EXPECT_EQ(again.flag(bit), first.flag(bit));
+        EXPECT_EQ(again.flag(flagField(bit)), first.flag(flagField(bit)));
     }
     EXPECT_EQ(again.modifierData(), record.modifierData());
     EXPECT_EQ(again.collection(), first.collection());

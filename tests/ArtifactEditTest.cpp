@@ -13,7 +13,7 @@ using Failure = ArtifactEdit::Failure;
 TEST(ArtifactEdit, FlagsTakeTheUsualWordsForOnAndOff) {
     const test::FormFixture fixture;
     ArtifactEdit edit(fixture.load(0));
-    const std::size_t holstered = 5;
+    const FieldId holstered = FieldId::cannotBeHolstered;
     for (const char* on : {"true", "TRUE", "1", "on", "Yes"}) {
         edit.set("cannotBeHolstered", "false");
         ASSERT_FALSE(edit.set("cannotBeHolstered", on)) << on;
@@ -39,18 +39,18 @@ TEST(ArtifactEdit, ReferencesByNoTagTagIdOrName) {
     model.tags(TagKind::Arti)[0].data = demo::artifactDefinition(values);
     const test::FormFixture fixture(model);
     ArtifactEdit edit(fixture.load(0));
-    const auto selected = [&](Reference reference) {
+    const auto selected = [&](FieldId reference) {
         return edit.form().referenceBox(reference).selectedIndex();
     };
 
     EXPECT_FALSE(edit.set("collection", demo::demoTagId(TagKind::Coll, 12).chars()));
-    EXPECT_EQ(selected(Reference::Collection), 13);
+    EXPECT_EQ(selected(FieldId::collection), 13);
     EXPECT_FALSE(edit.set("collection", "No Tag"));
-    EXPECT_EQ(selected(Reference::Collection), 0);
+    EXPECT_EQ(selected(FieldId::collection), 0);
     EXPECT_FALSE(edit.set("monsterOverrideTag", "Lamplit Moth"));
-    EXPECT_EQ(selected(Reference::MonsterOverrideTag), 149);
+    EXPECT_EQ(selected(FieldId::monsterOverrideTag), 149);
     EXPECT_FALSE(edit.set("projectile", "Pointe caf\xE9"));
-    EXPECT_EQ(selected(Reference::Projectile), 1);
+    EXPECT_EQ(selected(FieldId::projectile), 1);
 
     const auto ambiguous = edit.set("monsterRestrictionTag", model.tags(TagKind::Mons)[4].name);
     ASSERT_TRUE(ambiguous);
@@ -64,7 +64,7 @@ TEST(ArtifactEdit, ReferencesByNoTagTagIdOrName) {
     // The present value may stay, though the catalogue lacks it.
     EXPECT_FALSE(edit.set("specialAbility", "No Tag"));
     EXPECT_FALSE(edit.set("specialAbility", "gone"));
-    EXPECT_EQ(selected(Reference::SpecialAbility), 311);
+    EXPECT_EQ(selected(FieldId::specialAbility), 311);
 }
 
 TEST(ArtifactEdit, UnknownAndReadOnlyFields) {
@@ -75,7 +75,7 @@ TEST(ArtifactEdit, UnknownAndReadOnlyFields) {
         ASSERT_TRUE(refused) << field;
         EXPECT_EQ(refused->failure, Failure::NotEditable);
     }
-    for (const char* field : {"bogus", "Stone", "inventorySequence", "row", ""}) {
+    for (const char* field : {"bogus", "Stones", "inventorySequence", "row", "", "effectModifiers"}) {
         const auto refused = edit.set(field, "1");
         ASSERT_TRUE(refused) << field;
         EXPECT_EQ(refused->failure, Failure::UnknownField);

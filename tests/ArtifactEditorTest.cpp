@@ -85,7 +85,7 @@ TEST(ArtifactEditor, EditsInEveryKindOfControlSaveTheBytesThatTheFormBuildsForTh
     EditorSession::retype(session.editorControl<QLineEdit>("initialCharges_To"), "9");
     EditorSession::retype(session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds"), "120");
 
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     ASSERT_TRUE(session.panelWindow()->isVisible());
     EXPECT_EQ(session.panelControl<QLineEdit>("kineticDamage")->text(), "1.066667");
     EditorSession::retype(session.panelControl<QLineEdit>("kineticDamage"), "1.5");
@@ -100,16 +100,16 @@ TEST(ArtifactEditor, EditsInEveryKindOfControlSaveTheBytesThatTheFormBuildsForTh
     EXPECT_FALSE(window.isVisible());
 
     ArtifactForm expected = session.fixture().load(kEmberLantern);
-    expected.setCheck(1, CheckState::On);  // vanishesAfterLastCharge
-    expected.setCheck(12, CheckState::On); // slowsMonsterSpeed
-    expected.referenceBox(Reference::MonsterRestrictionTag).select(6);
-    expected.referenceBox(Reference::Projectile).select(projectileEntry + 1);
-    expected.setText(Number::InitialCharges, "7");
-    expected.setText(Number::InitialChargesTo, "9");
-    expected.setText(Number::VanishSeconds, "120");
-    ModifierPanelForm panel(expected.artifact().modifierData());
+    expected.setCheck(FieldId::vanishesAfterLastCharge, CheckState::On); // vanishesAfterLastCharge
+    expected.setCheck(FieldId::slowsMonsterSpeed, CheckState::On);       // slowsMonsterSpeed
+    expected.referenceBox(FieldId::monsterRestrictionTag).select(6);
+    expected.referenceBox(FieldId::projectile).select(projectileEntry + 1);
+    expected.setText(FieldId::initialCharges, "7");
+    expected.setText(FieldId::initialCharges_To, "9");
+    expected.setText(FieldId::vanishesAfterTimePeriod_Seconds, "120");
+    ModifierPanelForm panel(expected.modifierBlock());
     panel.setText(1, "1.5");
-    expected.artifact().setModifierData(*panel.toBlock());
+    expected.setModifierBlock(*panel.toBlock());
     const Bytes written = test::readFile(session / kEmberLanternFile);
     EXPECT_EQ(written, *expected.assembleFile());
     // A few of those bytes by hand: the flags, the charges (7 and a count of 3), kinetic 1.5 as 01 7F.
@@ -180,8 +180,8 @@ TEST(ArtifactEditor, LeavingABoxWithAPartOfOneNamePicksThatItem) {
 TEST(ArtifactEditor, CancelInThePanelSendsNothingAndTheNextOpenShowsTheArtifactsValues) {
     EditorSession session;
     session.open(kEmberLantern);
-    const Bytes block = session.editor().form()->artifact().modifierData();
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    const Bytes block = session.editor().loadedForm()->modifierBlock();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     QWidget* panel = session.panelWindow();
     EditorSession::retype(session.panelControl<QLineEdit>("stone"), "9");
     panel->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
@@ -189,7 +189,7 @@ TEST(ArtifactEditor, CancelInThePanelSendsNothingAndTheNextOpenShowsTheArtifacts
     EXPECT_TRUE(session.modifierPosts.empty());
     EXPECT_FALSE(session.editorWindow().isWindowModified());
 
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     EXPECT_EQ(session.panelWindow(), panel); // the same panel, built once
     EXPECT_EQ(session.panelControl<QLineEdit>("stone")->text(), "2.4");
     // OK without an edit gives the block back unchanged.
@@ -201,7 +201,7 @@ TEST(ArtifactEditor, CancelInThePanelSendsNothingAndTheNextOpenShowsTheArtifacts
 TEST(ArtifactEditor, OkRefusesATextThatIsNotAModifierAndStaysOpen) {
     EditorSession session;
     session.open(kEmberLantern);
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     EditorSession::retype(session.panelControl<QLineEdit>("gasDamage"), "257");
     clickOk(*session.panelWindow());
     ASSERT_EQ(session.notices.size(), 1u);
@@ -215,7 +215,7 @@ TEST(ArtifactEditor, OkRefusesATextThatIsNotAModifierAndStaysOpen) {
 TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
     EditorSession session;
     session.open(kEmberLantern);
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     EditorSession::retype(session.panelControl<QLineEdit>("stone"), "9");
     session.answers = {QMessageBox::Discard}; // the typed value, which OK has not taken
     session.open(kLanternOfHours);
@@ -223,8 +223,8 @@ TEST(ArtifactEditor, ThePanelClosesWithoutSendingWhenAnotherArtifactIsLoaded) {
     EXPECT_EQ(session.questions[0].title, "Effect Modifiers Not Applied");
     EXPECT_FALSE(session.panelWindow()->isVisible());
     EXPECT_TRUE(session.modifierPosts.empty());
-    EXPECT_EQ(session.editor().form()->artifact().modifierData(),
-              session.fixture().load(kLanternOfHours).artifact().modifierData());
+    EXPECT_EQ(session.editor().loadedForm()->modifierBlock(),
+              session.fixture().load(kLanternOfHours).modifierBlock());
     EXPECT_FALSE(session.editorWindow().isWindowModified());
 }
 
@@ -286,7 +286,7 @@ TEST(ArtifactEditor, ALoadThatFailsSaysWhyAndShowsNoArtifact) {
     EXPECT_TRUE(session.notices[0].details.startsWith(QString::fromStdString(file.string())))
         << session.notices[0].details.toStdString();
     EXPECT_FALSE(session.editorWindow().isVisible());
-    EXPECT_EQ(session.editor().form(), nullptr);
+    EXPECT_EQ(session.editor().loadedForm(), nullptr);
 
     session.open(kEmberLantern); // the editor still serves
     EXPECT_TRUE(session.editorWindow().isVisible());
@@ -599,7 +599,7 @@ TEST(ArchivesAreReadOnly, AnEditorSessionLeavesThemAsTheyWere) {
     // An archive artifact: an edit, the panel, a save.
     session.open(kEmberLantern);
     session.editorControl<QCheckBox>("cannotBeDiscarded")->click();
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     EditorSession::retype(session.panelControl<QLineEdit>("stone"), "2.5");
     clickOk(*session.panelWindow());
     session.editorControl<QPushButton>("saveChangesButton")->click();

@@ -42,9 +42,8 @@ demo::ArtifactValues sampleValues() {
     return values;
 }
 
-std::size_t bitOf(std::string_view flagName) {
-    return static_cast<std::size_t>(std::find(kFlagNames.begin(), kFlagNames.end(), flagName) -
-                                    kFlagNames.begin());
+FieldId flagNamed(std::string_view flagName) {
+    return *fieldNamed(flagName);
 }
 
 Bytes bytesOf(const std::string& text) {
@@ -56,32 +55,33 @@ TEST(ArtifactForm, LoadsAnArchiveArtifactAsTheWindowShowsIt) {
     const FormFixture fixture(model);
     const ArtifactForm form = fixture.load(0);
 
-    EXPECT_EQ(form.ArtiHeadData(), demo::archiveHeaderBlock(model, TagKind::Arti, 0));
-    EXPECT_EQ(form.ArtiMainData(), model.tags(TagKind::Arti)[0].data);
-    EXPECT_EQ(form.sourcePath(), fixture.globals().SMALL_INSTALL_PATH());
-    EXPECT_EQ(form.windowTitle(), "Ember Lantern (aaaa)");
+    EXPECT_EQ(form.loaded().ArtiHeadData(), demo::archiveHeaderBlock(model, TagKind::Arti, 0));
+    EXPECT_EQ(form.loaded().ArtiMainData(), model.tags(TagKind::Arti)[0].data);
+    EXPECT_EQ(form.loaded().sourcePath(), fixture.globals().SMALL_INSTALL_PATH());
+    EXPECT_EQ(form.loaded().windowTitle(), "Ember Lantern (aaaa)");
 
-    EXPECT_EQ(form.referenceBox(Reference::Collection).selectedIndex(), 6);
-    EXPECT_EQ(form.referenceBox(Reference::Collection).itemText(6), demo::demoTagName(TagKind::Coll, 5));
-    EXPECT_EQ(form.referenceBox(Reference::Collection).itemText(1), "Amber Keep Restored"); // the loose copy
-    EXPECT_EQ(form.referenceBox(Reference::MonsterRestrictionTag).selectedIndex(), 8);
-    EXPECT_EQ(form.referenceBox(Reference::MonsterOverrideTag).selectedIndex(), 0);
-    EXPECT_EQ(form.referenceBox(Reference::Projectile).selectedIndex(), 597);
-    EXPECT_EQ(form.referenceBox(Reference::SpecialAbility).selectedIndex(), 0);
-    EXPECT_EQ(form.referenceBox(Reference::Collection).itemCount(), 425);
-    EXPECT_EQ(form.referenceBox(Reference::MonsterOverrideTag).itemCount(), 150); // 148 + the loose monster
-    EXPECT_EQ(form.referenceBox(Reference::MonsterOverrideTag).itemText(149), "Lamplit Moth");
-    EXPECT_EQ(form.referenceBox(Reference::Projectile).itemCount(), 598);
-    EXPECT_EQ(form.referenceBox(Reference::SpecialAbility).itemCount(), 311);
+    EXPECT_EQ(form.referenceBox(FieldId::collection).selectedIndex(), 6);
+    EXPECT_EQ(form.referenceBox(FieldId::collection).itemText(6), demo::demoTagName(TagKind::Coll, 5));
+    EXPECT_EQ(form.referenceBox(FieldId::collection).itemText(1), "Amber Keep Restored"); // the loose copy
+    EXPECT_EQ(form.referenceBox(FieldId::monsterRestrictionTag).selectedIndex(), 8);
+    EXPECT_EQ(form.referenceBox(FieldId::monsterOverrideTag).selectedIndex(), 0);
+    EXPECT_EQ(form.referenceBox(FieldId::projectile).selectedIndex(), 597);
+    EXPECT_EQ(form.referenceBox(FieldId::specialAbility).selectedIndex(), 0);
+    EXPECT_EQ(form.referenceBox(FieldId::collection).itemCount(), 425);
+    EXPECT_EQ(form.referenceBox(FieldId::monsterOverrideTag).itemCount(), 150); // 148 + the loose monster
+    EXPECT_EQ(form.referenceBox(FieldId::monsterOverrideTag).itemText(149), "Lamplit Moth");
+    EXPECT_EQ(form.referenceBox(FieldId::projectile).itemCount(), 598);
+    EXPECT_EQ(form.referenceBox(FieldId::specialAbility).itemCount(), 311);
     EXPECT_EQ(form.inventorySequence().itemCount(), 1);
     EXPECT_EQ(form.inventorySequence().itemText(0), "No Tag");
 
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        EXPECT_EQ(form.check(bit), ((0x0A63 >> bit) & 1) != 0 ? CheckState::On : CheckState::Off) << bit;
+        EXPECT_EQ(form.check(flagField(bit)), ((0x0A63 >> bit) & 1) != 0 ? CheckState::On : CheckState::Off)
+            << bit;
     }
-    EXPECT_EQ(form.text(Number::InitialCharges), "5");
-    EXPECT_EQ(form.text(Number::InitialChargesTo), "7");
-    EXPECT_EQ(form.text(Number::VanishSeconds), "90");
+    EXPECT_EQ(form.text(FieldId::initialCharges), "5");
+    EXPECT_EQ(form.text(FieldId::initialCharges_To), "7");
+    EXPECT_EQ(form.text(FieldId::vanishesAfterTimePeriod_Seconds), "90");
 }
 
 TEST(ArtifactForm, TheLastChargeFieldShowsTheEndOfTheRange) {
@@ -98,8 +98,8 @@ TEST(ArtifactForm, TheLastChargeFieldShowsTheEndOfTheRange) {
         values.initialChargeCount = c.count;
         const FormFixture fixture(modelWithFirstArtifact(values));
         const ArtifactForm form = fixture.load(0);
-        EXPECT_EQ(form.text(Number::InitialCharges), std::to_string(c.first));
-        EXPECT_EQ(form.text(Number::InitialChargesTo), c.shown);
+        EXPECT_EQ(form.text(FieldId::initialCharges), std::to_string(c.first));
+        EXPECT_EQ(form.text(FieldId::initialCharges_To), c.shown);
     }
 }
 
@@ -113,10 +113,10 @@ TEST(ArtifactForm, LoadsALooseArtifactFromItsOwnFile) {
     headerArray.row = 17; // a loose artifact is read from its file, whatever its row
     const Result<ArtifactForm> form = ArtifactForm::load(headerArray, fixture.catalogue(), fixture.globals());
     ASSERT_TRUE(form) << form.error().message;
-    EXPECT_EQ(form->ArtiHeadData(), Bytes(contents.begin(), contents.begin() + 64));
-    EXPECT_EQ(form->ArtiMainData(), Bytes(contents.begin() + 64, contents.begin() + 232));
-    EXPECT_EQ(form->windowTitle(), "Mossbound Tome (revised) (aaad)");
-    EXPECT_EQ(form->text(Number::InitialChargesTo), "9");
+    EXPECT_EQ(form->loaded().ArtiHeadData(), Bytes(contents.begin(), contents.begin() + 64));
+    EXPECT_EQ(form->loaded().ArtiMainData(), Bytes(contents.begin() + 64, contents.begin() + 232));
+    EXPECT_EQ(form->loaded().windowTitle(), "Mossbound Tome (revised) (aaad)");
+    EXPECT_EQ(form->text(FieldId::initialCharges_To), "9");
 }
 
 TEST(ArtifactForm, AReferenceTheCatalogueLacksKeepsAnItemOfItsOwn) {
@@ -128,11 +128,11 @@ TEST(ArtifactForm, AReferenceTheCatalogueLacksKeepsAnItemOfItsOwn) {
     const FormFixture fixture(model);
     ArtifactForm form = fixture.load(0);
 
-    ReferenceBox& projectile = form.referenceBox(Reference::Projectile);
+    ReferenceBox& projectile = form.referenceBox(FieldId::projectile);
     EXPECT_EQ(projectile.itemCount(), 599);
     EXPECT_EQ(projectile.selectedIndex(), 598);
     EXPECT_EQ(projectile.itemText(598), "zzzz (not in the catalogue)");
-    EXPECT_EQ(form.referenceBox(Reference::Collection).selectedIndex(), 4); // the first of the two
+    EXPECT_EQ(form.referenceBox(FieldId::collection).selectedIndex(), 4); // the first of the two
     Bytes saved = *form.assembleFile();
     EXPECT_EQ(Bytes(saved.begin() + 64 + 28, saved.begin() + 64 + 32), bytesOf("zzzz"));
 
@@ -214,25 +214,25 @@ TEST(ArtifactForm, SaveAssemblesTheEighteenPieces) {
     const FormFixture fixture(model);
     ArtifactForm form = fixture.load(0);
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        form.setCheck(bit, CheckState::Off);
+        form.setCheck(flagField(bit), CheckState::Off);
     }
-    form.setCheck(bitOf("slowsMonsterSpeed"), CheckState::On);
-    form.setCheck(bitOf("cannotBeHolstered"), CheckState::On);
-    form.setCheck(bitOf("remembersChargeCount"), CheckState::On);
-    form.setCheck(bitOf("notDroppedOnDeath"), CheckState::Mixed);  // counts as off
-    form.referenceBox(Reference::MonsterRestrictionTag).select(3); // monster entry 2
-    form.referenceBox(Reference::Collection).select(0);
-    form.referenceBox(Reference::Projectile).select(11);          // projectile entry 10
-    form.referenceBox(Reference::SpecialAbility).select(310);     // string list entry 309
-    form.referenceBox(Reference::MonsterOverrideTag).select(149); // the loose monster
-    form.setText(Number::InitialCharges, "12");
-    form.setText(Number::InitialChargesTo, "20");
-    form.setText(Number::VanishSeconds, " 0300 ");
+    form.setCheck(flagNamed("slowsMonsterSpeed"), CheckState::On);
+    form.setCheck(flagNamed("cannotBeHolstered"), CheckState::On);
+    form.setCheck(flagNamed("remembersChargeCount"), CheckState::On);
+    form.setCheck(flagNamed("notDroppedOnDeath"), CheckState::Mixed); // counts as off
+    form.referenceBox(FieldId::monsterRestrictionTag).select(3);      // monster entry 2
+    form.referenceBox(FieldId::collection).select(0);
+    form.referenceBox(FieldId::projectile).select(11);          // projectile entry 10
+    form.referenceBox(FieldId::specialAbility).select(310);     // string list entry 309
+    form.referenceBox(FieldId::monsterOverrideTag).select(149); // the loose monster
+    form.setText(FieldId::initialCharges, "12");
+    form.setText(FieldId::initialCharges_To, "20");
+    form.setText(FieldId::vanishesAfterTimePeriod_Seconds, " 0300 ");
     Bytes modifiers(18);
     for (std::size_t i = 0; i < 18; ++i) {
         modifiers[i] = static_cast<std::uint8_t>(0xC0 + i);
     }
-    form.artifact().setModifierData(modifiers);
+    form.setModifierBlock(modifiers);
 
     const Bytes& read = model.tags(TagKind::Arti)[0].data;
     const auto id = [](TagKind kind, std::size_t index) {
@@ -286,10 +286,10 @@ TEST(ArtifactForm, FlagWordFromTheCheckBoxes) {
         const FormFixture fixture(modelWithFirstArtifact(values));
         ArtifactForm form = fixture.load(0);
         for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-            form.setCheck(bit, CheckState::Off);
+            form.setCheck(flagField(bit), CheckState::Off);
         }
         for (const char* name : c.on) {
-            form.setCheck(bitOf(name), CheckState::On);
+            form.setCheck(flagNamed(name), CheckState::On);
         }
         const Bytes saved = *form.assembleFile();
         EXPECT_EQ(readBig16(saved, 66), c.savedWord) << std::hex << c.savedWord;
@@ -297,7 +297,7 @@ TEST(ArtifactForm, FlagWordFromTheCheckBoxes) {
     const FormFixture fixture(modelWithFirstArtifact(sampleValues()));
     ArtifactForm all = fixture.load(0);
     for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        all.setCheck(bit, CheckState::On);
+        all.setCheck(flagField(bit), CheckState::On);
     }
     EXPECT_EQ(readBig16(*all.assembleFile(), 66), 0xFFFF); // all fifteen, and the kept bit 15
 }
@@ -335,9 +335,9 @@ TEST(ArtifactForm, ChargeCountsAndNumberFields) {
     const FormFixture fixture(modelWithFirstArtifact(sampleValues()));
     for (const Case& c : cases) {
         ArtifactForm form = fixture.load(0);
-        form.setText(Number::InitialCharges, c.first);
-        form.setText(Number::InitialChargesTo, c.last);
-        form.setText(Number::VanishSeconds, c.seconds);
+        form.setText(FieldId::initialCharges, c.first);
+        form.setText(FieldId::initialCharges_To, c.last);
+        form.setText(FieldId::vanishesAfterTimePeriod_Seconds, c.seconds);
         const Result<Bytes> saved = form.assembleFile();
         ASSERT_EQ(saved.ok(), c.accepted) << c.first << " " << c.last << " " << c.seconds;
         if (c.accepted) {
@@ -356,8 +356,9 @@ TEST(ArtifactForm, SavingWithoutAChangeGivesBackTheBytesRead) {
     const FormFixture fixture;
     for (std::int32_t row = 0; row < fixture.catalogue()->artiHeaderLength(); ++row) {
         const ArtifactForm form = fixture.load(row);
-        Bytes expected = form.ArtiHeadData();
-        expected.insert(expected.end(), form.ArtiMainData().begin(), form.ArtiMainData().end());
+        Bytes expected = form.loaded().ArtiHeadData();
+        expected.insert(expected.end(), form.loaded().ArtiMainData().begin(),
+                        form.loaded().ArtiMainData().end());
         // What is meant to change: a no-tag reference of 00 00 00 00 is written as FF FF FF FF ...
         for (const std::size_t at : {68u, 80u, 92u, 212u, 216u}) { // the five references in the file
             if (readBig32(expected, at) == 0) {

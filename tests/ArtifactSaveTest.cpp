@@ -1,3 +1,5 @@
+#include "artifact/ArtifactSave.h"
+
 #include "artifact/ArtifactForm.h"
 #include "artifact/LeftoverTemporaries.h"
 #include "artifact/SafeFileName.h"
@@ -43,7 +45,7 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     FormFixture fixture;
     const ArtifactForm form = fixture.load(0);
     test::LogCapture log;
-    const Result<std::string> saved = form.saveChanges(fixture.globals());
+    const Result<std::string> saved = saveChanges(form, fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_EQ(*saved, fixture.globals().LOCAL() + "/artifacts/Ember Lantern");
     EXPECT_EQ(test::readFile(*saved), *form.assembleFile());
@@ -55,10 +57,10 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     EXPECT_TRUE(entry.isLocal());
     EXPECT_EQ(entry.path(), *saved);
     // Its header is the archive's block, unchanged, so the catalogue reads the same name and TagId.
-    EXPECT_EQ(fixture.load(0).ArtiHeadData(), form.ArtiHeadData());
+    EXPECT_EQ(fixture.load(0).loaded().ArtiHeadData(), form.loaded().ArtiHeadData());
     // The form loaded before that save expected no loose file: saving it again would write over one that it
     // never saw, so it is refused, and the file keeps what the first save wrote.
-    const Result<std::string> again = form.saveChanges(fixture.globals());
+    const Result<std::string> again = saveChanges(form, fixture.globals());
     ASSERT_FALSE(again);
     EXPECT_NE(again.error().message.find("local/artifacts/Ember Lantern was changed by another program"),
               std::string::npos)
@@ -78,8 +80,8 @@ TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     ArtifactForm form = fixture.load(31);
-    form.setText(Number::VanishSeconds, "77");
-    ASSERT_TRUE(form.saveChanges(fixture.globals()));
+    form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "77");
+    ASSERT_TRUE(saveChanges(form, fixture.globals()));
     const Bytes written = test::readFile(file);
     ASSERT_EQ(written.size(), 237u);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 232), *form.assembleFile());
@@ -93,7 +95,7 @@ TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
 TEST(ArtifactSave, MissingFoldersAreMade) {
     demo::InstallModel model = test::archivesOnlyModel();
     const FormFixture fixture(model);
-    const Result<std::string> saved = fixture.load(4).saveChanges(fixture.globals());
+    const Result<std::string> saved = saveChanges(fixture.load(4), fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_EQ(fs::file_size(*saved), 232u);
 }
@@ -144,7 +146,7 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
     test::writeFile(folder / "Ember Lantern", other);
     const ArtifactForm form = fixture.load(0);
 
-    const Result<std::string> first = form.saveChanges(fixture.globals());
+    const Result<std::string> first = saveChanges(form, fixture.globals());
     ASSERT_TRUE(first) << first.error().message;
     EXPECT_EQ(fs::path(*first).filename(), "Ember Lantern (aaaa)");
     EXPECT_EQ(test::readFile(folder / "Ember Lantern"), other);
@@ -152,7 +154,7 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
     fs::remove(*first);
     fs::create_directory(folder / "Ember Lantern (aaaa)");
     test::writeFile(folder / "Ember Lantern (aaaa) 2", Bytes(43, 'a')); // too short to be this artifact
-    const Result<std::string> next = form.saveChanges(fixture.globals());
+    const Result<std::string> next = saveChanges(form, fixture.globals());
     ASSERT_TRUE(next);
     EXPECT_EQ(fs::path(*next).filename(), "Ember Lantern (aaaa) 3");
 }
@@ -169,8 +171,8 @@ TEST(ArtifactSave, ALinkedLooseFileIsReplacedThroughTheLink) {
     fixture.rereadCatalogue();
 
     ArtifactForm form = fixture.load(31);
-    form.setText(Number::VanishSeconds, "4321");
-    const Result<std::string> saved = form.saveChanges(fixture.globals());
+    form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
+    const Result<std::string> saved = saveChanges(form, fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_TRUE(fs::is_symlink(folder / "Lantern of Small Hours"));
     EXPECT_EQ(readBig16(test::readFile(real), 114), 4321);
@@ -345,7 +347,7 @@ TEST(SaveOwners, AsRootAReplacedFileKeepsItsOwnerAndANewOneTakesItsFolders) {
         const fs::path file = fixture.install() / "local/artifacts/Lantern of Small Hours";
         changeOwner(file, other);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        const Result<std::string> saved = fixture.load(31).saveChanges(fixture.globals());
+        const Result<std::string> saved = saveChanges(fixture.load(31), fixture.globals());
         ASSERT_TRUE(saved) << saved.error().message;
         EXPECT_EQ(describe(ownerOf(file)), describe(other));
         EXPECT_EQ(fs::status(file).permissions(),
@@ -355,7 +357,7 @@ TEST(SaveOwners, AsRootAReplacedFileKeepsItsOwnerAndANewOneTakesItsFolders) {
         SCOPED_TRACE("a first save into an install that has no local folder yet");
         const FormFixture fixture(test::archivesOnlyModel());
         changeOwner(fixture.install() / "", other);
-        const Result<std::string> saved = fixture.load(0).saveChanges(fixture.globals());
+        const Result<std::string> saved = saveChanges(fixture.load(0), fixture.globals());
         ASSERT_TRUE(saved) << saved.error().message;
         for (const fs::path& made :
              {fixture.install() / "local", fixture.install() / "local/artifacts", fs::path(*saved)}) {
@@ -390,7 +392,7 @@ TEST(SaveOwners, AUserKeepsTheOldFilesGroupWhenAMemberOfIt) {
         }
         changeOwner(file, {kOtherUser, kOtherGroup});
         ArtifactForm form = fixture.load(31);
-        form.setText(Number::VanishSeconds, "99");
+        form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "99");
 
         const test::ChildRun save = test::runInChild(
             [&]() -> std::string {
@@ -399,7 +401,7 @@ TEST(SaveOwners, AUserKeepsTheOldFilesGroupWhenAMemberOfIt) {
                     return "cannot become the saver";
                 }
                 test::LogCapture quiet;
-                const Result<std::string> saved = form.saveChanges(fixture.globals());
+                const Result<std::string> saved = saveChanges(form, fixture.globals());
                 return saved ? "saved" : saved.error().message;
             },
             std::chrono::seconds(10));

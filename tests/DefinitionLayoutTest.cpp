@@ -60,6 +60,8 @@ TEST(DefinitionLayout, FieldsLieWhereTheSavedFileHasThem) {
         {"slashingDamage", 116, 2, 0},
         {"stone", 128, 2, 0},
         {"effectModifiers.stone", 128, 2, 0},
+        {"Stone", 128, 2, 0}, // in any case, as every name of a field
+        {"EFFECTMODIFIERS.stone", 128, 2, 0},
         {"confusion", 132, 2, 0},
         {"specialAbility", 212, 4, 0},
         {"monsterOverrideTag", 216, 4, 0},
@@ -68,7 +70,7 @@ TEST(DefinitionLayout, FieldsLieWhereTheSavedFileHasThem) {
         EXPECT_EQ(looseFileRangeOf(c.name), (FileRange{c.offset, c.width, c.flagMask})) << c.name;
     }
     for (std::string_view unknown : {"", "bogus", "flags.collection", "references.stone", ".initialCharges",
-                                     "effectModifiers.flags", "Stone"}) {
+                                     "effectModifiers.flags", "effectModifiers.effectModifiers"}) {
         EXPECT_FALSE(looseFileRangeOf(unknown)) << unknown;
     }
 }
@@ -92,22 +94,22 @@ TEST(DefinitionLayout, TheUndecodedBytesAreTheOnesThatNoFieldShows) {
 }
 
 TEST(DefinitionLayout, ReferencesNameTheirKindsAndOnlyTheWindowsFieldsAreEditable) {
-    EXPECT_EQ(referenceField(Reference::Collection).kind, TagKind::Coll);
-    EXPECT_EQ(referenceField(Reference::MonsterRestrictionTag).kind, TagKind::Mons);
-    EXPECT_EQ(referenceField(Reference::MonsterOverrideTag).kind, TagKind::Mons);
-    EXPECT_EQ(referenceField(Reference::Projectile).kind, TagKind::Proj);
-    EXPECT_EQ(referenceField(Reference::SpecialAbility).kind, TagKind::Stli);
+    EXPECT_EQ(field(FieldId::collection).refersTo, TagKind::Coll);
+    EXPECT_EQ(field(FieldId::monsterRestrictionTag).refersTo, TagKind::Mons);
+    EXPECT_EQ(field(FieldId::monsterOverrideTag).refersTo, TagKind::Mons);
+    EXPECT_EQ(field(FieldId::projectile).refersTo, TagKind::Proj);
+    EXPECT_EQ(field(FieldId::specialAbility).refersTo, TagKind::Stli);
     std::vector<std::string_view> readOnly;
-    for (const NamedField& field : allNamedFields()) {
-        if (!field.editable) {
-            readOnly.push_back(field.name);
+    for (const Field& named : kFields) {
+        if (!named.editable) {
+            readOnly.push_back(named.name);
         }
     }
     EXPECT_EQ(readOnly, (std::vector<std::string_view>{"specializationRestriction", "inventory"}));
-    EXPECT_EQ(fieldNamed("flags.cannotBeHolstered")->dottedKey(), "flags.cannotBeHolstered");
-    EXPECT_EQ(fieldNamed("projectile")->dottedKey(), "references.projectile");
-    EXPECT_EQ(fieldNamed("initialCharges")->dottedKey(), "initialCharges");
-    EXPECT_EQ(fieldNamed("effectModifiers.confusion")->index, 8u);
+    EXPECT_EQ(dottedKey(*fieldNamed("flags.cannotBeHolstered")), "flags.cannotBeHolstered");
+    EXPECT_EQ(dottedKey(*fieldNamed("projectile")), "references.projectile");
+    EXPECT_EQ(dottedKey(*fieldNamed("initialCharges")), "initialCharges");
+    EXPECT_EQ(field(*fieldNamed("effectModifiers.confusion")).index, 8u);
 }
 
 // The decoding of a definition, written out here byte by byte, for comparing with the record's.
@@ -158,10 +160,11 @@ TEST(DefinitionLayout, DecodingThroughTheTableMatchesAByteByByteDecoding) {
         const Result<Arti> record = Arti::initWithData(definition, entry);
         ASSERT_TRUE(record);
         for (unsigned bit = 0; bit < 15; ++bit) {
-            ASSERT_EQ(record->flag(bit), ((expected.flagWord >> bit) & 1U) != 0) << round << " bit " << bit;
+            ASSERT_EQ(record->flag(flagField(bit)), ((expected.flagWord >> bit) & 1U) != 0)
+                << round << " bit " << bit;
         }
         for (std::size_t i = 0; i < 5; ++i) {
-            ASSERT_EQ(record->reference(static_cast<Reference>(i)), noTagRule(expected.references[i]))
+            ASSERT_EQ(record->reference(kReferenceFields[i]), noTagRule(expected.references[i]))
                 << round << " reference " << i;
         }
         EXPECT_EQ(static_cast<std::int32_t>(record->initialCharges()), expected.numbers[0]);

@@ -48,13 +48,14 @@ TEST(DemoDecoding, EveryDemoArtifactShowsWhatItShowedBefore) {
         for (std::size_t i = 0; i < references.size(); ++i) {
             EXPECT_EQ(shown.references[i], references[i].get<std::string>()) << "reference " << i;
         }
-        EXPECT_EQ(shown.number(Number::InitialCharges), expected["initialCharges"].get<std::int64_t>());
-        EXPECT_EQ(shown.number(Number::InitialChargesTo), expected["initialCharges_To"].get<std::int64_t>());
-        EXPECT_EQ(shown.number(Number::VanishSeconds),
+        EXPECT_EQ(shown.number(FieldId::initialCharges), expected["initialCharges"].get<std::int64_t>());
+        EXPECT_EQ(shown.number(FieldId::initialCharges_To),
+                  expected["initialCharges_To"].get<std::int64_t>());
+        EXPECT_EQ(shown.number(FieldId::vanishesAfterTimePeriod_Seconds),
                   expected["vanishesAfterTimePeriod_Seconds"].get<std::int64_t>());
-        EXPECT_EQ(shown.number(Number::SpecializationRestriction),
+        EXPECT_EQ(shown.number(FieldId::specializationRestriction),
                   expected["specializationRestriction"].get<std::int64_t>());
-        EXPECT_EQ(shown.number(Number::Inventory), expected["inventory"].get<std::int64_t>());
+        EXPECT_EQ(shown.number(FieldId::inventory), expected["inventory"].get<std::int64_t>());
         const std::vector<Json> modifiers = inOrder(expected["effectModifiers"]);
         ASSERT_EQ(modifiers.size(), shown.effectModifiers.size());
         for (std::size_t i = 0; i < modifiers.size(); ++i) {

@@ -243,7 +243,7 @@ TEST(EditorDisk, AChoiceStaysWithItsTagWhenTheListMovesAndWhenTheTagGoes) {
     session.editorControl<QPushButton>("saveChangesButton")->click();
     ASSERT_TRUE(session.notices.empty()) << session.notices.front().details.toStdString();
     const ArtifactForm saved = onDisk(session, kEmberLantern);
-    EXPECT_EQ(saved.referenceBox(Reference::MonsterRestrictionTag).selectedTagId(), demoMonsterId);
+    EXPECT_EQ(saved.referenceBox(FieldId::monsterRestrictionTag).selectedTagId(), demoMonsterId);
 }
 
 TEST(EditorDisk, AWindowWithoutEditsShowsTheFileAsAnotherProgramChangedIt) {
@@ -260,7 +260,7 @@ TEST(EditorDisk, AWindowWithoutEditsShowsTheFileAsAnotherProgramChangedIt) {
     session.open(kEmberLantern);
     toolSets(session, "#0", "vanishesAfterTimePeriod_Seconds=88");
     EXPECT_TRUE(test::waitUntil([&] { return seconds->text() == "88"; }));
-    EXPECT_TRUE(session.editor().form()->loadedFile().isLooseFile());
+    EXPECT_TRUE(session.editor().loadedForm()->loaded().file().isLooseFile());
 }
 
 TEST(EditorDisk, UnsavedEditsMeetAnotherProgramsChangeOnlyWithTheUsersAnswer) {
@@ -299,8 +299,8 @@ TEST(EditorDisk, UnsavedEditsMeetAnotherProgramsChangeOnlyWithTheUsersAnswer) {
             << session.questions[0].details.toStdString();
 
         const ArtifactForm now = onDisk(session, c.row);
-        EXPECT_EQ(now.check(5) == CheckState::On, c.mineSaved ? ticked : !ticked);
-        EXPECT_EQ(now.text(Number::VanishSeconds) == "99", c.theirsKept);
+        EXPECT_EQ(now.check(FieldId::cannotBeHolstered) == CheckState::On, c.mineSaved ? ticked : !ticked);
+        EXPECT_EQ(now.text(FieldId::vanishesAfterTimePeriod_Seconds) == "99", c.theirsKept);
         EXPECT_EQ(session.editorWindow().isVisible(), c.windowStays);
         if (c.answer == QMessageBox::Reset) {
             EXPECT_FALSE(session.editorWindow().isWindowModified());
@@ -430,7 +430,7 @@ TEST(EditorDisk, WhileAnotherProgramSavesTheSaveAsksToTryAgain) {
     EXPECT_TRUE(session.editorWindow().isWindowModified());
 
     session.editorControl<QPushButton>("saveChangesButton")->click(); // the lock is free again
-    EXPECT_EQ(onDisk(session, kLanternOfHours).check(5), CheckState::On);
+    EXPECT_EQ(onDisk(session, kLanternOfHours).check(FieldId::cannotBeHolstered), CheckState::On);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST(EditorHistory, EachKindOfEditIsUndoneAndRedoneToTheByte) {
          "Undo Change Vanish time in seconds"},
         {"the effect modifiers panel",
          [](EditorSession& s) {
-             s.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+             s.editorControl<QPushButton>("effectModifiers")->click();
              EditorSession::retype(s.panelControl<QLineEdit>("stone"), "9.5");
              clickOk(*s.panelWindow());
          },
@@ -137,16 +137,16 @@ TEST(EditorHistory, AChoiceIsUndoneByItsTagAndTheModifiersToTheirOwnBytes) {
     // OK without a change gives the block back unchanged: no step. A changed one is one step, whose undo
     // gives back the original two bytes of every modifier, also of those whose text would read back one step
     // lower.
-    const Bytes block = session.editor().document()->edited().artifact().modifierData();
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    const Bytes block = session.editor().document()->edited().modifierBlock();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     clickOk(*session.panelWindow());
     EXPECT_EQ(session.editor().document()->history().index(), 0);
-    session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+    session.editorControl<QPushButton>("effectModifiers")->click();
     EditorSession::retype(session.panelControl<QLineEdit>("fireDamage"), "3.25");
     clickOk(*session.panelWindow());
-    EXPECT_NE(session.editor().document()->edited().artifact().modifierData(), block);
+    EXPECT_NE(session.editor().document()->edited().modifierBlock(), block);
     action(session, "actionUndo").trigger();
-    EXPECT_EQ(session.editor().document()->edited().artifact().modifierData(), block);
+    EXPECT_EQ(session.editor().document()->edited().modifierBlock(), block);
 }
 
 TEST(EditorHistory, LoadingAnotherArtifactStartsAnEmptyHistory) {

@@ -24,7 +24,7 @@ using test::EditorSession;
 
 constexpr int kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
 const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
-constexpr std::size_t kCannotBeHolstered = 5;
+constexpr FieldId kCannotBeHolstered = FieldId::cannotBeHolstered;
 
 void toolSets(EditorSession& session, const std::string& edit) {
     const test::ProgramRun run =
@@ -75,7 +75,7 @@ TEST(EditorSaveConflict, EachAnswerMergesAgainstTheArtifactThatItsQuestionShowed
         SCOPED_TRACE(c.what);
         EditorSession session;
         session.open(kLanternOfHours);
-        ASSERT_EQ(onDisk(session, kLanternOfHours).text(Number::VanishSeconds), "0");
+        ASSERT_EQ(onDisk(session, kLanternOfHours).text(FieldId::vanishesAfterTimePeriod_Seconds), "0");
         session.editorControl<QCheckBox>("cannotBeHolstered")->click();
         toolSets(session, "vanishesAfterTimePeriod_Seconds=91");
         int changesWhileAsked = 0;
@@ -99,7 +99,7 @@ TEST(EditorSaveConflict, EachAnswerMergesAgainstTheArtifactThatItsQuestionShowed
             << session.questions[2].details.toStdString();
         const ArtifactForm now = onDisk(session, kLanternOfHours);
         EXPECT_EQ(now.check(kCannotBeHolstered), CheckState::On);
-        EXPECT_EQ(now.text(Number::VanishSeconds), c.seconds);
+        EXPECT_EQ(now.text(FieldId::vanishesAfterTimePeriod_Seconds), c.seconds);
         EXPECT_FALSE(session.editorWindow().isVisible());
     }
 }
@@ -127,7 +127,7 @@ TEST(EditorSaveConflict, ValuesThatThePanelsOkHasNotTakenAreNeverDroppedUnasked)
     {
         EditorSession session;
         session.open(kLanternOfHours);
-        session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+        session.editorControl<QPushButton>("effectModifiers")->click();
         QLineEdit* stone = session.panelControl<QLineEdit>("stone");
         EditorSession::retype(stone, "3.5");
         toolSets(session, "vanishesAfterTimePeriod_Seconds=77");
@@ -135,7 +135,7 @@ TEST(EditorSaveConflict, ValuesThatThePanelsOkHasNotTakenAreNeverDroppedUnasked)
         EXPECT_TRUE(session.panelWindow()->isVisible());
         EXPECT_EQ(stone->text(), "3.5");
         // Asking for the panel again brings it to the front as it is.
-        session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+        session.editorControl<QPushButton>("effectModifiers")->click();
         EXPECT_EQ(stone->text(), "3.5");
     }
     // Save first asks what becomes of them.
@@ -158,7 +158,7 @@ TEST(EditorSaveConflict, ValuesThatThePanelsOkHasNotTakenAreNeverDroppedUnasked)
         ASSERT_NE(stoneBefore, "3.498039");
         session.open(kLanternOfHours);
         session.editorControl<QCheckBox>("cannotBeHolstered")->click();
-        session.editorControl<QPushButton>("editBonusEffectModifierButton")->click();
+        session.editorControl<QPushButton>("effectModifiers")->click();
         EditorSession::retype(session.panelControl<QLineEdit>("stone"), "3.5");
         session.answers = {c.answer};
         session.editorControl<QPushButton>("saveChangesButton")->click();

@@ -1,6 +1,7 @@
 // Saving under odd names, saves that fail, and saves killed halfway.
 #include "FaultHelpers.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/DefinitionLayout.h"
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
@@ -240,7 +241,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
             ASSERT_EQ(fixture.globals().ROOT().size(), kDeepRootLength);
         }
         ArtifactForm form = fixture.load(fault.row);
-        form.setText(Number::VanishSeconds, "4321");
+        form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
         if (fault.damage) {
             fault.damage(fixture.install());
         }
@@ -252,7 +253,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
                     fault.limit();
                 }
                 test::LogCapture log;
-                const Result<std::string> saved = form.saveChanges(fixture.globals());
+                const Result<std::string> saved = saveChanges(form, fixture.globals());
                 std::string report = saved ? "saved " + *saved : saved.error().message;
                 for (const std::string& message : log.messages()) {
                     report += '\0' + message;
@@ -326,7 +327,7 @@ TEST(ARevertMeanwhile, DoesNotFailASet) {
     setCatalogueReadHookForTests({});
     EXPECT_EQ(set.exitCode, 0) << set.lastErrorLine;
     fixture.rereadCatalogue();
-    EXPECT_EQ(fixture.load(3).text(Number::VanishSeconds), "77");
+    EXPECT_EQ(fixture.load(3).text(FieldId::vanishesAfterTimePeriod_Seconds), "77");
 }
 
 TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
@@ -357,7 +358,7 @@ TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
     }
     ASSERT_EQ(::close(old), 0);
     ArtifactForm form = fixture.load(31);
-    form.setText(Number::VanishSeconds, "4321");
+    form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
 
     const test::ChildRun save = test::runInChild(
         [&]() -> std::string {
@@ -366,7 +367,7 @@ TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
                 return "cannot limit the address space";
             }
             test::LogCapture quiet;
-            const Result<std::string> saved = form.saveChanges(fixture.globals());
+            const Result<std::string> saved = saveChanges(form, fixture.globals());
             return saved ? "saved" : saved.error().message;
         },
         test::kToolTimeLimit);
@@ -409,14 +410,14 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
     FormFixture fixture;
     constexpr std::int32_t kRow = 31;
     ArtifactForm first = fixture.load(kRow);
-    first.setText(Number::VanishSeconds, "1111");
+    first.setText(FieldId::vanishesAfterTimePeriod_Seconds, "1111");
     ArtifactForm second = first;
-    second.setText(Number::VanishSeconds, "2222");
+    second.setText(FieldId::vanishesAfterTimePeriod_Seconds, "2222");
     const Bytes firstBytes = *first.assembleFile();
     const Bytes secondBytes = *second.assembleFile();
     {
         test::LogCapture quiet;
-        ASSERT_TRUE(first.saveChanges(fixture.globals()));
+        ASSERT_TRUE(saveChanges(first, fixture.globals()));
     }
     const fs::path file = fixture.catalogue()->entry(TagKind::Arti, kRow).path();
     const fs::path folder = file.parent_path();
@@ -442,9 +443,12 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
             // Each save expects the file that the one before it wrote, as the editor expects the file it
             // loaded.
             for (;;) {
-                for (ArtifactForm* form : {&second, &first}) {
-                    form->expectOnDisk(readLooseFileNow(file.string())->file);
-                    (void)form->saveChanges(fixture.globals());
+                for (const ArtifactForm* form : {&second, &first}) {
+                    const SaveExpectation onDisk{readLooseFileNow(file.string())->file, false};
+                    if (const Result<InstallLock> lock =
+                            InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience)) {
+                        (void)saveChecked(*form, onDisk, fixture.globals(), *lock);
+                    }
                 }
             }
         }

@@ -23,10 +23,10 @@ TEST(ModifierPanelForm, ShowsTheNineValuesInBlockOrder) {
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(panel.text(i), std::to_string(i));
     }
-    EXPECT_EQ(ModifierPanelForm::fieldIndex("slashingDamage"), 0u);
-    EXPECT_EQ(ModifierPanelForm::fieldIndex("stone"), 6u);
-    EXPECT_EQ(ModifierPanelForm::fieldIndex("confusion"), 8u);
-    EXPECT_FALSE(ModifierPanelForm::fieldIndex("Stone"));
+    // The panel's places are the modifiers' in the field table.
+    EXPECT_EQ(field(kModifierFields[0]).name, "slashingDamage");
+    EXPECT_EQ(field(kModifierFields[6]).name, "stone");
+    EXPECT_EQ(field(kModifierFields[8]).name, "confusion");
 }
 
 TEST(ModifierPanelForm, OkWithoutAnEditGivesBackTheSameBlock) {

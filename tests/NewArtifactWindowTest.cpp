@@ -136,7 +136,7 @@ TEST(DuplicateArtifact, AfterTheSaveThatItAskedForTheWindowKnowsTheFileItWrote) 
     EXPECT_FALSE(session.editorWindow().isVisible());
     session.fixture().rereadCatalogue();
     const ArtifactForm saved = session.fixture().load(kEmberLantern);
-    constexpr std::size_t kVanishesAfterLastCharge = 1; // the flag bit of the box clicked
+    constexpr FieldId kVanishesAfterLastCharge = FieldId::vanishesAfterLastCharge; // the box clicked
     EXPECT_EQ(saved.check(kVanishesAfterLastCharge), original.check(kVanishesAfterLastCharge))
         << "ticked and saved, then unticked and saved";
 }

@@ -3,6 +3,8 @@
 
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactMerge.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
 #include "platform/SafeFileWriter.h"
 #include "support/FormFixture.h"
@@ -41,10 +43,18 @@ InstallLock lockOf(const FormFixture& fixture) {
     return std::move(*lock);
 }
 
+// What a save of `form` expects: what it was loaded from, or `onDisk`, or a new file.
+SaveExpectation expecting(const ArtifactForm& form, const LoadedFile* onDisk = nullptr,
+                          bool asNewFile = false) {
+    return {onDisk != nullptr ? *onDisk : form.loaded().file(), asNewFile};
+}
+
 // A save of `form` under the lock: the conflict it met, failing the test when it wrote.
-DiskConflict conflictOf(const FormFixture& fixture, const ArtifactForm& form) {
+DiskConflict conflictOf(const FormFixture& fixture, const ArtifactForm& form,
+                        const std::optional<SaveExpectation>& expected = std::nullopt) {
     const InstallLock lock = lockOf(fixture);
-    Result<SaveOutcome> outcome = form.saveChecked(fixture.globals(), lock);
+    Result<SaveOutcome> outcome =
+        saveChecked(form, expected.value_or(expecting(form)), fixture.globals(), lock);
     if (!outcome) {
         throw std::runtime_error(outcome.error().message);
     }
@@ -55,9 +65,11 @@ DiskConflict conflictOf(const FormFixture& fixture, const ArtifactForm& form) {
     return std::get<DiskConflict>(*outcome);
 }
 
-std::string savedPath(const FormFixture& fixture, const ArtifactForm& form) {
+std::string savedPath(const FormFixture& fixture, const ArtifactForm& form,
+                      const std::optional<SaveExpectation>& expected = std::nullopt) {
     const InstallLock lock = lockOf(fixture);
-    Result<SaveOutcome> outcome = form.saveChecked(fixture.globals(), lock);
+    Result<SaveOutcome> outcome =
+        saveChecked(form, expected.value_or(expecting(form)), fixture.globals(), lock);
     if (!outcome || !std::holds_alternative<SavedFile>(*outcome)) {
         ADD_FAILURE() << (outcome ? "the save met a conflict" : outcome.error().message);
         return {};
@@ -68,8 +80,8 @@ std::string savedPath(const FormFixture& fixture, const ArtifactForm& form) {
 // Another program's whole save of `row` with one number changed, as artifact-tool would write it.
 void otherProgramSaves(const FormFixture& fixture, std::int32_t row, const std::string& seconds) {
     ArtifactForm other = fixture.load(row);
-    other.setText(Number::VanishSeconds, seconds);
-    ASSERT_TRUE(other.saveChanges(fixture.globals()));
+    other.setText(FieldId::vanishesAfterTimePeriod_Seconds, seconds);
+    ASSERT_TRUE(saveChanges(other, fixture.globals()));
 }
 
 TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
@@ -107,7 +119,7 @@ TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
         SCOPED_TRACE(c.what);
         const FormFixture fixture;
         ArtifactForm mine = fixture.load(c.row);
-        mine.setCheck(5, CheckState::On);
+        mine.setCheck(FieldId::cannotBeHolstered, CheckState::On);
         c.otherWriter(fixture);
         const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
 
@@ -162,7 +174,7 @@ TEST(StaleSave, ASaveNeverMakesASecondLooseFileWithTheArtifactsTagId) {
         SCOPED_TRACE(c.what);
         const FormFixture fixture;
         ArtifactForm mine = fixture.load(c.row);
-        mine.setCheck(5, CheckState::On);
+        mine.setCheck(FieldId::cannotBeHolstered, CheckState::On);
         test::waitForTheFileClockToTick(fixture.install() / "local");
         c.otherProgram(fixture);
         const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
@@ -172,15 +184,16 @@ TEST(StaleSave, ASaveNeverMakesASecondLooseFileWithTheArtifactsTagId) {
         EXPECT_EQ(fixture.globals().relativeToRoot(found.path), c.path);
         EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before) << "a second file was made";
         // Saving as a new file does not make one either.
-        mine.saveToNewFile();
-        EXPECT_EQ(fixture.globals().relativeToRoot(conflictOf(fixture, mine).path), c.path);
+        EXPECT_EQ(
+            fixture.globals().relativeToRoot(conflictOf(fixture, mine, expecting(mine, nullptr, true)).path),
+            c.path);
     }
 }
 
 TEST(StaleSave, AFileTouchedButNotChangedSavesAsBefore) {
     const FormFixture fixture;
     ArtifactForm mine = fixture.load(kLanternOfHours);
-    mine.setText(Number::VanishSeconds, "7");
+    mine.setText(FieldId::vanishesAfterTimePeriod_Seconds, "7");
     const fs::path file = fixture.install() / kLanternFile;
     test::writeFile(file, test::readFile(file)); // the same bytes, written anew: another time, maybe an inode
     EXPECT_EQ(fs::path(savedPath(fixture, mine)).make_preferred(), fs::path(file).make_preferred());
@@ -193,30 +206,28 @@ TEST(StaleSave, TheUsersAnswersWriteOnlyWhatTheyChose) {
         const FormFixture fixture;
         const ArtifactForm base = fixture.load(kLanternOfHours);
         ArtifactForm mine = base;
-        mine.setCheck(5, CheckState::On);
+        mine.setCheck(FieldId::cannotBeHolstered, CheckState::On);
         otherProgramSaves(fixture, kLanternOfHours, "99");
         const DiskConflict conflict = conflictOf(fixture, mine);
-        const Result<ArtifactForm> theirs = mine.loadedFrom(conflict.path);
+        const Result<ArtifactForm> theirs = formLoadedFrom(mine.loaded(), conflict.path);
         ASSERT_TRUE(theirs) << theirs.error().message;
-        const ArtifactForm merged = ArtifactForm::withEditsOnto(base, mine, *theirs);
+        const ArtifactForm merged = withEditsOnto(base, mine, *theirs);
         savedPath(fixture, merged);
         const ArtifactForm now = fixture.load(kLanternOfHours);
-        EXPECT_EQ(now.check(5), CheckState::On);
-        EXPECT_EQ(now.text(Number::VanishSeconds), "99");
+        EXPECT_EQ(now.check(FieldId::cannotBeHolstered), CheckState::On);
+        EXPECT_EQ(now.text(FieldId::vanishesAfterTimePeriod_Seconds), "99");
     }
     // Overwrite: my whole record over the file that the user saw; but not over one that changed again since.
     {
         const FormFixture fixture;
         ArtifactForm mine = fixture.load(kLanternOfHours);
-        mine.setCheck(5, CheckState::On);
+        mine.setCheck(FieldId::cannotBeHolstered, CheckState::On);
         otherProgramSaves(fixture, kLanternOfHours, "99");
         const DiskConflict seen = conflictOf(fixture, mine);
         otherProgramSaves(fixture, kLanternOfHours, "98"); // while the question waited
-        mine.expectOnDisk(seen.found);
-        const DiskConflict again = conflictOf(fixture, mine);
+        const DiskConflict again = conflictOf(fixture, mine, expecting(mine, &seen.found));
         EXPECT_EQ(again.kind, DiskConflict::Kind::Changed);
-        mine.expectOnDisk(again.found);
-        savedPath(fixture, mine);
+        savedPath(fixture, mine, expecting(mine, &again.found));
         EXPECT_EQ(test::readFile(fixture.install() / kLanternFile), *mine.assembleFile());
     }
     // Save as New File: the file that now holds another artifact stays; mine goes to a free name.
@@ -226,8 +237,7 @@ TEST(StaleSave, TheUsersAnswersWriteOnlyWhatTheyChose) {
         const Bytes intruder = test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz"));
         test::writeFile(fixture.install() / kLanternFile, intruder);
         EXPECT_EQ(conflictOf(fixture, mine).kind, DiskConflict::Kind::OtherTagId);
-        mine.saveToNewFile();
-        const std::string path = savedPath(fixture, mine);
+        const std::string path = savedPath(fixture, mine, expecting(mine, nullptr, true));
         EXPECT_EQ(fixture.globals().relativeToRoot(path), "local/artifacts/Lantern of Small Hours (anew)");
         EXPECT_EQ(test::readFile(fixture.install() / kLanternFile), intruder);
         EXPECT_EQ(test::readFile(path), *mine.assembleFile());
@@ -261,10 +271,10 @@ TEST(StaleSave, AFileReplacedWhileTheSaveWritesIsNotWrittenOverUntilTheLastCheck
         SCOPED_TRACE(c.what);
         const FormFixture fixture;
         ArtifactForm mine = fixture.load(kLanternOfHours);
-        mine.setCheck(5, CheckState::On);
+        mine.setCheck(FieldId::cannotBeHolstered, CheckState::On);
         const fs::path file = fixture.install() / kLanternFile;
         ArtifactForm theirs = fixture.load(kLanternOfHours);
-        theirs.setText(Number::VanishSeconds, "99");
+        theirs.setText(FieldId::vanishesAfterTimePeriod_Seconds, "99");
         const Bytes other = *theirs.assembleFile();
         setWriteStageHookForTests([&](WriteStage stage, const std::string&) {
             if (stage == c.stage) {
@@ -273,7 +283,7 @@ TEST(StaleSave, AFileReplacedWhileTheSaveWritesIsNotWrittenOverUntilTheLastCheck
             }
         });
         const InstallLock lock = lockOf(fixture);
-        const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), lock);
+        const Result<SaveOutcome> outcome = saveChecked(mine, expecting(mine), fixture.globals(), lock);
         setWriteStageHookForTests({});
         ASSERT_TRUE(outcome) << outcome.error().message;
         EXPECT_EQ(std::holds_alternative<SavedFile>(*outcome), c.replaced);
@@ -303,7 +313,7 @@ TEST(StaleSave, ALooseFileThatCannotBeReadStopsAFirstSaveAndNamesIt) {
         if (!lock) {
             return lock.error().message;
         }
-        const Result<SaveOutcome> outcome = mine.saveChecked(fixture.globals(), *lock);
+        const Result<SaveOutcome> outcome = saveChecked(mine, expecting(mine), fixture.globals(), *lock);
         return outcome ? std::string("saved or met a conflict") : outcome.error().message;
     };
 #ifdef _WIN32
@@ -331,15 +341,15 @@ TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
     model.tags(TagKind::Arti)[8].id = model.tags(TagKind::Arti)[7].id;
     const FormFixture fixture(model);
     const ArtifactForm later = fixture.load(8);
-    ASSERT_EQ(later.earlierRowWithTagId(), 7);
+    ASSERT_EQ(later.loaded().earlierRowWithTagId(), 7);
     const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
-    const Result<std::string> refused = later.saveChanges(fixture.globals());
+    const Result<std::string> refused = saveChanges(later, fixture.globals());
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().message.find("row 8"), std::string::npos) << refused.error().message;
     EXPECT_NE(refused.error().message.find("row 7"), std::string::npos) << refused.error().message;
     EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
-    EXPECT_FALSE(fixture.load(7).earlierRowWithTagId());
-    EXPECT_TRUE(fixture.load(7).saveChanges(fixture.globals()));
+    EXPECT_FALSE(fixture.load(7).loaded().earlierRowWithTagId());
+    EXPECT_TRUE(saveChanges(fixture.load(7), fixture.globals()));
 }
 
 TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
@@ -386,7 +396,7 @@ TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
               std::string::npos)
         << check.out;
 
-    ASSERT_TRUE(fixture.load(kLanternOfHours).saveChanges(fixture.globals()));
+    ASSERT_TRUE(saveChanges(fixture.load(kLanternOfHours), fixture.globals()));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
 }

@@ -369,7 +369,7 @@ TEST(ToolRevert, RemovesTheLooseFileOnlyWhenConfirmed) {
     const test::ProgramRun confirmed = runTool({"--root", install.root(), "revert", "#3", "--yes"});
     EXPECT_EQ(confirmed.exitCode, 0) << confirmed.err;
     EXPECT_FALSE(fs::exists(loose));
-    EXPECT_NE(runTool({"--root", install.root(), "list"}).out.find("   3  aaad  archive  Mossbound Tome\n"),
+    EXPECT_NE(runTool({"--root", install.root(), "list"}).out.find("   3  aaad  archive   Mossbound Tome\n"),
               std::string::npos);
     EXPECT_EQ(runTool({"--root", install.root(), "revert", "#3", "--yes"}).exitCode,
               1); // now an archive artifact

@@ -20,11 +20,11 @@ TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const std::vector<std::string> rows = lines(listed.out);
     ASSERT_EQ(rows.size(), 32u);
-    EXPECT_EQ(rows[0], "   0  aaaa  archive  Ember Lantern");
+    EXPECT_EQ(rows[0], "   0  aaaa  archive   Ember Lantern");
     EXPECT_EQ(rows[3],
-              "   3  aaad  local    Mossbound Tome (revised)  local/artifacts/Mossbound Tome (revised)");
+              "   3  aaad  override  Mossbound Tome (revised)  local/artifacts/Mossbound Tome (revised)");
     EXPECT_EQ(rows[31],
-              "  31  anew  local    Lantern of Small Hours  local/artifacts/Lantern of Small Hours");
+              "  31  anew  added     Lantern of Small Hours  local/artifacts/Lantern of Small Hours");
 
     const test::ProgramRun json = runTool({"--root", root, "list", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
@@ -32,7 +32,8 @@ TEST(ToolList, MakeDemoThenListShowsTheRowsAsTheEditorWill) {
     ASSERT_EQ(array.size(), 32u);
     EXPECT_EQ(array[0].dump(),
               R"({"row":0,"tagId":"aaaa","name":"Ember Lantern","source":"archive","path":null})");
-    EXPECT_EQ(array[3]["source"], "local");
+    EXPECT_EQ(array[3]["source"], "override");
+    EXPECT_EQ(array[31]["source"], "added");
     EXPECT_EQ(array[3]["path"], "local/artifacts/Mossbound Tome (revised)");
 }
 
@@ -51,9 +52,9 @@ TEST(ToolList, OddNamesAreShownSafely) {
     const test::ProgramRun text = runTool({"--root", install.root(), "list"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
     const std::vector<std::string> rows = lines(text.out);
-    EXPECT_EQ(rows[1], "   1  aaab  archive  Tab\\x09here caf\xC3\xA9");
-    EXPECT_EQ(rows[2], "   2  \\x00\\x00\\x00\\x01  archive  Tidecaller Horn");
-    EXPECT_EQ(rows[31], "  31  lose  local    Loose  local/artifacts/bad\xEF\xBF\xBDname");
+    EXPECT_EQ(rows[1], "   1  aaab  archive   Tab\\x09here caf\xC3\xA9");
+    EXPECT_EQ(rows[2], "   2  \\x00\\x00\\x00\\x01  archive   Tidecaller Horn");
+    EXPECT_EQ(rows[31], "  31  lose  added     Loose  local/artifacts/bad\xEF\xBF\xBDname");
 
     const test::ProgramRun json = runTool({"--root", install.root(), "list", "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;

@@ -36,8 +36,8 @@ TEST(ToolNew, WritesACopyWithANameAndAFreshTagIdThatTheListShows) {
     const test::ProgramRun listed = runTool({"--root", root, "list"});
     const std::vector<std::string> rows = test::lines(listed.out);
     ASSERT_EQ(rows.size(), 34u);
-    EXPECT_EQ(rows[32], "  32  quic  local    Quick Dart  local/artifacts/Quick Dart");
-    EXPECT_EQ(rows[33], "  33  qui0  local    Quick Dart  local/artifacts/Quick Dart (qui0)");
+    EXPECT_EQ(rows[32], "  32  quic  added     Quick Dart  local/artifacts/Quick Dart");
+    EXPECT_EQ(rows[33], "  33  qui0  added     Quick Dart  local/artifacts/Quick Dart (qui0)");
     const test::ProgramRun shown = runTool({"--root", root, "show", "qui0"});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
     EXPECT_EQ(test::lines(shown.out).front(), "Quick Dart (qui0)");

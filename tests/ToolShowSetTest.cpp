@@ -1,4 +1,5 @@
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/ModifierPanelForm.h"
 #include "codec/HexDec.h"
 #include "demo/DemoNames.h"
@@ -33,7 +34,7 @@ TEST(ToolShow, JsonGivesTheFieldsAsTheWindowShowsThem) {
                                               "inventory", "effectModifiers"}));
     EXPECT_EQ(json["row"], 3);
     EXPECT_EQ(json["tagId"], "aaad");
-    EXPECT_EQ(json["source"], "local");
+    EXPECT_EQ(json["source"], "override");
     EXPECT_EQ(json["path"], "local/artifacts/Mossbound Tome (revised)");
     EXPECT_EQ(json["flags"].size(), 15u);
     EXPECT_EQ(json["flags"].begin().key(), "overridesOwnerAttack");
@@ -52,6 +53,81 @@ TEST(ToolShow, JsonGivesTheFieldsAsTheWindowShowsThem) {
     EXPECT_NE(text.out.find("Rust Hollow"), std::string::npos); // a reference's name beside its TagId
 }
 
+// The words of the project's vocabulary (field names with or without their group, kinds, on and off, "No
+// Tag", the keys of the JSON form) are taken in any case; the sources are archive, override and added.
+TEST(ToolVocabulary, WordsAreTakenInAnyCaseAndTheSourcesAreArchiveOverrideAndAdded) {
+    const test::InstallFixture install;
+    const std::string root = install.root();
+    const fs::path imported = install / "import.json";
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string importText; // written to import.json first, when not empty
+        std::string key;        // "group.field" of `show anew --json` afterwards, or empty
+        nlohmann::ordered_json value;
+    };
+    const Case cases[] = {
+        {"a flag's name", {"set", "anew", "CannotBeHolstered=ON"}, "", "flags.cannotBeHolstered", true},
+        {"a flag's dotted key",
+         {"set", "anew", "FLAGS.cannotbeholstered=Off"},
+         "",
+         "flags.cannotBeHolstered",
+         false},
+        {"a modifier", {"set", "anew", "Stone=2"}, "", "effectModifiers.stone", "2"},
+        {"No Tag", {"set", "anew", "references.Projectile=no tag"}, "", "references.projectile", "No Tag"},
+        {"the keys of an import",
+         {"import", imported.string()},
+         R"({"TagId": "anew", "Flags": {"DisplayChargesAsPercentage": true}})",
+         "flags.displayChargesAsPercentage",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.importText.empty()) {
+            test::writeFile(imported, Bytes(c.importText.begin(), c.importText.end()));
+        }
+        std::vector<std::string> arguments = {"--root", root};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const test::ProgramRun run = runTool(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto json =
+            nlohmann::ordered_json::parse(runTool({"--root", root, "show", "anew", "--json"}).out);
+        const std::size_t dot = c.key.find('.');
+        EXPECT_EQ(json[c.key.substr(0, dot)][c.key.substr(dot + 1)], c.value);
+    }
+    const test::ProgramRun monsters = runTool({"--root", root, "list", "--kind", "Monster"});
+    EXPECT_EQ(monsters.exitCode, 0) << monsters.err;
+    EXPECT_EQ(monsters.out, runTool({"--root", root, "list", "--kind", "monster"}).out);
+
+    // Two keys of one object that differ only in case are one key given twice.
+    const std::string twice = R"({"tagId": "anew", "effectModifiers": {"stone": "1", "STONE": "2"}})";
+    test::writeFile(imported, Bytes(twice.begin(), twice.end()));
+    const test::ProgramRun refused = runTool({"--root", root, "import", imported.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("key \"effectModifiers.STONE\": given twice"), std::string::npos)
+        << refused.err;
+
+    const struct {
+        const char* artifact;
+        const char* source;
+        const char* textLine;
+    } sources[] = {
+        {"#0", "archive", "Row 0, archive: from the archive \"small install\""},
+        {"#3", "override",
+         "Row 3, override: from the loose file local/artifacts/Mossbound Tome (revised), in place of the "
+         "archive's"},
+        {"anew", "added", "Row 31, added: from the loose file local/artifacts/Lantern of Small Hours"},
+    };
+    for (const auto& source : sources) {
+        const auto json =
+            nlohmann::ordered_json::parse(runTool({"--root", root, "show", source.artifact, "--json"}).out);
+        EXPECT_EQ(json["source"], source.source);
+        EXPECT_NE(runTool({"--root", root, "show", source.artifact}).out.find(source.textLine),
+                  std::string::npos)
+            << source.artifact;
+    }
+}
+
 // One edit made with artifact-tool set, and the same edit made on the form.
 struct Edit {
     std::vector<std::string> arguments;
@@ -62,21 +138,21 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
     const Edit edits[] = {
         {{"cannotBeHolstered=on", "vanishesAfterLastCharge=false"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.setCheck(5, CheckState::On);
-             form.setCheck(1, CheckState::Off);
+             form.setCheck(FieldId::cannotBeHolstered, CheckState::On);
+             form.setCheck(FieldId::vanishesAfterLastCharge, CheckState::Off);
          }},
         {{"collection=No Tag", "projectile=" + demo::demoTagId(TagKind::Proj, 40).chars(),
           "monsterOverrideTag=Lamplit Moth"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.referenceBox(Reference::Collection).select(0);
-             form.referenceBox(Reference::Projectile).select(41);
-             form.referenceBox(Reference::MonsterOverrideTag).select(149);
+             form.referenceBox(FieldId::collection).select(0);
+             form.referenceBox(FieldId::projectile).select(41);
+             form.referenceBox(FieldId::monsterOverrideTag).select(149);
          }},
         {{"initialCharges=3", "initialCharges_To=10", "vanishesAfterTimePeriod_Seconds=600"},
          [](ArtifactForm& form, ModifierPanelForm&) {
-             form.setText(Number::InitialCharges, "3");
-             form.setText(Number::InitialChargesTo, "10");
-             form.setText(Number::VanishSeconds, "600");
+             form.setText(FieldId::initialCharges, "3");
+             form.setText(FieldId::initialCharges_To, "10");
+             form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "600");
          }},
         {{"stone=1.5", "confusion=256"},
          [](ArtifactForm&, ModifierPanelForm& panel) {
@@ -85,8 +161,8 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
          }},
         {{"flags.cannotBeHolstered=on", "references.collection=No Tag", "effectModifiers.stone=1.5"},
          [](ArtifactForm& form, ModifierPanelForm& panel) {
-             form.setCheck(5, CheckState::On);
-             form.referenceBox(Reference::Collection).select(0);
+             form.setCheck(FieldId::cannotBeHolstered, CheckState::On);
+             form.referenceBox(FieldId::collection).select(0);
              panel.setText(6, "1.5");
          }},
     };
@@ -101,10 +177,10 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
 
             const test::FormFixture byForm;
             ArtifactForm form = byForm.load(row);
-            ModifierPanelForm panel(form.artifact().modifierData());
+            ModifierPanelForm panel(form.modifierBlock());
             edit.onForm(form, panel);
-            form.artifact().setModifierData(*panel.toBlock());
-            const Result<std::string> saved = form.saveChanges(byForm.globals());
+            form.setModifierBlock(*panel.toBlock());
+            const Result<std::string> saved = saveChanges(form, byForm.globals());
             ASSERT_TRUE(saved) << saved.error().message;
 
             const std::string relative = byForm.globals().relativeToRoot(*saved);
@@ -156,7 +232,7 @@ TEST(ToolSet, AnEditThatChangesNoShownValueWritesNothingAndTakesNoLock) {
     const test::FormFixture forms;
     // Row 0 refers to no monster through 00 00 00 00: "No Tag" shows the same, though a save would write
     // FF FF FF FF. Row 3 is a loose file.
-    const std::string stoneOfRow0 = ModifierPanelForm(forms.load(0).artifact().modifierData()).text(6);
+    const std::string stoneOfRow0 = ModifierPanelForm(forms.load(0).modifierBlock()).text(6);
     const std::vector<std::vector<std::string>> edits = {
         {"#0", "monsterOverrideTag=No Tag", "effectModifiers.stone=" + stoneOfRow0, "cannotBeHolstered=off"},
         {"Mossbound Tome (revised)", "initialCharges=4", "flags.overridesOwnerAttack=on"},

@@ -76,14 +76,15 @@ Result<ArchiveComparison> compareWithArchive(const std::shared_ptr<const Tags>& 
         return archived.error();
     }
     ArchiveComparison comparison;
-    comparison.looseFile = loose->sourcePath();
+    comparison.looseFile = loose->loaded().sourcePath();
     comparison.fields = differences(ShownArtifact::of(*archived), ShownArtifact::of(*loose));
-    comparison.nameDiffers =
-        untilFirstNul(archived->artifact().stringName()) != untilFirstNul(loose->artifact().stringName());
-    comparison.otherDefinitionBytes =
-        differingBytes(archived->ArtiMainData(), loose->ArtiMainData(), kDefinitionFields, isUndecodedRow);
+    comparison.nameDiffers = untilFirstNul(archived->loaded().record().stringName()) !=
+                             untilFirstNul(loose->loaded().record().stringName());
+    comparison.otherDefinitionBytes = differingBytes(
+        archived->loaded().ArtiMainData(), loose->loaded().ArtiMainData(), kDefinitionFields, isUndecodedRow);
     comparison.otherHeaderBytes =
-        differingBytes(archived->ArtiHeadData(), loose->ArtiHeadData(), kTagHeaderFields, isOtherHeaderRow);
+        differingBytes(archived->loaded().ArtiHeadData(), loose->loaded().ArtiHeadData(), kTagHeaderFields,
+                       isOtherHeaderRow);
     return comparison;
 }
 

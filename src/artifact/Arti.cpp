@@ -28,15 +28,15 @@ Result<Arti> Arti::initWithData(ByteView definition, const TagEntry& tagHeader) 
         const ByteView bytes = definition.subspan(row.offset, row.width);
         switch (row.kind) {
         case FieldKind::Reference:
-            record.setReference(static_cast<Reference>(row.slot), Tags::NoTagCheck(bytes));
+            record.setReference(fieldOfRow(row), Tags::NoTagCheck(bytes));
             break;
         case FieldKind::Number:
-            record.setNumber(static_cast<Number>(row.slot), static_cast<std::int32_t>(readBig16(bytes, 0)));
+            record.setNumber(fieldOfRow(row), static_cast<std::int32_t>(readBig16(bytes, 0)));
             break;
         case FieldKind::FlagWord: {
             const std::uint16_t word = readBig16(bytes, 0);
-            for (const FlagBit& flag : kFlagBits) {
-                record.flags_[flag.bit] = ((word >> flag.bit) & 1U) != 0;
+            for (FieldId flag : kFlagFields) {
+                record.setFlag(flag, (word & field(flag).mask) != 0);
             }
             break;
         }

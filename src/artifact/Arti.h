@@ -21,93 +21,76 @@ public:
     // gives an Error and no record.
     static Result<Arti> initWithData(ByteView definition, const TagEntry& tagHeader);
 
-    bool overridesOwnerAttack() const { return flag(0); }
-    bool vanishesAfterLastCharge() const { return flag(1); }
-    bool overridesOwnerMonster() const { return flag(2); }
-    bool remembersChargeCount() const { return flag(3); }
-    bool onlyRestrictedMonsterOverrides() const { return flag(4); }
-    bool cannotBeHolstered() const { return flag(5); }
-    bool cannotBeDiscarded() const { return flag(6); }
-    bool vanishesAfterTimePeriod() const { return flag(7); }
-    bool restrictedByMonsterCollection() const { return flag(8); }
-    bool useOriginalDeathProjectile() const { return flag(9); }
-    bool notDroppedOnDeath() const { return flag(10); }
-    bool displayChargesAsPercentage() const { return flag(11); }
-    bool slowsMonsterSpeed() const { return flag(12); }
-    bool altersMonsterYaw() const { return flag(13); }
-    bool monsterAttacksDontUseCharges() const { return flag(14); }
+    // A getter and a setter for every field, named after it (`cannotBeHolstered`, `setCannotBeHolstered`),
+    // made from the field table.
+#define AE_FLAG_ACCESSORS(name, Name, label)                                                                 \
+    bool name() const {                                                                                      \
+        return flag(FieldId::name);                                                                          \
+    }                                                                                                        \
+    void set##Name(bool on) {                                                                                \
+        setFlag(FieldId::name, on);                                                                          \
+    }
+#define AE_REFERENCE_ACCESSORS(name, Name, label, offset, kind)                                              \
+    const std::string& name() const {                                                                        \
+        return reference(FieldId::name);                                                                     \
+    }                                                                                                        \
+    void set##Name(std::string text) {                                                                       \
+        setReference(FieldId::name, std::move(text));                                                        \
+    }
+#define AE_NUMBER_ACCESSORS(name, Name, label, offset, editable, type)                                       \
+    type name() const {                                                                                      \
+        return static_cast<type>(number(FieldId::name));                                                     \
+    }                                                                                                        \
+    void set##Name(type value) {                                                                             \
+        setNumber(FieldId::name, static_cast<std::int32_t>(value));                                          \
+    }
+    AE_FLAG_FIELDS(AE_FLAG_ACCESSORS)
+    AE_REFERENCE_FIELDS(AE_REFERENCE_ACCESSORS)
+    AE_NUMBER_FIELDS(AE_NUMBER_ACCESSORS)
+#undef AE_FLAG_ACCESSORS
+#undef AE_REFERENCE_ACCESSORS
+#undef AE_NUMBER_ACCESSORS
 
-    void setOverridesOwnerAttack(bool on) { setFlag(0, on); }
-    void setVanishesAfterLastCharge(bool on) { setFlag(1, on); }
-    void setOverridesOwnerMonster(bool on) { setFlag(2, on); }
-    void setRemembersChargeCount(bool on) { setFlag(3, on); }
-    void setOnlyRestrictedMonsterOverrides(bool on) { setFlag(4, on); }
-    void setCannotBeHolstered(bool on) { setFlag(5, on); }
-    void setCannotBeDiscarded(bool on) { setFlag(6, on); }
-    void setVanishesAfterTimePeriod(bool on) { setFlag(7, on); }
-    void setRestrictedByMonsterCollection(bool on) { setFlag(8, on); }
-    void setUseOriginalDeathProjectile(bool on) { setFlag(9, on); }
-    void setNotDroppedOnDeath(bool on) { setFlag(10, on); }
-    void setDisplayChargesAsPercentage(bool on) { setFlag(11, on); }
-    void setSlowsMonsterSpeed(bool on) { setFlag(12, on); }
-    void setAltersMonsterYaw(bool on) { setFlag(13, on); }
-    void setMonsterAttacksDontUseCharges(bool on) { setFlag(14, on); }
-
-    // A flag by its bit in the flag word, 0 to 14.
-    bool flag(std::size_t bit) const { return flags_[bit]; }
-    void setFlag(std::size_t bit, bool on) { flags_[bit] = on; }
+    // A flag by its field.
+    bool flag(FieldId id) const {
+        return flags_[field(id).index];
+    }
+    void setFlag(FieldId id, bool on) {
+        flags_[field(id).index] = on;
+    }
 
     // The modifier block's 18 bytes, undecoded. The block is replaced whole, never checked.
-    const Bytes& modifierData() const { return modifierData_; }
-    void setModifierData(Bytes block) { modifierData_ = std::move(block); }
-
-    const std::string& collection() const { return reference(Reference::Collection); }
-    const std::string& monsterRestrictionTag() const { return reference(Reference::MonsterRestrictionTag); }
-    const std::string& monsterOverrideTag() const { return reference(Reference::MonsterOverrideTag); }
-    const std::string& projectile() const { return reference(Reference::Projectile); }
-    const std::string& specialAbility() const { return reference(Reference::SpecialAbility); }
-    void setCollection(std::string text) { setReference(Reference::Collection, std::move(text)); }
-    void setMonsterRestrictionTag(std::string text) {
-        setReference(Reference::MonsterRestrictionTag, std::move(text));
+    const Bytes& modifierData() const {
+        return modifierData_;
     }
-    void setMonsterOverrideTag(std::string text) {
-        setReference(Reference::MonsterOverrideTag, std::move(text));
-    }
-    void setProjectile(std::string text) { setReference(Reference::Projectile, std::move(text)); }
-    void setSpecialAbility(std::string text) { setReference(Reference::SpecialAbility, std::move(text)); }
-
-    const std::string& reference(Reference which) const {
-        return references_[static_cast<std::size_t>(which)];
-    }
-    void setReference(Reference which, std::string text) {
-        references_[static_cast<std::size_t>(which)] = std::move(text);
+    void setModifierData(Bytes block) {
+        modifierData_ = std::move(block);
     }
 
-    std::int32_t specializationRestriction() const { return number(Number::SpecializationRestriction); }
-    std::int32_t inventory() const { return number(Number::Inventory); }
-    std::uint32_t initialCharges() const {
-        return static_cast<std::uint32_t>(number(Number::InitialCharges));
+    // A reference's TagId text, or "No Tag", by its field.
+    const std::string& reference(FieldId id) const {
+        return references_[field(id).index];
     }
-    // The stored count of charges in the initial range, not the last charge.
-    std::int32_t initialCharges_To() const { return number(Number::InitialChargesTo); }
-    std::int32_t vanishesAfterTimePeriod_Seconds() const { return number(Number::VanishSeconds); }
-    void setSpecializationRestriction(std::int32_t value) {
-        setNumber(Number::SpecializationRestriction, value);
+    void setReference(FieldId id, std::string text) {
+        references_[field(id).index] = std::move(text);
     }
-    void setInventory(std::int32_t value) { setNumber(Number::Inventory, value); }
-    void setInitialCharges(std::uint32_t value) {
-        setNumber(Number::InitialCharges, static_cast<std::int32_t>(value));
-    }
-    void setInitialCharges_To(std::int32_t value) { setNumber(Number::InitialChargesTo, value); }
-    void setVanishesAfterTimePeriod_Seconds(std::int32_t value) { setNumber(Number::VanishSeconds, value); }
 
-    // A number as stored, by its field.
-    std::int32_t number(Number which) const { return numbers_[static_cast<std::size_t>(which)]; }
-    void setNumber(Number which, std::int32_t value) { numbers_[static_cast<std::size_t>(which)] = value; }
+    // A number as stored, by its field. The stored count of charges of the initial range
+    // (initialCharges_To) is a count, not the last charge.
+    std::int32_t number(FieldId id) const {
+        return numbers_[field(id).index];
+    }
+    void setNumber(FieldId id, std::int32_t value) {
+        numbers_[field(id).index] = value;
+    }
 
     // The artifact's name and TagId as NoTagCheck gives them; set only by initWithData.
-    const std::string& stringName() const { return stringName_; }
-    const std::string& tagName() const { return tagName_; }
+    const std::string& stringName() const {
+        return stringName_;
+    }
+    const std::string& tagName() const {
+        return tagName_;
+    }
 
     // Whether `text` occurs in the digit set of the weight: "13579bdf", "2367abef", "4567cdef", "89abcdef".
     static bool checkASCII_1(std::string_view text);
@@ -118,10 +101,10 @@ public:
 private:
     Arti() = default;
 
-    std::array<bool, kFlagCount> flags_{};
+    std::array<bool, kFlagCount> flags_{}; // by bit
     Bytes modifierData_;
-    std::array<std::string, kReferenceFields.size()> references_;
-    std::array<std::int32_t, kNumberFields.size()> numbers_{};
+    std::array<std::string, kReferenceFields.size()> references_; // by a reference's index
+    std::array<std::int32_t, kNumberFields.size()> numbers_{};    // by a number's index
     std::string stringName_;
     std::string tagName_;
 };

@@ -3,30 +3,20 @@
 #include "artifact/NameMatch.h"
 #include "codec/Text.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace ae {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return lower;
-}
-
 std::optional<bool> parseFlag(std::string_view value) {
-    const std::string lower = lowerCase(value);
     for (const char* yes : {"true", "1", "on", "yes"}) {
-        if (lower == yes) {
+        if (sameNameInAnyCase(value, yes)) {
             return true;
         }
     }
     for (const char* no : {"false", "0", "off", "no"}) {
-        if (lower == no) {
+        if (sameNameInAnyCase(value, no)) {
             return false;
         }
     }
@@ -39,30 +29,34 @@ ArtifactEdit::EditError badValue(std::string_view field, const std::string& prob
 
 } // namespace
 
-ArtifactEdit::ArtifactEdit(ArtifactForm form)
-    : form_(std::move(form)), panel_(form_.artifact().modifierData()) {}
+ArtifactEdit::ArtifactEdit(ArtifactForm form) : form_(std::move(form)), panel_(form_.modifierBlock()) {}
 
-bool ArtifactEdit::isReadOnlyField(std::string_view field) {
-    if (const std::optional<NamedField> named = fieldNamed(field)) {
-        return !named->editable;
+bool ArtifactEdit::isReadOnlyField(std::string_view name) {
+    if (const std::optional<FieldId> named = fieldNamed(name)) {
+        return !field(*named).editable;
     }
-    return rowNamed(kTagHeaderFields, field) != nullptr;
-}
-
-std::string ArtifactEdit::unknownFieldMessage(std::string_view field) {
-    std::vector<NameCandidate> editable;
-    std::string known;
-    for (const NamedField& named : allNamedFields()) {
-        if (named.editable) {
-            editable.push_back({{}, std::string(named.name)});
-            known += (known.empty() ? "" : ", ") + std::string(named.name);
+    for (const FieldRow& row : kTagHeaderFields) {
+        if (!row.name.empty() && sameNameInAnyCase(row.name, name)) {
+            return true;
         }
     }
-    std::string message = "no field is called \"" + escapeControls(field) + "\"";
+    return false;
+}
+
+std::string ArtifactEdit::unknownFieldMessage(std::string_view name) {
+    std::vector<NameCandidate> editable;
+    std::string known;
+    for (FieldId id : kFormFields) {
+        if (field(id).editable) {
+            editable.push_back({{}, std::string(field(id).name)});
+            known += (known.empty() ? "" : ", ") + std::string(field(id).name);
+        }
+    }
+    std::string message = "no field is called \"" + escapeControls(name) + "\"";
     const NameMatcher names(std::move(editable));
-    const std::string_view name =
-        field.substr(field.find('.') == std::string_view::npos ? 0 : field.find('.') + 1);
-    if (const std::vector<std::size_t> near = names.closest(name, 1); !near.empty()) {
+    const std::string_view shortName =
+        name.substr(name.find('.') == std::string_view::npos ? 0 : name.find('.') + 1);
+    if (const std::vector<std::size_t> near = names.closest(shortName, 1); !near.empty()) {
         message += " (did you mean " + names.candidates()[near.front()].name + "?)";
     }
     return message + "; the fields are " + known +
@@ -70,56 +64,63 @@ std::string ArtifactEdit::unknownFieldMessage(std::string_view field) {
            "flags.NAME, references.NAME, effectModifiers.NAME)";
 }
 
-std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view field, std::string_view value) {
-    const std::optional<NamedField> named = fieldNamed(field);
+std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view name, std::string_view value) {
+    const std::optional<FieldId> named = fieldNamed(name);
     if (!named) {
-        if (isReadOnlyField(field)) {
-            return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
+        if (isReadOnlyField(name)) {
+            return EditError{Failure::NotEditable, std::string(name) + " is not editable"};
         }
-        return EditError{Failure::UnknownField, unknownFieldMessage(field)};
+        return EditError{Failure::UnknownField, unknownFieldMessage(name)};
     }
-    if (!named->editable) {
-        return EditError{Failure::NotEditable, std::string(field) + " is not editable"};
+    const Field& target = field(*named);
+    if (!target.editable) {
+        return EditError{Failure::NotEditable, std::string(name) + " is not editable"};
     }
-    switch (named->kind) {
-    case FieldKind::FlagWord: {
+    switch (target.kind) {
+    case FieldKind::Flag: {
         const std::optional<bool> on = parseFlag(value);
         if (!on) {
-            return badValue(field, "must be true or false (also 1/0, on/off, yes/no), not \"" +
-                                       shownLatin1(value) + "\"");
+            return badValue(name, "must be true or false (also 1/0, on/off, yes/no), not \"" +
+                                      shownLatin1(value) + "\"");
         }
-        form_.setCheck(named->index, *on ? CheckState::On : CheckState::Off);
+        form_.setCheck(*named, *on ? CheckState::On : CheckState::Off);
         return std::nullopt;
     }
     case FieldKind::Reference:
-        return setReference(field, referenceField(named->reference()), value);
+        return setReference(name, *named, value);
     case FieldKind::Number:
-        form_.setText(named->number(), std::string(value));
+        form_.setText(*named, std::string(value));
+        return std::nullopt;
+    case FieldKind::Modifier:
+        panel_.setText(target.index, std::string(value));
         return std::nullopt;
     default:
-        panel_.setText(named->index, std::string(value));
-        return std::nullopt;
+        return EditError{Failure::UnknownField,
+                         std::string(name) +
+                             " holds the nine effect modifiers; set each by its own name, as " +
+                             "effectModifiers.stone=1.5"};
     }
 }
 
-std::optional<ArtifactEdit::EditError>
-ArtifactEdit::setReference(std::string_view key, const ReferenceField& field, std::string_view value) {
-    ReferenceBox& box = form_.referenceBox(field.reference);
+std::optional<ArtifactEdit::EditError> ArtifactEdit::setReference(std::string_view key, FieldId reference,
+                                                                  std::string_view value) {
+    ReferenceBox& box = form_.referenceBox(reference);
     // "No Tag", a TagId of the catalogue and a TagId that the artifact refers to but the catalogue lacks are
     // found at once, without a look at the names.
     if (const int item = box.findItemByTagText(value); item != ReferenceBox::kNoSelection) {
         box.select(item);
         return std::nullopt;
     }
-    const NameMatcher matcher = NameMatcher::forKind(*form_.catalogue(), field.kind);
+    const TagKind kind = field(reference).refersTo;
+    const NameMatcher matcher = NameMatcher::forKind(*form_.loaded().catalogue(), kind);
     const NameMatch match = matcher.match(value);
     const auto describe = [&](std::size_t item) {
         const NameCandidate& candidate = matcher.candidates()[item];
         return shownLatin1(candidate.tagId) + " " + shownLatin1(candidate.name);
     };
     if (!match.isUnique()) {
-        const std::string kind(kindNoun(field.kind));
-        return badValue(key, unmatchedReason(matcher, match, value, shownLatin1(value), kind, describe) +
+        const std::string noun(kindNoun(kind));
+        return badValue(key, unmatchedReason(matcher, match, value, shownLatin1(value), noun, describe) +
                                  (match.items.empty() ? "" : "; name one by its TagId"));
     }
     box.select(static_cast<int>(match.items.front()) + 1);
@@ -137,26 +138,29 @@ std::vector<FieldError> ArtifactEdit::validate() const {
     return errors;
 }
 
-ShownArtifact ArtifactEdit::shownAfterEdits() const {
+ArtifactForm ArtifactEdit::formWithPanel() const {
     ArtifactForm edited = form_;
-    edited.artifact().setModifierData(*panel_.toBlock());
-    return ShownArtifact::of(edited);
+    edited.setModifierBlock(*panel_.toBlock());
+    return edited;
+}
+
+ShownArtifact ArtifactEdit::shownAfterEdits() const {
+    return ShownArtifact::of(formWithPanel());
 }
 
 Result<std::string> ArtifactEdit::save(const Globals& globals) {
     if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
         return combinedError(errors);
     }
-    form_.artifact().setModifierData(*panel_.toBlock());
-    return form_.saveChanges(globals);
+    return saveChanges(formWithPanel(), globals);
 }
 
 Result<SaveOutcome> ArtifactEdit::saveChecked(const Globals& globals, const InstallLock& lock) {
     if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
         return combinedError(errors);
     }
-    form_.artifact().setModifierData(*panel_.toBlock());
-    return form_.saveChecked(globals, lock);
+    const ArtifactForm edited = formWithPanel();
+    return ae::saveChecked(edited, SaveExpectation::asLoaded(edited), globals, lock);
 }
 
 } // namespace ae

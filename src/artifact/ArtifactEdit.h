@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artifact/ArtifactForm.h"
+#include "artifact/ArtifactSave.h"
 #include "artifact/FieldError.h"
 #include "artifact/ModifierPanelForm.h"
 #include "artifact/ShownArtifact.h"
@@ -31,11 +32,11 @@ public:
     const ModifierPanelForm& panel() const { return panel_; }
 
     // Sets a field, by the name the JSON form gives it ("cannotBeHolstered") or by its dotted key
-    // ("flags.cannotBeHolstered"), from a text (ISO 8859-1). Flags take true/false, 1/0, on/off or yes/no in
-    // any case. A reference takes "No Tag", or what picks one entry of its kind by the name-matching rule (a
-    // TagId, a whole name, or a part of one); a TagId the catalogue lacks only when it is the reference's
-    // present value. The numbers and the nine modifiers take their texts as typed; they are checked when
-    // saving.
+    // ("flags.cannotBeHolstered"), in any case, from a text (ISO 8859-1). Flags take true/false, 1/0, on/off
+    // or yes/no in any case. A reference takes "No Tag", or what picks one entry of its kind by the
+    // name-matching rule (a TagId, a whole name, or a part of one); a TagId the catalogue lacks only when it
+    // is the reference's present value. The numbers and the nine modifiers take their texts as typed; they
+    // are checked when saving.
     std::optional<EditError> set(std::string_view field, std::string_view value);
 
     // For each reference value that picked its entry by another case or by a part of its name:
@@ -59,8 +60,9 @@ public:
     static bool isReadOnlyField(std::string_view field);
 
 private:
-    std::optional<EditError> setReference(std::string_view key, const ReferenceField& field,
-                                          std::string_view value);
+    std::optional<EditError> setReference(std::string_view key, FieldId reference, std::string_view value);
+    // The form with the panel's block, which validate() accepts.
+    ArtifactForm formWithPanel() const;
     // What `set` says of a name that no field has: the closest field, and the names it takes.
     static std::string unknownFieldMessage(std::string_view field);
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "artifact/Arti.h"
 #include "artifact/DefinitionLayout.h"
-#include "artifact/DiskConflict.h"
 #include "artifact/FieldError.h"
-#include "artifact/InstallLock.h"
-#include "artifact/LoadedFile.h"
+#include "artifact/LoadedArtifact.h"
 #include "artifact/ReferenceBox.h"
 #include "catalogue/TagEntry.h"
 #include "catalogue/Tags.h"
@@ -16,8 +13,6 @@
 #include <array>
 #include <cassert>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -25,120 +20,94 @@ namespace ae {
 
 enum class CheckState { Off, On, Mixed };
 
-// The editor window of one artifact without its widgets: the bytes as read, the decoded record, and the state
-// of every control. The editor window and artifact-tool both load, edit and save through this class, so the
-// same edit writes the same bytes.
+// One artifact as the editor window holds it: the value of every editable field, by FieldId, beside the
+// artifact as it was loaded (which it shares and never changes). The editor window and artifact-tool both
+// edit through this class, so the same edit writes the same bytes.
 class ArtifactForm {
 public:
-    // Reads the artifact's header and definition (from its loose file or the "small install" archive),
-    // decodes them and sets every control as the window shows them. The reference boxes list the entries of
-    // `editorCatalogue`. Fails, saying what and where, when the data cannot be read whole.
-    static Result<ArtifactForm> load(const HeaderArray& headerArray,
-                                     std::shared_ptr<const Tags> editorCatalogue, const Globals& globals);
+    // Every field as the artifact was loaded.
+    explicit ArtifactForm(std::shared_ptr<const LoadedArtifact> loaded);
+    // Loads the artifact (LoadedArtifact::load) and gives its fields as loaded.
+    static Result<ArtifactForm> load(const HeaderArray& headerArray, std::shared_ptr<const Tags> catalogue,
+                                     const Globals& globals);
 
-    const HeaderArray& headerArray() const { return headerArray_; }
-    // The header block and the definition as they were read.
-    const Bytes& ArtiHeadData() const { return ArtiHeadData_; }
-    const Bytes& ArtiMainData() const { return ArtiMainData_; }
-    // The file they were read from.
-    const std::string& sourcePath() const { return sourcePath_; }
-    // What a save expects to find on the disk: the loose file as it was read, or, for an artifact read from
-    // the archive, that no loose file holds it yet.
-    const LoadedFile& loadedFile() const { return loaded_; }
-    // The catalogue whose entries the reference boxes list.
-    const std::shared_ptr<const Tags>& catalogue() const { return catalogue_; }
+    // The artifact as it was loaded: what a save starts from, and what the edits are edits of.
+    const LoadedArtifact& loaded() const { return *loaded_; }
 
-    // The decoded record; the modifier panel replaces its modifier block.
-    const Arti& artifact() const { return artifact_; }
-    Arti& artifact() { return artifact_; }
+    // A flag's check box. Only On sets the bit on save; Mixed counts as off.
+    CheckState check(FieldId flag) const { return checks_[field(flag).index]; }
+    void setCheck(FieldId flag, CheckState state) { checks_[field(flag).index] = state; }
 
-    // "name (TagId)", the name ending at its first NUL; ISO 8859-1 text.
-    std::string windowTitle() const;
-
-    ReferenceBox& referenceBox(Reference reference) { return boxes_[static_cast<std::size_t>(reference)]; }
-    const ReferenceBox& referenceBox(Reference reference) const {
-        return boxes_[static_cast<std::size_t>(reference)];
-    }
+    // A reference's box: the TagId it holds, or a text typed into it.
+    ReferenceBox& referenceBox(FieldId reference) { return boxes_[referenceIndex(reference)]; }
+    const ReferenceBox& referenceBox(FieldId reference) const { return boxes_[referenceIndex(reference)]; }
     // The box that holds "No Tag" alone; a save never reads it.
     const ReferenceBox& inventorySequence() const { return inventorySequence_; }
 
-    // The check box of flag `bit` (0 to 14). Only On sets the bit on save; Mixed counts as off.
-    CheckState check(std::size_t bit) const { return checks_[bit]; }
-    void setCheck(std::size_t bit, CheckState state) { checks_[bit] = state; }
+    // The text of one of the three editable numbers: initialCharges, initialCharges_To (the last charge of
+    // the initial range) and vanishesAfterTimePeriod_Seconds.
+    const std::string& text(FieldId number) const { return texts_[numberIndex(number)]; }
+    void setText(FieldId number, std::string text) { texts_[numberIndex(number)] = std::move(text); }
 
-    // The three number fields: initialCharges, initialCharges_To (the last charge of the initial range) and
-    // vanishesAfterTimePeriod_Seconds.
-    const std::string& text(Number field) const {
-        assert(isShownNumber(field));
-        return texts_[static_cast<std::size_t>(field)];
-    }
-    void setText(Number field, std::string text) {
-        assert(isShownNumber(field));
-        texts_[static_cast<std::size_t>(field)] = std::move(text);
-    }
-    static bool isShownNumber(Number field);
+    // The 18 bytes of the effect modifiers, as the panel's OK last gave them.
+    const Bytes& modifierBlock() const { return modifierBlock_; }
+    void setModifierBlock(Bytes block) { modifierBlock_ = std::move(block); }
 
-    // Everything a save would refuse, each naming its control.
+    // The value of an editable field as one value of its kind: a flag's CheckState, a reference's
+    // ReferenceChoice, a number's text (std::string), the modifier block's Bytes. What the editor's history
+    // and the merge of another program's change swap, field by field.
+    template <class Value>
+    Value value(FieldId id) const;
+    template <class Value>
+    void setValue(FieldId id, const Value& value);
+
+    // Everything a save would refuse, each naming its field.
     std::vector<FieldError> validate() const;
 
-    // The 232 bytes a save writes: the header as read, then the definition built from the controls, the
-    // record's modifier block and the bytes no control shows, carried over as read. Fails as validate() does.
+    // The 232 bytes a save writes: the header as read, then the definition built from the fields, with the
+    // bytes that no field holds carried over as read. Fails as validate() does.
     Result<Bytes> assembleFile() const;
 
-    // Writes the artifact as a loose file under "local/artifacts", after checking under `lock` that the disk
-    // still holds what was loaded (see locateSaveTarget); logs "Successfuly wrote to file" or "Could not
-    // Write to file". When another program changed the file, nothing is written and the outcome says what it
-    // found. On failure nothing of the user's has changed.
-    Result<SaveOutcome> saveChecked(const Globals& globals, const InstallLock& lock) const;
-    // The same, taking the install's lock for the save alone (waiting as artifact-tool waits); a file that
-    // another program changed is an error. Gives the path written.
-    Result<std::string> saveChanges(const Globals& globals) const;
-
-    // After the user saw what another program wrote and chose to write over it: the next save replaces the
-    // file `found` (as a DiskConflict gave it), as long as it still holds those bytes.
-    void expectOnDisk(const LoadedFile& found);
-    // After the user chose to keep the artifact in a new file: the next save picks a free name.
-    void saveToNewFile() { asNewFile_ = true; }
-
-    // The artifact loaded again from the loose file `path` as it is now, for the same row and catalogue.
-    Result<ArtifactForm> loadedFrom(const std::string& path) const;
-
-    // The edits of `mine`, a copy of `base` that the user changed, made on `theirs`: each check box,
-    // reference, number field and modifier in which `mine` differs from `base` takes its value from `mine`;
-    // every other value stays as `theirs` has it. `theirs` stays what the next save expects on the disk.
-    static ArtifactForm withEditsOnto(const ArtifactForm& base, const ArtifactForm& mine,
-                                      ArtifactForm theirs);
-
-    // For an artifact read from the archive: when a loose file that the catalogue could not read may hold
-    // it in its place, why neither what the artifact holds now nor what a save would change can be told.
-    std::optional<Error> unreadableLooseFileMayHoldIt() const;
-
-    // When an earlier row of the catalogue has this artifact's TagId: that row. A loose file with the TagId
-    // always takes the first such row's place, so saving this artifact would change the other one.
-    const std::optional<std::int32_t>& earlierRowWithTagId() const { return earlierRowWithTagId_; }
+    // The 16 bits that a save writes for one of the editable numbers; needs a form that validates.
+    std::uint16_t savedNumber(FieldId number) const;
 
 private:
-    ArtifactForm(HeaderArray headerArray, Arti artifact)
-        : headerArray_(std::move(headerArray)), artifact_(std::move(artifact)) {}
+    static std::size_t referenceIndex(FieldId id) {
+        assert(field(id).kind == FieldKind::Reference);
+        return field(id).index;
+    }
+    static std::size_t numberIndex(FieldId id) {
+        assert(field(id).kind == FieldKind::Number && field(id).editable);
+        return field(id).index;
+    }
 
-    // Writes the value that a save gives the definition's field `row` into its bytes.
-    void writeField(const FieldRow& row, std::span<std::uint8_t> bytes) const;
-    // The 16 bits that a save writes for a number that the window shows; needs a valid form.
-    std::uint16_t savedNumber(Number field) const;
-
-    HeaderArray headerArray_;
-    Bytes ArtiHeadData_;
-    Bytes ArtiMainData_;
-    std::string sourcePath_;
-    LoadedFile loaded_;
-    bool asNewFile_ = false;
-    std::shared_ptr<const Tags> catalogue_;
-    std::optional<std::int32_t> earlierRowWithTagId_;
-    Arti artifact_;
+    std::shared_ptr<const LoadedArtifact> loaded_;
     std::array<ReferenceBox, kReferenceFields.size()> boxes_;
     ReferenceBox inventorySequence_;
     std::array<CheckState, kFlagCount> checks_{};
-    std::array<std::string, kNumberFields.size()> texts_; // by Number; only the shown ones are used
+    std::array<std::string, kEditableNumberFields.size()> texts_; // by a number's index: the first three
+    Bytes modifierBlock_;
 };
+
+// The fields of the artifact loaded again from the loose file `path` as it is now, for the row and the
+// catalogue of `like`, as loaded.
+Result<ArtifactForm> formLoadedFrom(const LoadedArtifact& like, const std::string& path);
+
+template <>
+CheckState ArtifactForm::value<CheckState>(FieldId id) const;
+template <>
+ReferenceChoice ArtifactForm::value<ReferenceChoice>(FieldId id) const;
+template <>
+std::string ArtifactForm::value<std::string>(FieldId id) const;
+template <>
+Bytes ArtifactForm::value<Bytes>(FieldId id) const;
+template <>
+void ArtifactForm::setValue<CheckState>(FieldId id, const CheckState& value);
+template <>
+void ArtifactForm::setValue<ReferenceChoice>(FieldId id, const ReferenceChoice& value);
+template <>
+void ArtifactForm::setValue<std::string>(FieldId id, const std::string& value);
+template <>
+void ArtifactForm::setValue<Bytes>(FieldId id, const Bytes& value);
 
 } // namespace ae

@@ -1,77 +1,38 @@
 #include "DefinitionLayout.h"
 
+#include "codec/Text.h"
+
 namespace ae {
 
-namespace {
-
-std::array<NamedField, kNamedFieldCount> makeNamedFields() {
-    std::array<NamedField, kNamedFieldCount> fields{};
-    std::size_t i = 0;
-    for (const FlagBit& flag : kFlagBits) {
-        fields[i++] = {FieldKind::FlagWord, flag.bit, flag.name, kFlagWordField.editable};
-    }
-    for (const ReferenceField& reference : kReferenceFields) {
-        const FieldRow& row = referenceRow(reference.reference);
-        fields[i++] = {FieldKind::Reference, row.slot, row.name, row.editable};
-    }
-    for (const NumberField& number : kNumberFields) {
-        const FieldRow& row = numberRow(number.number);
-        fields[i++] = {FieldKind::Number, row.slot, row.name, row.editable};
-    }
-    for (std::size_t modifier = 0; modifier < kModifierCount; ++modifier) {
-        fields[i++] = {FieldKind::ModifierBlock, modifier, kModifierNames[modifier],
-                       kModifierBlockField.editable};
-    }
-    return fields;
+std::string dottedKey(FieldId id) {
+    const Field& named = field(id);
+    const std::string_view group = jsonGroup(named.kind);
+    return group.empty() || named.kind == FieldKind::ModifierBlock
+               ? std::string(named.name)
+               : std::string(group) + "." + std::string(named.name);
 }
 
-} // namespace
-
-std::string NamedField::dottedKey() const {
-    const std::string_view group = jsonGroup(kind);
-    return group.empty() ? std::string(name) : std::string(group) + "." + std::string(name);
-}
-
-const std::array<NamedField, kNamedFieldCount>& allNamedFields() {
-    static const std::array<NamedField, kNamedFieldCount> fields = makeNamedFields();
-    return fields;
-}
-
-std::optional<NamedField> fieldNamed(std::string_view key) {
+std::optional<FieldId> fieldNamed(std::string_view key) {
     const std::size_t dot = key.find('.');
     const std::string_view group = dot == std::string_view::npos ? std::string_view() : key.substr(0, dot);
     const std::string_view name = dot == std::string_view::npos ? key : key.substr(dot + 1);
-    for (const NamedField& field : allNamedFields()) {
-        if (field.name == name &&
-            (dot == std::string_view::npos || (!group.empty() && jsonGroup(field.kind) == group))) {
-            return field;
+    for (const Field& named : kFields) {
+        if (sameNameInAnyCase(named.name, name) &&
+            (dot == std::string_view::npos || (named.kind != FieldKind::ModifierBlock && !group.empty() &&
+                                               sameNameInAnyCase(jsonGroup(named.kind), group)))) {
+            return named.id;
         }
     }
     return std::nullopt;
 }
 
 std::optional<FileRange> looseFileRangeOf(std::string_view name) {
-    if (const std::optional<NamedField> field = fieldNamed(name)) {
-        switch (field->kind) {
-        case FieldKind::FlagWord:
-            return FileRange{kTagHeaderSize + kFlagWordField.offset, kFlagWordField.width,
-                             static_cast<std::uint16_t>(1U << field->index)};
-        case FieldKind::ModifierBlock:
-            return FileRange{kTagHeaderSize + kModifierBlockField.offset + kModifierWidth * field->index,
-                             kModifierWidth};
-        case FieldKind::Reference: {
-            const FieldRow& row = referenceRow(field->reference());
-            return FileRange{kTagHeaderSize + row.offset, row.width};
-        }
-        default: {
-            const FieldRow& row = numberRow(field->number());
-            return FileRange{kTagHeaderSize + row.offset, row.width};
-        }
-        }
+    if (const std::optional<FieldId> named = fieldNamed(name)) {
+        return looseFileRangeOf(*named);
     }
-    for (const LooseFileField& field : kLooseFileFields) {
-        if (!field.row->name.empty() && field.row->name == name) {
-            return FileRange{field.fileOffset, field.width()};
+    for (const LooseFileField& row : kLooseFileFields) {
+        if (!row.row->name.empty() && row.row->name == name) {
+            return FileRange{row.fileOffset, row.width()};
         }
     }
     return std::nullopt;

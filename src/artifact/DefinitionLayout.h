@@ -14,16 +14,229 @@
 namespace ae {
 
 // Where everything is in an artifact's 168-byte definition, and in the 232-byte loose file that holds it
-// after its tag header. Decoding, the save, show, JSON, set and the comparison with the archive copy all
-// read these tables, so that no offset is written twice.
+// after its tag header. Decoding, the save, show, JSON, set, the editor's controls, its history and the bytes
+// view all read these tables, so that no field is named, placed or listed twice.
 
 inline constexpr std::size_t kDefinitionSize = 168;
 inline constexpr std::size_t kLooseArtifactFileSize = kTagHeaderSize + kDefinitionSize; // 232
 
-// The five references to other tags and the five numbers, each in the order that the JSON form lists them:
-// a row's slot.
-enum class Reference { Collection, MonsterRestrictionTag, MonsterOverrideTag, Projectile, SpecialAbility };
-enum class Number { InitialCharges, InitialChargesTo, VanishSeconds, SpecializationRestriction, Inventory };
+// Every named field of an artifact, once, in the order of the JSON form: its one name (the JSON key, the
+// FIELD of `set`, the object name of its control, what the document says changed, what the bytes view
+// calls its bytes), the same name capitalised (for the record's setters) and the words of its label.
+// Flags are listed by bit; the FieldId enumeration, the field table and the accessors of Arti are all made
+// from these lists.
+#define AE_FLAG_FIELDS(X)                                                                                    \
+    X(overridesOwnerAttack, OverridesOwnerAttack, "Overrides owner's attack")                                \
+    X(vanishesAfterLastCharge, VanishesAfterLastCharge, "Vanishes after last charge")                        \
+    X(overridesOwnerMonster, OverridesOwnerMonster, "Overrides owner's monster")                             \
+    X(remembersChargeCount, RemembersChargeCount, "Remembers charge count")                                  \
+    X(onlyRestrictedMonsterOverrides, OnlyRestrictedMonsterOverrides, "Only restricted monster overrides")   \
+    X(cannotBeHolstered, CannotBeHolstered, "Cannot be holstered")                                           \
+    X(cannotBeDiscarded, CannotBeDiscarded, "Cannot be discarded")                                           \
+    X(vanishesAfterTimePeriod, VanishesAfterTimePeriod, "Vanishes after a time")                             \
+    X(restrictedByMonsterCollection, RestrictedByMonsterCollection, "Restricted by monster collection")      \
+    X(useOriginalDeathProjectile, UseOriginalDeathProjectile, "Uses original death projectile")              \
+    X(notDroppedOnDeath, NotDroppedOnDeath, "Not dropped on death")                                          \
+    X(displayChargesAsPercentage, DisplayChargesAsPercentage, "Display charges as percentage")               \
+    X(slowsMonsterSpeed, SlowsMonsterSpeed, "Slows monster speed")                                           \
+    X(altersMonsterYaw, AltersMonsterYaw, "Alters monster yaw")                                              \
+    X(monsterAttacksDontUseCharges, MonsterAttacksDontUseCharges, "Monster attacks don't use charges")
+
+// The references: offset in the definition (four bytes, a TagId) and the kind of tag they name.
+#define AE_REFERENCE_FIELDS(X)                                                                               \
+    X(collection, Collection, "Collection", 16, TagKind::Coll)                                               \
+    X(monsterRestrictionTag, MonsterRestrictionTag, "Monster restriction", 4, TagKind::Mons)                 \
+    X(monsterOverrideTag, MonsterOverrideTag, "Monster override", 152, TagKind::Mons)                        \
+    X(projectile, Projectile, "Projectile", 28, TagKind::Proj)                                               \
+    X(specialAbility, SpecialAbility, "Special ability", 148, TagKind::Stli)
+
+// The numbers: offset in the definition (two bytes, big-endian), whether the window edits them, and the
+// type of the record's accessors.
+#define AE_NUMBER_FIELDS(X)                                                                                  \
+    X(initialCharges, InitialCharges, "Initial charges", 10, true, std::uint32_t)                            \
+    X(initialCharges_To, InitialCharges_To, "Initial charges, last", 12, true, std::int32_t)                 \
+    X(vanishesAfterTimePeriod_Seconds, VanishesAfterTimePeriod_Seconds, "Vanish time in seconds", 50, true,  \
+      std::int32_t)                                                                                          \
+    X(specializationRestriction, SpecializationRestriction, "Specialization restriction", 8, false,          \
+      std::int32_t)                                                                                          \
+    X(inventory, Inventory, "Inventory", 20, false, std::int32_t)
+
+// The nine effect modifiers of the modifier block, two bytes each, in block order.
+#define AE_MODIFIER_FIELDS(X)                                                                                \
+    X(slashingDamage, SlashingDamage, "Slashing")                                                            \
+    X(kineticDamage, KineticDamage, "Kinetic")                                                               \
+    X(explosiveDamage, ExplosiveDamage, "Explosive")                                                         \
+    X(electricalDamage, ElectricalDamage, "Electrical")                                                      \
+    X(fireDamage, FireDamage, "Fire")                                                                        \
+    X(paralysis, Paralysis, "Paralysis")                                                                     \
+    X(stone, Stone, "Stone")                                                                                 \
+    X(gasDamage, GasDamage, "Gas")                                                                           \
+    X(confusion, Confusion, "Confusion")
+
+// A named field. The enumerators are the fields' names as they are everywhere else.
+enum class FieldId : std::uint8_t {
+#define AE_FIELD_ENUMERATOR(name, ...) name,
+    AE_FLAG_FIELDS(AE_FIELD_ENUMERATOR) AE_REFERENCE_FIELDS(AE_FIELD_ENUMERATOR)
+        AE_NUMBER_FIELDS(AE_FIELD_ENUMERATOR) effectModifiers,
+    AE_MODIFIER_FIELDS(AE_FIELD_ENUMERATOR)
+#undef AE_FIELD_ENUMERATOR
+};
+
+inline constexpr std::size_t kFlagWordOffset = 2;
+inline constexpr std::size_t kModifierBlockOffset = 52;
+inline constexpr std::size_t kModifierWidth = 2;
+
+// One named field.
+struct Field {
+    FieldId id;
+    std::string_view name;
+    std::string_view label; // how the window labels its control, and the texts of Undo name it
+    FieldKind kind;         // Flag, Reference, Number, ModifierBlock or Modifier
+    std::size_t offset;     // in the definition: for a flag, its flag word's
+    std::size_t width;      // for a flag, its flag word's
+    std::uint16_t mask = 0; // a flag's bit in its word
+    std::size_t index = 0;  // its place among the fields of its kind: a flag's bit, a modifier's place
+    TagKind refersTo = TagKind::Arti; // a reference: the kind of tag it names
+    bool editable = true;
+    // Another field whose stored bytes follow from this one's value as well (the first charge decides the
+    // stored count of the range that the last charge ends).
+    std::optional<FieldId> alsoStores = std::nullopt;
+
+    constexpr std::size_t end() const { return offset + width; }
+};
+
+namespace field_table {
+
+constexpr std::size_t placeAfter(FieldId id, FieldId first) {
+    return static_cast<std::size_t>(id) - static_cast<std::size_t>(first);
+}
+
+constexpr Field flag(FieldId id, std::string_view name, std::string_view label) {
+    const std::size_t bit = placeAfter(id, FieldId::overridesOwnerAttack);
+    return {id, name, label, FieldKind::Flag, kFlagWordOffset, 2, static_cast<std::uint16_t>(1U << bit), bit};
+}
+
+constexpr Field reference(FieldId id, std::string_view name, std::string_view label, std::size_t offset,
+                          TagKind kind) {
+    return {id, name, label, FieldKind::Reference, offset, 4, 0, placeAfter(id, FieldId::collection), kind};
+}
+
+constexpr Field number(FieldId id, std::string_view name, std::string_view label, std::size_t offset,
+                       bool editable) {
+    Field field{id, name, label, FieldKind::Number, offset, 2, 0, placeAfter(id, FieldId::initialCharges)};
+    field.editable = editable;
+    if (id == FieldId::initialCharges) {
+        field.alsoStores = FieldId::initialCharges_To; // no first charge stores no range: a count of 0
+    }
+    return field;
+}
+
+constexpr Field modifier(FieldId id, std::string_view name, std::string_view label) {
+    const std::size_t place = placeAfter(id, FieldId::slashingDamage);
+    return {
+        id, name, label, FieldKind::Modifier, kModifierBlockOffset + kModifierWidth * place, kModifierWidth,
+        0,  place};
+}
+
+} // namespace field_table
+
+// The named fields, each at the place of its FieldId.
+inline constexpr std::array kFields = {
+#define AE_FLAG_ENTRY(name, Name, label) field_table::flag(FieldId::name, #name, label),
+#define AE_REFERENCE_ENTRY(name, Name, label, offset, kind)                                                  \
+    field_table::reference(FieldId::name, #name, label, offset, kind),
+#define AE_NUMBER_ENTRY(name, Name, label, offset, editable, type)                                           \
+    field_table::number(FieldId::name, #name, label, offset, editable),
+#define AE_MODIFIER_ENTRY(name, Name, label) field_table::modifier(FieldId::name, #name, label),
+    AE_FLAG_FIELDS(AE_FLAG_ENTRY) AE_REFERENCE_FIELDS(AE_REFERENCE_ENTRY) AE_NUMBER_FIELDS(AE_NUMBER_ENTRY)
+        Field{FieldId::effectModifiers, "effectModifiers", "Effect Modifiers", FieldKind::ModifierBlock,
+              kModifierBlockOffset, 18},
+    AE_MODIFIER_FIELDS(AE_MODIFIER_ENTRY)
+#undef AE_FLAG_ENTRY
+#undef AE_REFERENCE_ENTRY
+#undef AE_NUMBER_ENTRY
+#undef AE_MODIFIER_ENTRY
+};
+inline constexpr std::size_t kFieldCount = kFields.size();
+
+constexpr const Field& field(FieldId id) {
+    return kFields[static_cast<std::size_t>(id)];
+}
+
+namespace field_table {
+
+constexpr bool inFieldIdOrder() {
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        if (static_cast<std::size_t>(kFields[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inFieldIdOrder());
+
+constexpr std::size_t countOfKind(FieldKind kind) {
+    std::size_t count = 0;
+    for (const Field& field : kFields) {
+        count += field.kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+template <FieldKind kKind>
+constexpr std::array<FieldId, countOfKind(kKind)> fieldsOfKind() {
+    std::array<FieldId, countOfKind(kKind)> fields{};
+    std::size_t i = 0;
+    for (const Field& field : kFields) {
+        if (field.kind == kKind) {
+            fields[i++] = field.id;
+        }
+    }
+    return fields;
+}
+
+} // namespace field_table
+
+// The fields of each kind, in table order: the flags by bit, the references and numbers in the order of the
+// JSON form, the modifiers in block order.
+inline constexpr auto kFlagFields = field_table::fieldsOfKind<FieldKind::Flag>();
+inline constexpr auto kReferenceFields = field_table::fieldsOfKind<FieldKind::Reference>();
+inline constexpr auto kNumberFields = field_table::fieldsOfKind<FieldKind::Number>();
+inline constexpr auto kModifierFields = field_table::fieldsOfKind<FieldKind::Modifier>();
+inline constexpr std::size_t kFlagCount = kFlagFields.size();
+inline constexpr std::size_t kModifierCount = kModifierFields.size();
+inline constexpr std::size_t kModifierBlockSize = field(FieldId::effectModifiers).width; // 18
+static_assert(kModifierBlockSize == kModifierCount * kModifierWidth);
+inline constexpr unsigned kUnnamedFlagBit = 15; // no name and no control; a save keeps what was read
+
+// The numbers that the window shows and edits, in table order.
+inline constexpr std::array<FieldId, 3> kEditableNumberFields = [] {
+    std::array<FieldId, 3> fields{};
+    std::size_t i = 0;
+    for (FieldId id : kNumberFields) {
+        if (field(id).editable) {
+            fields[i++] = id;
+        }
+    }
+    return i == fields.size() ? fields : throw "the table's editable numbers do not fit this list";
+}();
+
+// The flag of bit `bit` (0 to 14) of the flag word.
+constexpr FieldId flagField(std::size_t bit) {
+    return kFlagFields[bit];
+}
+
+// Every named field in the order of the JSON form, the modifier block left out (its values stand for it).
+inline constexpr std::array<FieldId, kFieldCount - 1> kFormFields = [] {
+    std::array<FieldId, kFieldCount - 1> fields{};
+    std::size_t i = 0;
+    for (const Field& field : kFields) {
+        if (field.kind != FieldKind::ModifierBlock) {
+            fields[i++] = field.id;
+        }
+    }
+    return fields;
+}();
 
 namespace definition_rows {
 
@@ -31,12 +244,16 @@ constexpr FieldRow undecoded(std::size_t offset, std::size_t width) {
     return {"", offset, width, FieldKind::Undecoded};
 }
 
-constexpr FieldRow reference(std::string_view name, std::size_t offset, TagKind kind, Reference slot) {
-    return {name, offset, 4, FieldKind::Reference, true, kind, static_cast<std::size_t>(slot)};
-}
-
-constexpr FieldRow number(std::string_view name, std::size_t offset, Number slot, bool editable) {
-    return {name, offset, 2, FieldKind::Number, editable, TagKind::Arti, static_cast<std::size_t>(slot)};
+// The row of a field that has its own bytes; the row's slot is its FieldId.
+constexpr FieldRow of(FieldId id) {
+    const Field& named = field(id);
+    return {named.name,
+            named.offset,
+            named.width,
+            named.kind,
+            named.editable,
+            named.refersTo,
+            static_cast<std::size_t>(id)};
 }
 
 } // namespace definition_rows
@@ -45,37 +262,32 @@ constexpr FieldRow number(std::string_view name, std::size_t offset, Number slot
 // big-endian; the undecoded ranges are carried from the loaded definition into the saved one.
 inline constexpr std::array<FieldRow, 18> kDefinitionFields = {{
     definition_rows::undecoded(0, 2),
-    {"flags", 2, 2, FieldKind::FlagWord, true},
-    definition_rows::reference("monsterRestrictionTag", 4, TagKind::Mons, Reference::MonsterRestrictionTag),
-    definition_rows::number("specializationRestriction", 8, Number::SpecializationRestriction, false),
-    definition_rows::number("initialCharges", 10, Number::InitialCharges, true),
+    {"flags", kFlagWordOffset, 2, FieldKind::FlagWord, true},
+    definition_rows::of(FieldId::monsterRestrictionTag),
+    definition_rows::of(FieldId::specializationRestriction),
+    definition_rows::of(FieldId::initialCharges),
     // The stored count of charges in the initial range; the window shows the range's last charge.
-    definition_rows::number("initialCharges_To", 12, Number::InitialChargesTo, true),
+    definition_rows::of(FieldId::initialCharges_To),
     definition_rows::undecoded(14, 2),
-    definition_rows::reference("collection", 16, TagKind::Coll, Reference::Collection),
-    definition_rows::number("inventory", 20, Number::Inventory, false),
+    definition_rows::of(FieldId::collection),
+    definition_rows::of(FieldId::inventory),
     definition_rows::undecoded(22, 6),
-    definition_rows::reference("projectile", 28, TagKind::Proj, Reference::Projectile),
+    definition_rows::of(FieldId::projectile),
     definition_rows::undecoded(32, 18),
-    definition_rows::number("vanishesAfterTimePeriod_Seconds", 50, Number::VanishSeconds, true),
-    {"effectModifiers", 52, 18, FieldKind::ModifierBlock, true},
+    definition_rows::of(FieldId::vanishesAfterTimePeriod_Seconds),
+    definition_rows::of(FieldId::effectModifiers),
     definition_rows::undecoded(70, 78),
-    definition_rows::reference("specialAbility", 148, TagKind::Stli, Reference::SpecialAbility),
-    definition_rows::reference("monsterOverrideTag", 152, TagKind::Mons, Reference::MonsterOverrideTag),
+    definition_rows::of(FieldId::specialAbility),
+    definition_rows::of(FieldId::monsterOverrideTag),
     definition_rows::undecoded(156, 12),
 }};
 static_assert(coversEachByteOnce(kDefinitionFields, kDefinitionSize));
 
 inline constexpr const FieldRow& kFlagWordField = *rowOfKind(kDefinitionFields, FieldKind::FlagWord);
-inline constexpr const FieldRow& kModifierBlockField =
-    *rowOfKind(kDefinitionFields, FieldKind::ModifierBlock);
 
-constexpr const FieldRow& referenceRow(Reference reference) {
-    return *rowOfKind(kDefinitionFields, FieldKind::Reference, static_cast<std::size_t>(reference));
-}
-
-constexpr const FieldRow& numberRow(Number number) {
-    return *rowOfKind(kDefinitionFields, FieldKind::Number, static_cast<std::size_t>(number));
+// The field of a named row of the definition's table (a reference, a number or the modifier block).
+constexpr FieldId fieldOfRow(const FieldRow& row) {
+    return static_cast<FieldId>(row.slot);
 }
 
 // A definition must reach as far as the last byte that is decoded: 156 bytes.
@@ -89,101 +301,16 @@ inline constexpr std::size_t kDecodedDefinitionSize = [] {
     return end;
 }();
 
-// The bits of the flag word: bit b is the flag of weight 2^b in the big-endian word. Bit 15 has no name and
-// no control; a save keeps what was read there.
-struct FlagBit {
-    std::string_view name;
-    unsigned bit;
-};
-
-inline constexpr std::array<FlagBit, 15> kFlagBits = {{
-    {"overridesOwnerAttack", 0},
-    {"vanishesAfterLastCharge", 1},
-    {"overridesOwnerMonster", 2},
-    {"remembersChargeCount", 3},
-    {"onlyRestrictedMonsterOverrides", 4},
-    {"cannotBeHolstered", 5},
-    {"cannotBeDiscarded", 6},
-    {"vanishesAfterTimePeriod", 7},
-    {"restrictedByMonsterCollection", 8},
-    {"useOriginalDeathProjectile", 9},
-    {"notDroppedOnDeath", 10},
-    {"displayChargesAsPercentage", 11},
-    {"slowsMonsterSpeed", 12},
-    {"altersMonsterYaw", 13},
-    {"monsterAttacksDontUseCharges", 14},
-}};
-inline constexpr std::size_t kFlagCount = kFlagBits.size();
-inline constexpr unsigned kUnnamedFlagBit = 15;
-
-// The flags' names by bit.
-inline constexpr std::array<std::string_view, kFlagCount> kFlagNames = [] {
-    std::array<std::string_view, kFlagCount> names{};
-    for (const FlagBit& flag : kFlagBits) {
-        names[flag.bit] = flag.name;
-    }
-    return names;
-}();
-
-// The nine effect modifiers of the modifier block, two bytes each, in block order.
-inline constexpr std::size_t kModifierCount = 9;
-inline constexpr std::size_t kModifierWidth = 2;
-inline constexpr std::array<std::string_view, kModifierCount> kModifierNames = {
-    "slashingDamage", "kineticDamage", "explosiveDamage", "electricalDamage", "fireDamage",
-    "paralysis",      "stone",         "gasDamage",       "confusion",
-};
-inline constexpr std::size_t kModifierBlockSize = kModifierBlockField.width; // 18
-static_assert(kModifierBlockSize == kModifierCount * kModifierWidth);
-
-// The references and the numbers in the order of the JSON form, with what their rows say of them.
-struct ReferenceField {
-    Reference reference;
-    std::string_view name;
-    std::size_t offset; // in the definition; four bytes, a TagId
-    TagKind kind;
-};
-
-struct NumberField {
-    Number number;
-    std::string_view name;
-    std::size_t offset; // in the definition; two bytes
-    bool editable;
-};
-
-inline constexpr std::array<ReferenceField, 5> kReferenceFields = [] {
-    std::array<ReferenceField, 5> fields{};
-    for (std::size_t slot = 0; slot < fields.size(); ++slot) {
-        const FieldRow& row = referenceRow(static_cast<Reference>(slot));
-        fields[slot] = {static_cast<Reference>(slot), row.name, row.offset, row.refersTo};
-    }
-    return fields;
-}();
-
-inline constexpr std::array<NumberField, 5> kNumberFields = [] {
-    std::array<NumberField, 5> fields{};
-    for (std::size_t slot = 0; slot < fields.size(); ++slot) {
-        const FieldRow& row = numberRow(static_cast<Number>(slot));
-        fields[slot] = {static_cast<Number>(slot), row.name, row.offset, row.editable};
-    }
-    return fields;
-}();
-
-constexpr const ReferenceField& referenceField(Reference reference) {
-    return kReferenceFields[static_cast<std::size_t>(reference)];
-}
-
-constexpr const NumberField& numberField(Number number) {
-    return kNumberFields[static_cast<std::size_t>(number)];
-}
-
 // The JSON object that holds the values of a kind of field: "flags", "references", "effectModifiers"; an
 // empty text for the numbers, which stand at the top of an artifact's object.
 constexpr std::string_view jsonGroup(FieldKind kind) {
     switch (kind) {
+    case FieldKind::Flag:
     case FieldKind::FlagWord:
         return "flags";
     case FieldKind::Reference:
         return "references";
+    case FieldKind::Modifier:
     case FieldKind::ModifierBlock:
         return "effectModifiers";
     default:
@@ -191,28 +318,13 @@ constexpr std::string_view jsonGroup(FieldKind kind) {
     }
 }
 
-// A field that a control of the editor shows and `set` names: one flag, a reference, a number or one effect
-// modifier. The control, the JSON key and the field share one name.
-struct NamedField {
-    FieldKind kind;    // FlagWord for a flag, ModifierBlock for an effect modifier
-    std::size_t index; // the flag's bit, the reference's or the number's slot, the modifier's place
-    std::string_view name;
-    bool editable;
+// A field's key in an artifact's JSON object, with its group in front: "flags.cannotBeHolstered".
+std::string dottedKey(FieldId id);
 
-    Reference reference() const { return static_cast<Reference>(index); }
-    Number number() const { return static_cast<Number>(index); }
-    // Its key in an artifact's JSON object, with the group in front: "flags.cannotBeHolstered".
-    std::string dottedKey() const;
-};
-
-// The field of a short name ("cannotBeHolstered") or of its dotted key ("flags.cannotBeHolstered"); none for
-// any other name, a name under another group's key included.
-std::optional<NamedField> fieldNamed(std::string_view key);
-
-// Every named field, in the order of the JSON form: the flags, the references, the numbers, the modifiers.
-inline constexpr std::size_t kNamedFieldCount =
-    kFlagCount + kReferenceFields.size() + kNumberFields.size() + kModifierCount;
-const std::array<NamedField, kNamedFieldCount>& allNamedFields();
+// The field of a short name ("cannotBeHolstered") or of its dotted key ("flags.cannotBeHolstered"), in any
+// case (sameNameInAnyCase); none for any other name, a name under another group's key included. The
+// modifier block is found by its name, "effectModifiers", as well.
+std::optional<FieldId> fieldNamed(std::string_view key);
 
 // The two blocks of a loose artifact file.
 enum class FileBlock { TagHeader, Definition };
@@ -261,10 +373,14 @@ struct FileRange {
     friend bool operator==(const FileRange&, const FileRange&) = default;
 };
 
-// The bytes of a field by the name that its control shares: a flag names its flag word (with its bit), a
-// reference or a number its own bytes, an effect modifier its two bytes inside the modifier block, and the
-// rows' own names ("flags", "effectModifiers", "name", "tagId", "position", "length") their rows. Dotted keys
-// are taken too. None for any other name.
+// The bytes of a field: a flag names its flag word (with its bit), every other field its own bytes.
+constexpr FileRange looseFileRangeOf(FieldId id) {
+    const Field& named = field(id);
+    return {kTagHeaderSize + named.offset, named.width, named.mask};
+}
+
+// The bytes of a name: a field's (by fieldNamed), or the rows' own names ("flags", "name", "tagId",
+// "position", "length"). None for any other name.
 std::optional<FileRange> looseFileRangeOf(std::string_view name);
 
 } // namespace ae

@@ -17,20 +17,12 @@ ModifierPanelForm::ModifierPanelForm(ByteView block) : original_(block.begin(), 
     }
 }
 
-std::optional<std::size_t> ModifierPanelForm::fieldIndex(std::string_view fieldName) {
-    const auto found = std::find(kModifierNames.begin(), kModifierNames.end(), fieldName);
-    if (found == kModifierNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(found - kModifierNames.begin());
-}
-
 std::vector<FieldError> ModifierPanelForm::validate() const {
     std::vector<FieldError> errors;
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         if (trimBlanks(texts_[i]) != shown_[i] && !parseModifierText(texts_[i])) {
             errors.push_back(
-                {std::string(kModifierNames[i]),
+                {std::string(field(kModifierFields[i]).name),
                  "must be a number from 0 to 256, written with digits and at most one point, not \"" +
                      shownLatin1(texts_[i]) + "\""});
         }

@@ -23,9 +23,6 @@ public:
     const std::string& text(std::size_t index) const { return texts_[index]; }
     void setText(std::size_t index, std::string text) { texts_[index] = std::move(text); }
 
-    // The index of a panel field by its name ("slashingDamage" ... "confusion").
-    static std::optional<std::size_t> fieldIndex(std::string_view fieldName);
-
     // Every text that OK would refuse.
     std::vector<FieldError> validate() const;
 

@@ -34,6 +34,7 @@ int ReferenceBox::selectedIndex() const {
 }
 
 void ReferenceBox::select(int index) {
+    typed_.clear();
     if (index < 0 || index >= itemCount()) {
         selected_.reset();
         return;
@@ -42,8 +43,22 @@ void ReferenceBox::select(int index) {
 }
 
 void ReferenceBox::selectTagId(const TagId& id) {
+    typed_.clear();
     selected_ = id;
     catalogueChanged();
+}
+
+void ReferenceBox::typeText(std::string text) {
+    selected_.reset();
+    typed_ = std::move(text);
+}
+
+void ReferenceBox::choose(const ReferenceChoice& choice) {
+    if (choice.picked) {
+        selectTagId(*choice.picked);
+    } else {
+        typeText(choice.typed);
+    }
 }
 
 void ReferenceBox::catalogueChanged() {
@@ -92,7 +107,7 @@ std::string ReferenceBox::selectedTagText() const {
 }
 
 int ReferenceBox::findItemByTagText(std::string_view text) const {
-    if (text == "No Tag") {
+    if (sameNameInAnyCase(text, "No Tag")) {
         return 0;
     }
     if (kind_) {

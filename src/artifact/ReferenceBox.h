@@ -11,6 +11,19 @@
 
 namespace ae {
 
+// What a reference holds: a tag chosen by its TagId, or a text typed into its box that names none of its
+// items (a save refuses it). Never a position in a list, so that a list read again, whose items moved,
+// cannot turn a choice or its undo into another tag.
+struct ReferenceChoice {
+    std::optional<TagId> picked;
+    std::string typed; // ISO 8859-1; when nothing is picked
+
+    friend bool operator==(const ReferenceChoice& a, const ReferenceChoice& b) {
+        return a.picked.has_value() == b.picked.has_value() &&
+               (a.picked ? *a.picked == *b.picked : a.typed == b.typed);
+    }
+};
+
 // One reference box of the editor without its widget. Item 0 is "No Tag"; item k + 1 is entry k of the
 // editor's catalogue for the box's kind, shown by name; when the artifact refers to a TagId that the
 // catalogue lacks, one more item, after the catalogue's, stands for that TagId, so that saving without a
@@ -39,6 +52,12 @@ public:
     // Chooses a TagId whether or not the catalogue holds it; one that it lacks becomes the unknown item.
     void selectTagId(const TagId& id);
     bool hasValidSelection() const { return selected_.has_value(); }
+    // A text typed into the box that names none of its items: no TagId is chosen.
+    void typeText(std::string text);
+    const std::string& typedText() const { return typed_; }
+    // The choice as the box holds it, and a choice made again.
+    ReferenceChoice choice() const { return {selected_, selected_ ? std::string() : typed_}; }
+    void choose(const ReferenceChoice& choice);
     // After the catalogue changed: a chosen TagId that it no longer holds becomes the unknown item, and an
     // unknown item whose TagId it holds now goes.
     void catalogueChanged();
@@ -69,6 +88,7 @@ private:
     std::shared_ptr<const Tags> catalogue_;
     std::optional<TagId> unknownTagId_;
     std::optional<TagId> selected_ = TagId::noTag(); // none: a text that names no item; FF FF FF FF: item 0
+    std::string typed_;                              // while none is selected
     // The first catalogue entry with `id`, as an item index; kNoSelection when there is none.
     int catalogueItemOf(const TagId& id) const;
 };

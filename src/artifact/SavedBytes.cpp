@@ -22,7 +22,7 @@ std::string referenceChange(const Bytes& loaded, const Bytes& saved) {
 std::string chargeCountChange(const ArtifactForm& form, const Bytes& loaded, const Bytes& saved) {
     const std::uint16_t before = readBig16(loaded, 0);
     const std::uint16_t after = readBig16(saved, 0);
-    const bool noCharges = parseWholeNumber(form.text(Number::InitialCharges), 0xFFFF) == 0U;
+    const bool noCharges = parseWholeNumber(form.text(FieldId::initialCharges), 0xFFFF) == 0U;
     if (before == 0 && after == 1 && !noCharges) {
         return "a count of 0 shows as a range of one charge, which a save stores as the count 1";
     }
@@ -38,7 +38,7 @@ std::string whyChanged(const ArtifactForm& form, const FieldRow& row, const Byte
     case FieldKind::Reference:
         return referenceChange(loaded, saved);
     case FieldKind::Number:
-        if (row.slot == static_cast<std::size_t>(Number::InitialChargesTo)) {
+        if (row.slot == static_cast<std::size_t>(FieldId::initialCharges_To)) {
             return chargeCountChange(form, loaded, saved);
         }
         return "the window shows another value";
@@ -58,8 +58,8 @@ Result<std::vector<SavedField>> savedFields(const ArtifactForm& form) {
     if (!file) {
         return file.error();
     }
-    Bytes loaded = form.ArtiHeadData();
-    loaded.insert(loaded.end(), form.ArtiMainData().begin(), form.ArtiMainData().end());
+    Bytes loaded = form.loaded().ArtiHeadData();
+    loaded.insert(loaded.end(), form.loaded().ArtiMainData().begin(), form.loaded().ArtiMainData().end());
     std::vector<SavedField> fields;
     fields.reserve(kLooseFileFields.size());
     for (const LooseFileField& field : kLooseFileFields) {

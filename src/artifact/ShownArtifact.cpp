@@ -15,21 +15,20 @@ std::int64_t shownNumber(const std::string& text) {
 
 ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
     ShownArtifact shown;
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        shown.flags[bit] = form.check(bit) == CheckState::On;
+    for (FieldId flag : kFlagFields) {
+        shown.flags[field(flag).index] = form.check(flag) == CheckState::On;
     }
-    for (std::size_t i = 0; i < kReferenceFields.size(); ++i) {
-        const ReferenceBox& box = form.referenceBox(kReferenceFields[i].reference);
-        shown.references[i] = box.selectedTagText();
-        shown.referenceItems[i] = box.selectedItemText();
+    for (FieldId reference : kReferenceFields) {
+        const ReferenceBox& box = form.referenceBox(reference);
+        shown.references[field(reference).index] = box.selectedTagText();
+        shown.referenceItems[field(reference).index] = box.selectedItemText();
     }
-    for (const NumberField& number : kNumberFields) {
+    for (FieldId number : kNumberFields) {
         // The window's fields for the numbers that it edits; the others as the record holds them.
-        shown.numbers[static_cast<std::size_t>(number.number)] = ArtifactForm::isShownNumber(number.number)
-                                                                     ? shownNumber(form.text(number.number))
-                                                                     : form.artifact().number(number.number);
+        shown.numbers[field(number).index] =
+            field(number).editable ? shownNumber(form.text(number)) : form.loaded().record().number(number);
     }
-    const ModifierPanelForm panel(form.artifact().modifierData());
+    const ModifierPanelForm panel(form.modifierBlock());
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         shown.effectModifiers[i] = panel.text(i);
     }
@@ -38,10 +37,11 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
 
 std::vector<ShownArtifact::FieldText> ShownArtifact::fieldTexts() const {
     std::vector<FieldText> fields;
-    for (const NamedField& named : allNamedFields()) {
+    for (FieldId id : kFormFields) {
+        const Field& named = field(id);
         std::string value;
         switch (named.kind) {
-        case FieldKind::FlagWord:
+        case FieldKind::Flag:
             value = flags[named.index] ? "on" : "off";
             break;
         case FieldKind::Reference:
@@ -56,7 +56,7 @@ std::vector<ShownArtifact::FieldText> ShownArtifact::fieldTexts() const {
             value = effectModifiers[named.index];
             break;
         }
-        fields.push_back({std::string(named.name), std::move(value), named});
+        fields.push_back({std::string(named.name), std::move(value), id});
     }
     return fields;
 }
@@ -67,7 +67,7 @@ std::vector<FieldDifference> differences(const ShownArtifact& before, const Show
     std::vector<FieldDifference> differing;
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (first[i].value != second[i].value) {
-            differing.push_back({first[i].field, first[i].value, second[i].value, first[i].named});
+            differing.push_back({first[i].field, first[i].value, second[i].value, first[i].id});
         }
     }
     return differing;

@@ -16,21 +16,21 @@ struct ShownArtifact {
     std::array<bool, kFlagCount> flags{};                            // by bit
     std::array<std::string, kReferenceFields.size()> references;     // TagId texts or "No Tag"
     std::array<std::string, kReferenceFields.size()> referenceItems; // the box's item text
-    // By Number; initialCharges_To is the last charge, as the window shows it.
+    // By a number's index; initialCharges_To is the last charge, as the window shows it.
     std::array<std::int64_t, kNumberFields.size()> numbers{};
-    std::array<std::string, kModifierCount> effectModifiers;
+    std::array<std::string, kModifierCount> effectModifiers; // by a modifier's index
 
     // The values of a form as its controls hold them; the numbers must be whole numbers.
     static ShownArtifact of(const ArtifactForm& form);
 
-    std::int64_t number(Number field) const { return numbers[static_cast<std::size_t>(field)]; }
+    std::int64_t number(FieldId id) const { return numbers[field(id).index]; }
 
     // One field's name and its value as a person reads it ("on", "caaf Amber Fen", "7", "1.5"), every field
     // in the order of the JSON form.
     struct FieldText {
         std::string field;
         std::string value;
-        NamedField named;
+        FieldId id;
     };
     std::vector<FieldText> fieldTexts() const;
 };
@@ -40,7 +40,7 @@ struct FieldDifference {
     std::string field;
     std::string before;
     std::string after;
-    NamedField named;
+    FieldId id;
 };
 
 std::vector<FieldDifference> differences(const ShownArtifact& before, const ShownArtifact& after);

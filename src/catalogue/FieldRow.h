@@ -19,6 +19,9 @@ enum class FieldKind {
     Reference,     // the TagId of another tag, or no tag
     Number,        // big-endian unsigned 16-bit number
     ModifierBlock, // the nine effect modifiers, two bytes each
+    // Parts of a row, named fields of their own:
+    Flag,     // one bit of a FlagWord
+    Modifier, // one effect modifier of a ModifierBlock: a whole part and a fraction in 255ths
 };
 
 // One run of bytes of a fixed-size block (a tag header, an artifact definition), as a layout table lists it.
@@ -29,7 +32,7 @@ struct FieldRow {
     FieldKind kind;
     bool editable = false;            // whether the editor window and `set` change it
     TagKind refersTo = TagKind::Arti; // for a reference: the kind of tag it names
-    std::size_t slot = 0;             // for a reference or a number: its place in the JSON form's order
+    std::size_t slot = 0;             // a named row's field, as the table of its block numbers them
 
     constexpr std::size_t end() const { return offset + width; }
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/TagHeaderLayout.h"
 #include "codec/HexDec.h"
+#include "codec/Text.h"
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
@@ -115,6 +116,34 @@ std::optional<std::size_t> Tags::firstEntryWithTagId(TagKind kind, const TagId& 
 
 const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) const {
     return kinds_[kindIndex(kind)].replacedArchiveEntry(index);
+}
+
+EntrySource Tags::sourceOf(TagKind kind, std::size_t index) const {
+    if (!entry(kind, index).isLocal()) {
+        return EntrySource::Archive;
+    }
+    return replacedArchiveEntry(kind, index) != nullptr ? EntrySource::Override : EntrySource::Added;
+}
+
+std::string_view sourceName(EntrySource source) {
+    switch (source) {
+    case EntrySource::Archive:
+        return "archive";
+    case EntrySource::Override:
+        return "override";
+    case EntrySource::Added:
+        break;
+    }
+    return "added";
+}
+
+std::optional<EntrySource> sourceNamed(std::string_view name) {
+    for (EntrySource source : kAllEntrySources) {
+        if (sameNameInAnyCase(sourceName(source), name)) {
+            return source;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Tags::NoTagCheck(ByteView bytes) {

@@ -19,6 +19,16 @@
 
 namespace ae {
 
+// Where an entry of the catalogue comes from: an archive's header table, a loose file in the place of an
+// archive entry, or a loose file that adds an entry. Named "archive", "override" and "added" everywhere: in
+// the list window, in artifact-tool's output and JSON, and in what a user types.
+enum class EntrySource { Archive, Override, Added };
+inline constexpr std::array<EntrySource, 3> kAllEntrySources = {EntrySource::Archive, EntrySource::Override,
+                                                                EntrySource::Added};
+std::string_view sourceName(EntrySource source);
+// The source of a name, in any case (sameNameInAnyCase).
+std::optional<EntrySource> sourceNamed(std::string_view name);
+
 // The catalogue of the tags that the editor can name: for each kind, every tag's name, TagId and where its
 // data lies. ReadTagHeaders fills it from the archives' header tables, then lays the loose files of "local"
 // over them: a loose file takes the place of the entry with the same TagId, or adds an entry at the end.
@@ -103,6 +113,8 @@ public:
     const std::vector<ShadowedLooseFile>& shadowedLooseFiles() const { return shadowedLooseFiles_; }
     // The archive entry that a loose file replaced at `index`, if one did.
     const TagEntry* replacedArchiveEntry(TagKind kind, std::size_t index) const;
+    // Where entry `index` comes from.
+    EntrySource sourceOf(TagKind kind, std::size_t index) const;
 
     const Globals& globals() const { return globals_; }
 

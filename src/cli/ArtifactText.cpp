@@ -57,6 +57,10 @@ std::string_view kindName(FieldKind kind) {
         return "number";
     case FieldKind::ModifierBlock:
         return "modifierBlock";
+    case FieldKind::Flag:
+        return "flag";
+    case FieldKind::Modifier:
+        return "modifier";
     }
     return {};
 }
@@ -67,58 +71,65 @@ std::string fieldLabel(const FieldRow& row) {
 
 } // namespace
 
-OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
-                         const Globals& globals) {
-    OrderedJson object = entryJson(headerArray.entry, static_cast<std::size_t>(headerArray.row), globals);
+OrderedJson artifactJson(const Tags& tags, std::size_t row, const ShownArtifact& shownArtifact) {
+    OrderedJson object = entryJson(tags, row);
     // The fields in the order of the JSON form; a flag, reference or modifier inside its group's object.
-    for (const NamedField& field : allNamedFields()) {
-        const std::string name(field.name);
-        switch (field.kind) {
-        case FieldKind::FlagWord:
-            groupOf(object, field.kind)[name] = shownArtifact.flags[field.index];
+    for (FieldId id : kFormFields) {
+        const Field& named = field(id);
+        const std::string name(named.name);
+        switch (named.kind) {
+        case FieldKind::Flag:
+            groupOf(object, named.kind)[name] = shownArtifact.flags[named.index];
             break;
         case FieldKind::Reference:
-            groupOf(object, field.kind)[name] = latin1ToUtf8(shownArtifact.references[field.index]);
+            groupOf(object, named.kind)[name] = latin1ToUtf8(shownArtifact.references[named.index]);
             break;
         case FieldKind::Number:
-            object[name] = shownArtifact.numbers[field.index];
+            object[name] = shownArtifact.numbers[named.index];
             break;
         default:
-            groupOf(object, field.kind)[name] = shownArtifact.effectModifiers[field.index];
+            groupOf(object, named.kind)[name] = shownArtifact.effectModifiers[named.index];
             break;
         }
     }
     return object;
 }
 
-std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& shownArtifact,
-                         const Globals& globals) {
-    const TagEntry& entry = headerArray.entry;
+std::string artifactText(const Tags& tags, std::size_t row, const ShownArtifact& shownArtifact) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
     std::ostringstream out;
     out << escapeControls(shownName(entry)) << " (" << escapeControls(tagIdText(entry)) << ")\n";
-    out << "Row " << headerArray.row << ", "
-        << (entry.isLocal() ? "from the loose file " + escapeControls(shownPath(entry, globals))
-                            : std::string("from the archive \"small install\""))
-        << "\n";
+    const std::string looseFile = entry.isLocal() ? escapeControls(shownPath(entry, tags.globals())) : "";
+    out << "Row " << row << ", ";
+    switch (tags.sourceOf(TagKind::Arti, row)) {
+    case EntrySource::Archive:
+        out << "archive: from the archive \"small install\"\n";
+        break;
+    case EntrySource::Override:
+        out << "override: from the loose file " << looseFile << ", in place of the archive's\n";
+        break;
+    case EntrySource::Added:
+        out << "added: from the loose file " << looseFile << "\n";
+        break;
+    }
     const std::vector<ShownArtifact::FieldText> fields = shownArtifact.fieldTexts();
     // The sections in the order of the JSON form; the numbers that the window does not show come last but
     // one, apart from the others.
     const auto section = [&](std::string_view title, auto&& belongs) {
         out << "\n" << title << "\n";
-        for (const ShownArtifact::FieldText& field : fields) {
-            if (belongs(field.named)) {
-                line(out, field.field, shownLatin1(field.value));
+        for (const ShownArtifact::FieldText& shown : fields) {
+            if (belongs(field(shown.id))) {
+                line(out, shown.field, shownLatin1(shown.value));
             }
         }
     };
-    section("Flags", [](const NamedField& field) { return field.kind == FieldKind::FlagWord; });
-    section("References", [](const NamedField& field) { return field.kind == FieldKind::Reference; });
+    section("Flags", [](const Field& named) { return named.kind == FieldKind::Flag; });
+    section("References", [](const Field& named) { return named.kind == FieldKind::Reference; });
     section("Charges and timer",
-            [](const NamedField& field) { return field.kind == FieldKind::Number && field.editable; });
+            [](const Field& named) { return named.kind == FieldKind::Number && named.editable; });
     section("Not editable",
-            [](const NamedField& field) { return field.kind == FieldKind::Number && !field.editable; });
-    section("Effect modifiers",
-            [](const NamedField& field) { return field.kind == FieldKind::ModifierBlock; });
+            [](const Field& named) { return named.kind == FieldKind::Number && !named.editable; });
+    section("Effect modifiers", [](const Field& named) { return named.kind == FieldKind::Modifier; });
     return out.str();
 }
 

@@ -12,12 +12,12 @@
 
 namespace ae {
 
-// One artifact as `show --json` and `export` write it: row, tagId, name, source, path, then the fields as the
-// editor window shows them.
-OrderedJson artifactJson(const HeaderArray& headerArray, const ShownArtifact& shown, const Globals& globals);
+// One artifact, row `row` of `tags`, as `show --json` and `export` write it: row, tagId, name, source, path,
+// then the fields as the editor window shows them.
+OrderedJson artifactJson(const Tags& tags, std::size_t row, const ShownArtifact& shown);
 
 // The same for a person, a few lines a section.
-std::string artifactText(const HeaderArray& headerArray, const ShownArtifact& shown, const Globals& globals);
+std::string artifactText(const Tags& tags, std::size_t row, const ShownArtifact& shown);
 
 // One changed field as a report lists it: "  field: before -> after", without the line's end.
 std::string differenceLine(const FieldDifference& difference);

@@ -91,7 +91,13 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     std::optional<std::string> listKind;
     list->add_option("--kind", listKind,
                      "List this kind's names and TagIds as the editor's reference boxes list them instead")
-        ->check(CLI::IsMember({"artifact", "collection", "monster", "projectile", "string-list"}));
+        ->check(
+            [](const std::string& kind) {
+                return kindFromArgument(kind)
+                           ? std::string()
+                           : kind + " not in {artifact,collection,monster,projectile,string-list}";
+            },
+            "KIND in {artifact,collection,monster,projectile,string-list}, in any case");
 
     CLI::App* show = app.add_subcommand("show", "Show one artifact's fields as the editor window shows them");
     std::string showArtifact;

@@ -17,13 +17,16 @@ std::string shownPath(const TagEntry& entry, const Globals& globals) {
     return utf8WithReplacement(globals.relativeToRoot(entry.path()));
 }
 
-std::string entryLine(const TagEntry& entry, std::size_t row, const Globals& globals) {
-    std::string rowText = std::to_string(row);
+std::string entryLine(const Tags& tags, std::size_t row) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
+    const std::string rowText = std::to_string(row);
+    std::string source(sourceName(tags.sourceOf(TagKind::Arti, row)));
+    source.resize(8, ' '); // as wide as "override"
     std::string line = std::string(rowText.size() < 4 ? 4 - rowText.size() : 0, ' ') + rowText + "  " +
-                       escapeControls(tagIdText(entry)) + "  " + (entry.isLocal() ? "local  " : "archive") +
-                       "  " + escapeControls(shownName(entry));
+                       escapeControls(tagIdText(entry)) + "  " + source + "  " +
+                       escapeControls(shownName(entry));
     if (entry.isLocal()) {
-        line += "  " + escapeControls(shownPath(entry, globals));
+        line += "  " + escapeControls(shownPath(entry, tags.globals()));
     }
     return line;
 }
@@ -42,15 +45,16 @@ std::string describeRows(const Tags& tags, const std::vector<std::size_t>& rows)
     return listed;
 }
 
-OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals) {
+OrderedJson entryJson(const Tags& tags, std::size_t row) {
+    const TagEntry& entry = tags.entry(TagKind::Arti, row);
     // Made an object at once: nlohmann turns a null value into an object on its first key, and an allocation
     // that fails there leaves a value that cannot be destroyed.
     OrderedJson object = OrderedJson::object();
     object["row"] = row;
     object["tagId"] = tagIdText(entry);
     object["name"] = shownName(entry);
-    object["source"] = entry.isLocal() ? "local" : "archive";
-    object["path"] = entry.isLocal() ? OrderedJson(shownPath(entry, globals)) : OrderedJson(nullptr);
+    object["source"] = std::string(sourceName(tags.sourceOf(TagKind::Arti, row)));
+    object["path"] = entry.isLocal() ? OrderedJson(shownPath(entry, tags.globals())) : OrderedJson(nullptr);
     return object;
 }
 

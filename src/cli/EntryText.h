@@ -20,9 +20,9 @@ std::string tagIdText(const TagEntry& entry);
 // A loose file's path relative to the InstallRoot, as UTF-8 (each byte that is not UTF-8 becomes U+FFFD).
 std::string shownPath(const TagEntry& entry, const Globals& globals);
 
-// One line of `list`: row, TagId, "archive" or "local", name and, for a loose file, its path. Control
-// characters are written as \xNN.
-std::string entryLine(const TagEntry& entry, std::size_t row, const Globals& globals);
+// One line of `list`: row, TagId, source ("archive", "override" or "added"), name and, for a loose file, its
+// path. Control characters are written as \xNN.
+std::string entryLine(const Tags& tags, std::size_t row);
 
 // "#ROW TagId name", how messages name an artifact.
 std::string describeRow(const Tags& tags, std::size_t row);
@@ -30,6 +30,6 @@ std::string describeRow(const Tags& tags, std::size_t row);
 std::string describeRows(const Tags& tags, const std::vector<std::size_t>& rows);
 
 // The JSON object of `list --json`: "row", "tagId", "name", "source", "path".
-OrderedJson entryJson(const TagEntry& entry, std::size_t row, const Globals& globals);
+OrderedJson entryJson(const Tags& tags, std::size_t row);
 
 } // namespace ae

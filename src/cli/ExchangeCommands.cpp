@@ -47,6 +47,17 @@ std::string typeName(const Json& value) {
     return value.type_name();
 }
 
+// The key of `object` that `key` names, in any case (the keys are names of the project's vocabulary); none
+// when it has none.
+std::optional<std::string> keyNamed(const OrderedJson& object, std::string_view key) {
+    for (const auto& [known, value] : object.items()) {
+        if (sameNameInAnyCase(known, key)) {
+            return known;
+        }
+    }
+    return std::nullopt;
+}
+
 // The artifact rows by their TagId texts (as NoTagCheck gives them), listed once for a whole import so that
 // each object finds its row at once; rows that share a TagId stay together.
 class ArtifactRowsByTagId {
@@ -91,12 +102,12 @@ public:
         if (!form) {
             fail("", "cannot be loaded: " + form.error().message);
         }
-        if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+        if (const std::optional<Error> unknown = form->loaded().unreadableLooseFileMayHoldIt()) {
             fail("", unknown->message);
         }
-        const HeaderArray headerArray = form->headerArray();
+        const HeaderArray headerArray = form->loaded().headerArray();
         const ShownArtifact before = ShownArtifact::of(*form);
-        present_ = artifactJson(headerArray, before, globals_);
+        present_ = artifactJson(*tags_, imported.row, before);
         imported.edit = std::make_unique<ArtifactEdit>(std::move(*form));
         edit_ = imported.edit.get();
         for (const auto& [key, value] : object.items()) {
@@ -116,7 +127,8 @@ private:
     }
 
     std::size_t rowOf(const Json& object) const {
-        const auto tagId = object.find("tagId");
+        const std::optional<std::string> tagIdKey = keyNamed(object, "tagId");
+        const auto tagId = tagIdKey ? object.find(*tagIdKey) : object.end();
         if (tagId == object.end() || !tagId->is_string()) {
             fail("tagId", "needs the artifact's TagId as a string");
         }
@@ -132,19 +144,21 @@ private:
         return rows.front();
     }
 
-    void applyKey(const std::string& key, const Json& value) {
+    void applyKey(const std::string& given, const Json& value) {
+        // Each key as the JSON form spells it: a key that names none is refused below, as given.
+        const std::string key = keyNamed(present_, given).value_or(given);
         static const std::set<std::string> kIgnored = {"row", "source", "path"};
         if (kIgnored.count(key) != 0) {
             return;
         }
-        const std::optional<NamedField> named = fieldNamed(key);
+        const std::optional<FieldId> named = fieldNamed(key);
         if (ArtifactEdit::isReadOnlyField(key) && present_.contains(key)) {
             if (value != present_[key]) {
                 fail(key, "not editable; it must stay " + present_[key].dump());
             }
             return;
         }
-        if (named && named->kind == FieldKind::Number && key.find('.') == std::string::npos) {
+        if (named && field(*named).kind == FieldKind::Number && key.find('.') == std::string::npos) {
             if (!value.is_number_integer()) {
                 fail(key, "must be a whole number, not a JSON " + typeName(value));
             }
@@ -181,11 +195,12 @@ private:
         if (!value.is_object()) {
             fail(key, "must be an object, not a JSON " + typeName(value));
         }
-        for (const auto& [field, fieldValue] : value.items()) {
-            if (!present_[key].contains(field)) {
-                fail(key + "." + field, "no such key");
+        for (const auto& [given, fieldValue] : value.items()) {
+            const std::optional<std::string> field = keyNamed(present_[key], given);
+            if (!field) {
+                fail(key + "." + given, "no such key");
             }
-            apply(field, fieldValue);
+            apply(*field, fieldValue);
         }
     }
 
@@ -216,7 +231,7 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
             return failWith(streams, describeRow(*tags, static_cast<std::size_t>(row)) +
                                          " cannot be exported: " + form.error().message);
         }
-        array.push_back(artifactJson(form->headerArray(), ShownArtifact::of(*form), globals));
+        array.push_back(artifactJson(*tags, static_cast<std::size_t>(row), ShownArtifact::of(*form)));
     }
     const std::string text = array.dump(2) + "\n";
     if (!output) {

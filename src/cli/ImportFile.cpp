@@ -64,24 +64,26 @@ private:
     // An array or object whose closing bracket is still to come.
     struct OpenValue {
         Json* value;
-        // An object's keys, once it has too many for a scan of its entries to be quick.
+        // An object's keys in small letters, once it has too many for a scan of its entries to be quick.
         std::unordered_set<std::string> keys;
     };
 
     static constexpr std::size_t kKeysScanned = 16;
 
+    // Keys are names of the project's vocabulary, matched in any case: two that differ only in case are one
+    // key given twice.
     static bool isNewKey(OpenValue& object, const std::string& key) {
         const Json::object_t& entries = object.value->get_ref<const Json::object_t&>();
         if (entries.size() < kKeysScanned) {
             return std::none_of(entries.begin(), entries.end(),
-                                [&key](const auto& entry) { return entry.first == key; });
+                                [&key](const auto& entry) { return sameNameInAnyCase(entry.first, key); });
         }
         if (object.keys.empty()) {
             for (const auto& entry : entries) {
-                object.keys.insert(entry.first);
+                object.keys.insert(inSmallLetters(entry.first));
             }
         }
-        return object.keys.insert(key).second;
+        return object.keys.insert(inSmallLetters(key)).second;
     }
 
     // Where the value now read goes: the document itself, the end of the open array, or the open object's

@@ -80,12 +80,12 @@ std::vector<CheckFinding> checkInstall(const Globals& globals) {
             aboutRow("unloadable", index, "cannot be loaded: " + form.error().message);
             continue;
         }
-        for (const ReferenceField& field : kReferenceFields) {
-            if (const auto& unknown = form->referenceBox(field.reference).unknownTagId()) {
+        for (FieldId reference : kReferenceFields) {
+            if (const auto& unknown = form->referenceBox(reference).unknownTagId()) {
                 aboutRow("unknownReference", index,
-                         std::string(field.name) + " refers to " +
+                         std::string(field(reference).name) + " refers to " +
                              shownLatin1(Tags::NoTagCheck(unknown->bytes)) + ", which no " +
-                             std::string(kindNoun(field.kind)) + " of the catalogue has");
+                             std::string(kindNoun(field(reference).refersTo)) + " of the catalogue has");
             }
         }
     }

@@ -54,7 +54,7 @@ int runDiff(const Globals& globals, const std::string& artifact, bool json, cons
         OrderedJson fields = OrderedJson::array();
         for (const FieldDifference& field : comparison->fields) {
             OrderedJson difference = OrderedJson::object();
-            difference["field"] = field.named.dottedKey();
+            difference["field"] = dottedKey(field.id);
             difference["archive"] = latin1ToUtf8(field.before);
             difference["loose"] = latin1ToUtf8(field.after);
             fields.push_back(std::move(difference));

@@ -81,11 +81,11 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
         }
         return refusal;
     }
-    if (const std::optional<Error> unknown = form->unreadableLooseFileMayHoldIt()) {
+    if (const std::optional<Error> unknown = form->loaded().unreadableLooseFileMayHoldIt()) {
         return SetRefusal{unknown->message};
     }
     PreparedSet prepared;
-    prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->headerArray().row));
+    prepared.artifact = describeRow(*tags, static_cast<std::size_t>(form->loaded().headerArray().row));
     const ShownArtifact before = ShownArtifact::of(*form);
     prepared.edit = std::make_unique<ArtifactEdit>(std::move(*form));
     for (const std::string& assignment : edits) {
@@ -171,7 +171,7 @@ std::optional<TagKind> kindFromArgument(std::string_view argument) {
     for (TagKind kind : kAllTagKinds) {
         std::string name(kindNoun(kind));
         std::replace(name.begin(), name.end(), ' ', '-');
-        if (name == argument) {
+        if (sameNameInAnyCase(name, argument)) {
             return kind;
         }
     }
@@ -188,13 +188,13 @@ int runList(const Globals& globals, bool json, std::optional<TagKind> kind, cons
     if (json) {
         OrderedJson array = OrderedJson::array();
         for (std::size_t row = 0; row < artifacts.size(); ++row) {
-            array.push_back(entryJson(artifacts[row], row, globals));
+            array.push_back(entryJson(*tags, row));
         }
         streams.out << array.dump(2) << "\n";
         return kExitSuccess;
     }
     for (std::size_t row = 0; row < artifacts.size(); ++row) {
-        streams.out << entryLine(artifacts[row], row, globals) << "\n";
+        streams.out << entryLine(*tags, row) << "\n";
     }
     return kExitSuccess;
 }
@@ -209,21 +209,23 @@ int runShow(const Globals& globals, const std::string& artifact, bool json, bool
     if (bytes) {
         const Result<std::vector<SavedField>> fields = savedFields(*form);
         if (!fields) {
-            return failWith(streams, describeRow(*tags, static_cast<std::size_t>(form->headerArray().row)) +
-                                         " cannot be saved as loaded: " + fields.error().message);
+            return failWith(streams,
+                            describeRow(*tags, static_cast<std::size_t>(form->loaded().headerArray().row)) +
+                                " cannot be saved as loaded: " + fields.error().message);
         }
         if (json) {
             streams.out << savedBytesJson(*fields).dump(2) << "\n";
         } else {
-            streams.out << savedBytesText(form->headerArray(), *fields);
+            streams.out << savedBytesText(form->loaded().headerArray(), *fields);
         }
         return kExitSuccess;
     }
     const ShownArtifact shown = ShownArtifact::of(*form);
+    const auto row = static_cast<std::size_t>(form->loaded().headerArray().row);
     if (json) {
-        streams.out << artifactJson(form->headerArray(), shown, globals).dump(2) << "\n";
+        streams.out << artifactJson(*tags, row, shown).dump(2) << "\n";
     } else {
-        streams.out << artifactText(form->headerArray(), shown, globals);
+        streams.out << artifactText(*tags, row, shown);
     }
     return kExitSuccess;
 }

@@ -25,6 +25,13 @@ std::string utf8WithReplacement(std::string_view bytes);
 // Bytes below 0x20 and 0x7F written as \xNN, so that a terminal shows them instead of obeying them.
 std::string escapeControls(std::string_view text);
 
+// The one rule by which the words of the project's vocabulary are matched when a person types them (the names
+// of fields, kinds and sources, on and off, the keys of the JSON form): the same letters, in any case
+// (ASCII).
+bool sameNameInAnyCase(std::string_view a, std::string_view b);
+// The text in small letters (ASCII), by the same rule: two texts match when these are equal.
+std::string inSmallLetters(std::string_view text);
+
 // An ISO 8859-1 text (a name of the catalogue, a text of a field) as a message shows it: UTF-8, with control
 // characters written as \xNN.
 std::string shownLatin1(std::string_view latin1);

@@ -122,29 +122,29 @@ Bytes artifactDefinition(const ArtifactValues& values) {
     for (std::size_t offset = 0; offset < definition.size(); ++offset) {
         definition[offset] = static_cast<std::uint8_t>((values.fillerSeed * 73 + offset * 29 + 11) & 0xFF);
     }
-    const auto reference = [&](Reference which) -> const TagId& {
+    const auto reference = [&](FieldId which) -> const TagId& {
         switch (which) {
-        case Reference::Collection:
+        case FieldId::collection:
             return values.collection;
-        case Reference::MonsterRestrictionTag:
+        case FieldId::monsterRestrictionTag:
             return values.monsterRestrictionTag;
-        case Reference::MonsterOverrideTag:
+        case FieldId::monsterOverrideTag:
             return values.monsterOverrideTag;
-        case Reference::Projectile:
+        case FieldId::projectile:
             return values.projectile;
         default:
             return values.specialAbility;
         }
     };
-    const auto number = [&](Number which) {
+    const auto number = [&](FieldId which) {
         switch (which) {
-        case Number::InitialCharges:
+        case FieldId::initialCharges:
             return values.initialCharges;
-        case Number::InitialChargesTo:
+        case FieldId::initialCharges_To:
             return values.initialChargeCount;
-        case Number::VanishSeconds:
+        case FieldId::vanishesAfterTimePeriod_Seconds:
             return values.vanishSeconds;
-        case Number::SpecializationRestriction:
+        case FieldId::specializationRestriction:
             return values.specializationRestriction;
         default:
             return values.inventory;
@@ -157,12 +157,12 @@ Bytes artifactDefinition(const ArtifactValues& values) {
             writeBig16(bytes, 0, values.flagWord);
             break;
         case FieldKind::Reference: {
-            const TagId& id = reference(static_cast<Reference>(row.slot));
+            const TagId& id = reference(fieldOfRow(row));
             std::copy(id.bytes.begin(), id.bytes.end(), bytes.begin());
             break;
         }
         case FieldKind::Number:
-            writeBig16(bytes, 0, number(static_cast<Number>(row.slot)));
+            writeBig16(bytes, 0, number(fieldOfRow(row)));
             break;
         case FieldKind::ModifierBlock:
             std::copy(values.modifiers.begin(), values.modifiers.end(), bytes.begin());

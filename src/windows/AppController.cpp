@@ -191,8 +191,9 @@ void AppController::duplicateArtifact() {
     }
     if (artiController_) {
         const TagEntry& source = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row));
-        const ArtifactForm* open = artiController_->form();
-        const bool editingSource = open != nullptr && open->headerArray().entry.tagId == source.tagId;
+        const ArtifactForm* open = artiController_->loadedForm();
+        const bool editingSource =
+            open != nullptr && open->loaded().headerArray().entry.tagId == source.tagId;
         const QString details =
             editingSource
                 ? QStringLiteral("The new artifact is made from %1 as it is saved. Your changes are "

@@ -24,10 +24,10 @@ void ArchiveCopyActions::tell(QMessageBox::Icon icon, const QString& title, cons
 std::optional<std::int32_t> ArchiveCopyActions::rowOfLooseFile() {
     window_.catalogue.applyPendingChanges();
     const ArtifactDocument* document = window_.document();
-    if (document == nullptr || !document->loaded().headerArray().entry.isLocal()) {
+    if (document == nullptr || !document->loaded().loaded().headerArray().entry.isLocal()) {
         return std::nullopt;
     }
-    const std::string& path = document->loaded().headerArray().entry.path();
+    const std::string& path = document->loaded().loaded().headerArray().entry.path();
     const std::vector<TagEntry>& artifacts = window_.catalogue.tags()->entries(TagKind::Arti);
     for (std::size_t row = 0; row < artifacts.size(); ++row) {
         if (artifacts[row].isLocal() && artifacts[row].path() == path) {
@@ -98,9 +98,9 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     }
     RevertPlan planned = *plan;
     const ArtifactDocument* document = window_.document();
-    if (document->loaded().loadedFile().path == planned.looseFile) {
+    if (document->loaded().loaded().file().path == planned.looseFile) {
         // What this window showed is what may be removed, with the rest of the file as the plan read it.
-        planned.expected = document->loaded().loadedFile();
+        planned.expected = document->loaded().loaded().file();
         planned.expected.wholeFile = plan->expected.wholeFile;
     }
     QString details = QString::fromStdString(plan->describe(globals, RevertPlan::Removal::ToTrash));

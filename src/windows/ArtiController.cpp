@@ -6,10 +6,13 @@
 #include "EditorSettings.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
+#include "HistoryKeys.h"
 #include "InstallLockPrompt.h"
 #include "WindowNotifications.h"
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactData.h"
+#include "artifact/ArtifactMerge.h"
+#include "artifact/ArtifactSave.h"
 #include "install/Log.h"
 #include "ui_Artifacts.h"
 
@@ -27,8 +30,8 @@ namespace {
 
 // The archive copy's 232 bytes, as a save of it would start from, for a loose file that overrides one.
 Bytes archiveCopyBytes(const ArtifactForm& form, const Tags& catalogue) {
-    const TagEntry& entry = form.headerArray().entry;
-    const std::int32_t row = form.headerArray().row;
+    const TagEntry& entry = form.loaded().headerArray().entry;
+    const std::int32_t row = form.loaded().headerArray().row;
     if (!entry.isLocal() || row < 0 || row >= catalogue.artiHeaderLength()) {
         return {};
     }
@@ -75,7 +78,8 @@ void ArtiController::awakeFromNib() {
     connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
     connect(&catalogue_, &LiveCatalogue::watchedFileChanged, this, &ArtiController::watchedFileChanged);
 
-    controls_ = std::make_unique<ArtifactControls>(*ui_, *tagHeaders_);
+    bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
+    new HistoryKeys(*artiWindow, histories_); // a child of the window
     bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
     archiveCopy_ = std::make_unique<ArchiveCopyActions>(
         ArchiveCopyActions::Window{artiWindow, prompts_, catalogue_, [this] { return document_.get(); },
@@ -90,7 +94,7 @@ void ArtiController::awakeFromNib() {
     // Selecting a control selects its bytes in the bytes view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == artiWindow) {
-            if (const std::optional<QString> field = ArtifactControls::fieldOf(now)) {
+            if (const std::optional<FieldId> field = FieldBindings::fieldOf(now)) {
                 bytesView_->selectField(*field);
             }
         }
@@ -147,7 +151,7 @@ void ArtiController::connectActions() {
             guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
     connect(ui_->ignoreChangesButton, &QPushButton::clicked, this,
             guarded(QStringLiteral("close the window"), [this] { ignoreChanges(); }));
-    connect(ui_->editBonusEffectModifierButton, &QPushButton::clicked, this,
+    connect(ui_->effectModifiers, &QPushButton::clicked, this,
             guarded(QStringLiteral("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
     connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
     ui_->editOverrideAttackButton->setEnabled(false);
@@ -165,7 +169,7 @@ void ArtiController::connectActions() {
 }
 
 const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
-    return controls_ ? controls_->sharedItems(kind) : nullptr;
+    return bindings_ ? bindings_->sharedItems(kind) : nullptr;
 }
 
 QWidget* ArtiController::differencesWindow() const {
@@ -177,7 +181,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
     const auto headerArray = notification.objectForKey<HeaderArray>(kHeaderArrayKey);
     Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
     if (!loaded) {
-        controls_->show(nullptr);
+        bindings_->show(nullptr);
         bytesView_->show(nullptr, {});
         document_.reset();
         artiWindow->setWindowModified(false);
@@ -198,7 +202,7 @@ void ArtiController::showLoaded(ArtifactForm form) {
     connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, &QWidget::setWindowModified);
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
-    controls_->show(document.get());
+    bindings_->show(document.get());
     bytesView_->show(document.get(), [this, shown = document.get()] {
         return archiveCopyBytes(shown->loaded(), *tagHeaders_);
     });
@@ -211,8 +215,8 @@ void ArtiController::showLoaded(ArtifactForm form) {
 
 void ArtiController::showTitleAndSource() {
     const ArtifactForm& form = document_->loaded();
-    const TagEntry& entry = form.headerArray().entry;
-    artiWindow->setWindowTitle(fromLatin1(form.windowTitle()) + QStringLiteral("[*]"));
+    const TagEntry& entry = form.loaded().headerArray().entry;
+    artiWindow->setWindowTitle(fromLatin1(form.loaded().windowTitle()) + QStringLiteral("[*]"));
     ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
     ui_->actionShowDifferences->setEnabled(entry.isLocal());
     ui_->actionRevertToArchive->setEnabled(entry.isLocal());
@@ -268,14 +272,14 @@ bool ArtiController::saveEdits() {
     if (!settlePanelValues()) {
         return false;
     }
-    controls_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
+    bindings_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
     document_->endTyping();
     ArtifactForm edited = document_->edited();
     if (std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
         for (FieldError& error : errors) {
-            if (const std::optional<NamedField> field = fieldNamed(error.field);
-                field && field->kind == FieldKind::Reference) {
-                if (const std::optional<QString> why = controls_->typedReferenceProblem(field->reference())) {
+            if (const std::optional<FieldId> named = fieldNamed(error.field);
+                named && field(*named).kind == FieldKind::Reference) {
+                if (const std::optional<QString> why = bindings_->typedReferenceProblem(*named)) {
                     error.problem = why->toStdString();
                 }
             }
@@ -291,6 +295,7 @@ bool ArtiController::saveEdits() {
     // loaded; each question about another program's change shows that program's artifact, which then takes
     // its place, so that a second change met by the same save is merged with the user's edits alone.
     ArtifactForm base = document_->loaded();
+    SaveExpectation expected = SaveExpectation::asLoaded(edited);
     // Each pass takes the lock, checks the disk and writes; a question about what it found waits with the
     // lock released, and the pass after the answer checks again.
     for (;;) {
@@ -300,7 +305,7 @@ bool ArtiController::saveEdits() {
             if (!lock) {
                 return Error{};
             }
-            return edited.saveChecked(globals, *lock);
+            return saveChecked(edited, expected, globals, *lock);
         }();
         if (!outcome) {
             if (!outcome.error().message.empty()) {
@@ -312,10 +317,10 @@ bool ArtiController::saveEdits() {
             return false;
         }
         if (const SavedFile* saved = std::get_if<SavedFile>(&*outcome)) {
-            const std::string listedAs = edited.loadedFile().path;
+            const std::string listedAs = edited.loaded().file().path;
             // The window shows the file as written from now on: a later save expects those bytes on the
             // disk, and the catalogue's report of this write below is not taken for another program's.
-            if (Result<ArtifactForm> written = edited.loadedFrom(saved->path)) {
+            if (Result<ArtifactForm> written = formLoadedFrom(edited.loaded(), saved->path)) {
                 showLoaded(std::move(*written));
             }
             // Only what this save changed is read again: the file written, under the name the catalogue has.
@@ -327,7 +332,7 @@ bool ArtiController::saveEdits() {
         }
         const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
         if (conflict.kind == DiskConflict::Kind::Changed) {
-            Result<ArtifactForm> theirs = document_->loaded().loadedFrom(conflict.path);
+            Result<ArtifactForm> theirs = formLoadedFrom(document_->loaded().loaded(), conflict.path);
             if (!theirs) {
                 tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
                      QStringLiteral("%1 was not saved: its file changed and cannot be read now.")
@@ -338,10 +343,11 @@ bool ArtiController::saveEdits() {
             const QMessageBox::StandardButton answer = prompts_.ask(
                 artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), base, edited, *theirs));
             if (answer == kApplyMyChanges) {
-                edited = ArtifactForm::withEditsOnto(base, edited, *theirs);
+                edited = withEditsOnto(base, edited, *theirs);
+                expected = SaveExpectation::asLoaded(edited); // their file, as it was just shown
                 base = std::move(*theirs);
             } else if (answer == kOverwrite) {
-                edited.expectOnDisk(conflict.found);
+                expected = {conflict.found, false};
                 base = std::move(*theirs);
             } else {
                 if (answer == kReload) {
@@ -354,7 +360,7 @@ bool ArtiController::saveEdits() {
         const QMessageBox::StandardButton answer =
             prompts_.ask(artiWindow, fileGoneQuestion(artifactName(), conflict, globals));
         if (answer == kSaveAsNewFile) {
-            edited.saveToNewFile();
+            expected.asNewFile = true;
             continue;
         }
         if (answer == kReload) {
@@ -369,7 +375,7 @@ bool ArtiController::saveEdits() {
 }
 
 void ArtiController::watchLoadedFile() {
-    const std::string& path = document_ ? document_->loaded().loadedFile().path : std::string();
+    const std::string& path = document_ ? document_->loaded().loaded().file().path : std::string();
     if (path == watchedFile_) {
         return;
     }
@@ -386,21 +392,21 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
     if (artiWindow == nullptr) {
         return;
     }
-    controls_->catalogueChanged(change);
+    bindings_->catalogueChanged(change);
     if (document_) {
         checkOpenArtifactOnDisk();
     }
 }
 
 void ArtiController::watchedFileChanged(const QString& path) {
-    if (document_ && QFile::encodeName(path).toStdString() == document_->loaded().loadedFile().path) {
+    if (document_ && QFile::encodeName(path).toStdString() == document_->loaded().loaded().file().path) {
         checkOpenArtifactOnDisk();
     }
 }
 
 ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
     const ArtifactForm& form = document_->loaded();
-    const LoadedFile& loaded = form.loadedFile();
+    const LoadedFile& loaded = form.loaded().file();
     if (loaded.isLooseFile()) {
         Result<LooseFileNow> file = readLooseFileNow(loaded.path);
         if (file) {
@@ -410,7 +416,7 @@ ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<Artif
                 return DiskState::AsLoaded;
             }
             if (found->kind == DiskConflict::Kind::Changed) {
-                Result<ArtifactForm> theirs = form.loadedFrom(loaded.path);
+                Result<ArtifactForm> theirs = formLoadedFrom(form.loaded(), loaded.path);
                 if (!theirs) {
                     return DiskState::Gone;
                 }
@@ -455,9 +461,9 @@ void ArtiController::checkOpenArtifactOnDisk() {
             "Another program changed this artifact on disk; the window shows it as it is now."));
         return;
     }
-    const std::string gonePath = document_->loaded().loadedFile().path;
+    const std::string gonePath = document_->loaded().loaded().file().path;
     reloadAsListedNow();
-    if (document_ && document_->loaded().loadedFile().path != gonePath) {
+    if (document_ && document_->loaded().loaded().file().path != gonePath) {
         noticeInWindow(
             QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
                            "the install lists it now."));
@@ -530,7 +536,7 @@ void ArtiController::reloadAsListedNow() {
     catalogue_.applyPendingChanges();
     const Tags& fresh = *tagHeaders_;
     const std::optional<std::size_t> row =
-        fresh.firstEntryWithTagId(TagKind::Arti, document_->loaded().loadedFile().tagId);
+        fresh.firstEntryWithTagId(TagKind::Arti, document_->loaded().loaded().file().tagId);
     if (!row) {
         tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
              QStringLiteral("The install no longer lists %1.").arg(artifactName()),
@@ -619,7 +625,7 @@ void ArtiController::EditBonusEffectModifier() {
     effectModifiers_->showWindow();
     notificationCenter().postNotificationName(
         kOpenEffectModifiers, this,
-        {{kModifierDataKey, QVariant::fromValue(document_->edited().artifact().modifierData())},
+        {{kModifierDataKey, QVariant::fromValue(document_->edited().modifierBlock())},
          {kArtiWindowKey, QVariant::fromValue(static_cast<QWidget*>(artiWindow))}});
 }
 

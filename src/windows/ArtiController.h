@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ArchiveCopyActions.h"
-#include "ArtifactControls.h"
 #include "ArtifactDocument.h"
 #include "EffectModifiers.h"
+#include "FieldBindings.h"
 #include "LiveCatalogue.h"
 #include "UserPrompts.h"
 #include "WindowController.h"
@@ -67,9 +67,9 @@ public:
     // Whether the effect modifiers panel is open with values that its OK has not taken yet.
     bool panelHoldsUntakenValues() const;
 
-    // The artifact as it was loaded; none before the first load and after a failed one.
-    const ArtifactForm* form() const { return document_ ? &document_->loaded() : nullptr; }
-    // The open artifact with its history; none as for form().
+    // The artifact's fields as they were loaded; none before the first load and after a failed one.
+    const ArtifactForm* loadedForm() const { return document_ ? &document_->loaded() : nullptr; }
+    // The open artifact with its history; none as for loadedForm().
     ArtifactDocument* document() const { return document_.get(); }
     // The catalogue that the reference boxes list: the install's, as the disk holds it now.
     const Tags& tagHeaders() const { return *tagHeaders_; }
@@ -129,7 +129,7 @@ private:
 
     std::unique_ptr<Ui::Artifacts> ui_;
     QMainWindow* artiWindow = nullptr; // the editor window itself
-    std::unique_ptr<ArtifactControls> controls_;
+    std::unique_ptr<FieldBindings> bindings_;
     std::unique_ptr<ArchiveCopyActions> archiveCopy_;
     BytesView* bytesView_ = nullptr; // a child of the window
 };

@@ -6,212 +6,145 @@ namespace ae {
 
 namespace {
 
-// Commands that merge while the user types: one id per control.
-enum CommandId : int { kTextCommand = 1000, kReferenceCommand = 2000 };
+// Commands of one field merge; their ids are apart from any other command's.
+constexpr int kFieldCommandIds = 1000;
+
+// What Undo and Redo call the step that gives a field `value`: "Tick Cannot be holstered", "Change
+// Projectile", "Edit Effect Modifiers".
+template <class Value>
+QString stepText(FieldId id, const Value& value) {
+    const QString label = QString::fromLatin1(field(id).label);
+    if constexpr (std::is_same_v<Value, CheckState>) {
+        return (value == CheckState::On ? QStringLiteral("Tick %1") : QStringLiteral("Untick %1")).arg(label);
+    } else if constexpr (std::is_same_v<Value, Bytes>) {
+        return QStringLiteral("Edit %1").arg(label);
+    } else {
+        return QStringLiteral("Change %1").arg(label);
+    }
+}
+
+// A step of a field that later edits of the same field may join while it is open.
+class FieldStep : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    bool isOpen() const { return open_; }
+    void setOpen(bool open) { open_ = open; }
+
+private:
+    bool open_ = false;
+};
 
 } // namespace
 
-class ArtifactDocument::SetCheck : public QUndoCommand {
+// Swaps one field's value between what it was and what the step made it; joins the next step of the same
+// field while it is open (typing in one field is one step), and goes when the joined steps end where it
+// began.
+template <class Value>
+class ArtifactDocument::ChangeValue : public FieldStep {
 public:
-    SetCheck(ArtifactDocument& document, std::size_t bit, CheckState before, CheckState after,
-             const QString& label)
-        : QUndoCommand(
-              (after == CheckState::On ? QStringLiteral("Tick %1") : QStringLiteral("Untick %1")).arg(label)),
-          document_(document), bit_(bit), before_(before), after_(after) {}
+    ChangeValue(ArtifactDocument& document, FieldId id, Value before, Value after, bool open)
+        : FieldStep(stepText(id, after)), document_(document), id_(id), before_(std::move(before)),
+          after_(std::move(after)) {
+        setOpen(open);
+    }
 
-    void redo() override { document_.applyCheck(bit_, after_); }
-    void undo() override { document_.applyCheck(bit_, before_); }
-
-private:
-    ArtifactDocument& document_;
-    std::size_t bit_;
-    CheckState before_;
-    CheckState after_;
-};
-
-class ArtifactDocument::SetReference : public QUndoCommand {
-public:
-    SetReference(ArtifactDocument& document, Reference reference, ReferenceChoice before,
-                 ReferenceChoice after, const QString& label)
-        : QUndoCommand(QStringLiteral("Change %1").arg(label)), document_(document), reference_(reference),
-          before_(std::move(before)), after_(std::move(after)) {}
-
-    int id() const override { return kReferenceCommand + static_cast<int>(reference_); }
+    int id() const override { return kFieldCommandIds + static_cast<int>(id_); }
     bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = static_cast<const SetReference*>(other);
-        if (!document_.typingOpen_ || next->reference_ != reference_) {
+        const auto* next = dynamic_cast<const ChangeValue*>(other);
+        if (!isOpen() || next == nullptr || next->id_ != id_) {
             return false;
         }
         after_ = next->after_;
+        setOpen(next->isOpen());
+        setText(next->text());
         setObsolete(before_ == after_);
         return true;
     }
-    void redo() override { document_.applyReference(reference_, after_); }
-    void undo() override { document_.applyReference(reference_, before_); }
+    void redo() override { document_.apply(id_, after_); }
+    void undo() override { document_.apply(id_, before_); }
 
 private:
     ArtifactDocument& document_;
-    Reference reference_;
-    ReferenceChoice before_;
-    ReferenceChoice after_;
-};
-
-class ArtifactDocument::SetText : public QUndoCommand {
-public:
-    SetText(ArtifactDocument& document, Number field, std::string before, std::string after,
-            const QString& label)
-        : QUndoCommand(QStringLiteral("Change %1").arg(label)), document_(document), field_(field),
-          before_(std::move(before)), after_(std::move(after)) {}
-
-    int id() const override { return kTextCommand + static_cast<int>(field_); }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = static_cast<const SetText*>(other);
-        if (!document_.typingOpen_ || next->field_ != field_) {
-            return false;
-        }
-        after_ = next->after_;
-        setObsolete(before_ == after_);
-        return true;
-    }
-    void redo() override { document_.applyText(field_, after_); }
-    void undo() override { document_.applyText(field_, before_); }
-
-private:
-    ArtifactDocument& document_;
-    Number field_;
-    std::string before_;
-    std::string after_;
-};
-
-class ArtifactDocument::SetModifierBlock : public QUndoCommand {
-public:
-    SetModifierBlock(ArtifactDocument& document, Bytes before, Bytes after)
-        : QUndoCommand(QStringLiteral("Edit Effect Modifiers")), document_(document),
-          before_(std::move(before)), after_(std::move(after)) {}
-
-    void redo() override { document_.applyModifierBlock(after_); }
-    void undo() override { document_.applyModifierBlock(before_); }
-
-private:
-    ArtifactDocument& document_;
-    Bytes before_;
-    Bytes after_;
+    FieldId id_;
+    Value before_;
+    Value after_;
 };
 
 ArtifactDocument::ArtifactDocument(ArtifactForm loaded, QObject* parent)
     : QObject(parent), loaded_(std::move(loaded)), edited_(loaded_) {
     connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
-    // An undo ends the typing: the next keystroke starts a step of its own.
-    connect(&history_, &QUndoStack::indexChanged, this, [this] {
-        if (history_.index() != history_.count()) {
-            typingOpen_ = false;
+    // An undo ends the typing: the next keystroke starts a step of its own, also after a redo.
+    connect(&history_, &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != history_.count()) {
+            closeStep(index - 1);
+            closeStep(index);
         }
     });
 }
 
-QString ArtifactDocument::fieldName(Reference reference) {
-    return QString::fromLatin1(referenceField(reference).name);
-}
-
-QString ArtifactDocument::fieldName(Number field) {
-    return QString::fromLatin1(numberField(field).name);
-}
-
-QString ArtifactDocument::flagFieldName(std::size_t bit) {
-    return QString::fromLatin1(kFlagNames[bit]);
-}
-
-void ArtifactDocument::setCheck(std::size_t bit, CheckState state, const QString& label) {
-    const CheckState before = edited_.check(bit);
-    if (before == state) {
+void ArtifactDocument::closeStep(int index) {
+    if (index < 0 || index >= history_.count()) {
         return;
     }
-    typingOpen_ = false;
-    history_.push(new SetCheck(*this, bit, before, state, label));
-}
-
-ReferenceChoice ArtifactDocument::referenceChoice(Reference reference) const {
-    const ReferenceBox& box = edited_.referenceBox(reference);
-    if (box.hasValidSelection()) {
-        return {box.selectedTagId(), {}};
+    if (auto* step = dynamic_cast<const FieldStep*>(history_.command(index))) {
+        const_cast<FieldStep*>(step)->setOpen(false); // the stack hands out only const commands
     }
-    return {std::nullopt, typed_[static_cast<std::size_t>(reference)]};
 }
 
-void ArtifactDocument::setReference(Reference reference, const ReferenceChoice& choice,
-                                    const QString& label) {
-    const ReferenceChoice before = referenceChoice(reference);
-    if (before == choice) {
+template <class Value>
+void ArtifactDocument::edit(FieldId id, const Value& value, bool typing) {
+    const Value before = edited_.value<Value>(id);
+    if (before == value) {
         return;
     }
-    // A typed text goes on merging into the step that began it; a pick from the list joins that step and ends
-    // the typing.
-    history_.push(new SetReference(*this, reference, before, choice, label));
-    typingOpen_ = !choice.picked;
+    history_.push(new ChangeValue<Value>(*this, id, before, value, typing));
 }
 
-void ArtifactDocument::setText(Number field, const std::string& text, const QString& label) {
-    const std::string before = edited_.text(field);
-    if (before == text) {
-        return;
+template <class Value>
+void ArtifactDocument::apply(FieldId id, const Value& value) {
+    edited_.setValue<Value>(id, value);
+    emit fieldChanged(id);
+}
+
+void ArtifactDocument::setCheck(FieldId flag, CheckState state) {
+    endTyping();
+    edit(flag, state, false);
+}
+
+void ArtifactDocument::setReference(FieldId reference, const ReferenceChoice& choice) {
+    edit(reference, choice, !choice.picked);
+    if (choice.picked) {
+        endTyping();
     }
-    history_.push(new SetText(*this, field, before, text, label));
-    typingOpen_ = true;
+}
+
+void ArtifactDocument::setText(FieldId number, const std::string& text) {
+    edit(number, text, true);
 }
 
 void ArtifactDocument::endTyping() {
-    typingOpen_ = false;
+    closeStep(history_.index() - 1);
 }
 
 void ArtifactDocument::setModifierBlock(const Bytes& block) {
-    const Bytes before = edited_.artifact().modifierData();
-    if (before == block) {
-        return; // an OK that gives back the same block is no edit
-    }
-    typingOpen_ = false;
-    history_.push(new SetModifierBlock(*this, before, block));
+    endTyping();
+    edit(FieldId::effectModifiers, block, false); // an OK that gives back the same block is no edit
 }
 
 void ArtifactDocument::catalogueChanged(const CatalogueChange& change) {
-    for (const ReferenceField& field : kReferenceFields) {
-        if (!change.rebuilt(field.kind) && change.changedEntries[kindIndex(field.kind)].empty()) {
+    for (FieldId reference : kReferenceFields) {
+        const TagKind kind = field(reference).refersTo;
+        if (!change.rebuilt(kind) && change.changedEntries[kindIndex(kind)].empty()) {
             continue; // its boxes stay as they are; an artifact's save, say, changes none of them
         }
-        loaded_.referenceBox(field.reference).catalogueChanged();
-        edited_.referenceBox(field.reference).catalogueChanged();
-        emit fieldChanged(fieldName(field.reference));
+        loaded_.referenceBox(reference).catalogueChanged();
+        edited_.referenceBox(reference).catalogueChanged();
+        emit fieldChanged(reference);
     }
 }
 
 void ArtifactDocument::markSaved() {
     history_.setClean();
-}
-
-void ArtifactDocument::applyCheck(std::size_t bit, CheckState state) {
-    edited_.setCheck(bit, state);
-    emit fieldChanged(flagFieldName(bit));
-}
-
-void ArtifactDocument::applyReference(Reference reference, const ReferenceChoice& choice) {
-    ReferenceBox& box = edited_.referenceBox(reference);
-    if (choice.picked) {
-        box.selectTagId(*choice.picked);
-        typed_[static_cast<std::size_t>(reference)].clear();
-    } else {
-        box.select(ReferenceBox::kNoSelection);
-        typed_[static_cast<std::size_t>(reference)] = choice.typed;
-    }
-    emit fieldChanged(fieldName(reference));
-}
-
-void ArtifactDocument::applyText(Number field, const std::string& text) {
-    edited_.setText(field, text);
-    emit fieldChanged(fieldName(field));
-}
-
-void ArtifactDocument::applyModifierBlock(const Bytes& block) {
-    edited_.artifact().setModifierData(block);
-    emit fieldChanged(modifierBlockFieldName());
 }
 
 } // namespace ae

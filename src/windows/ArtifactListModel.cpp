@@ -36,10 +36,6 @@ int ArtifactListModel::columnCount(const QModelIndex& parent) const {
 
 namespace {
 
-const QString kFromArchive = QStringLiteral("archive");
-const QString kOverride = QStringLiteral("override");
-const QString kAdded = QStringLiteral("added");
-
 QString rowText(int row) {
     return QStringLiteral("#%1").arg(row);
 }
@@ -47,19 +43,22 @@ QString rowText(int row) {
 } // namespace
 
 QString ArtifactListModel::sourceText(std::size_t row) const {
-    const TagEntry& entry = tags_.entry(TagKind::Arti, row);
-    if (!entry.isLocal()) {
-        return kFromArchive;
-    }
-    return tags_.replacedArchiveEntry(TagKind::Arti, row) != nullptr ? kOverride : kAdded;
+    const std::string_view source = sourceName(tags_.sourceOf(TagKind::Arti, row));
+    return QString::fromLatin1(source.data(), static_cast<qsizetype>(source.size()));
 }
 
 QStringList ArtifactListModel::widestTexts(int column) const {
     switch (column) {
     case TagIdColumn:
         return {QStringLiteral("WWWW")}; // four characters, of the widest
-    case SourceColumn:
-        return {kFromArchive, kOverride, kAdded};
+    case SourceColumn: {
+        QStringList sources;
+        for (EntrySource source : kAllEntrySources) {
+            sources << QString::fromLatin1(sourceName(source).data(),
+                                           static_cast<qsizetype>(sourceName(source).size()));
+        }
+        return sources;
+    }
     case RowColumn: {
         // As many digits as the last row has, of one width in the usual faces.
         const QString last = QString::number(std::max(rowCount() - 1, 0));

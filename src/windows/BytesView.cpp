@@ -150,7 +150,7 @@ std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const
             }
         }
     } else {
-        unedited->saved = loaded.loadedFile().bytes;
+        unedited->saved = loaded.loaded().file().bytes;
     }
     return unedited;
 }
@@ -158,7 +158,7 @@ std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const
 BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const Bytes& archiveCopy,
                                       std::shared_ptr<const UneditedSave> unedited) {
     Shown shown;
-    shown.loaded = document.loaded().loadedFile().bytes;
+    shown.loaded = document.loaded().loaded().file().bytes;
     shown.unedited = std::move(unedited);
     shown.archiveCopy = archiveCopy;
     shown.invalid.assign(kShownBytes, false);
@@ -171,19 +171,25 @@ BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const By
     ArtifactForm writable = document.edited();
     for (int pass = 0; pass < 3 && !errors.empty(); ++pass) {
         for (const FieldError& error : errors) {
-            if (const auto range = rangeOf(QString::fromStdString(error.field))) {
-                std::fill(shown.invalid.begin() + static_cast<std::ptrdiff_t>(range->first),
-                          shown.invalid.begin() + static_cast<std::ptrdiff_t>(range->second) + 1, true);
+            const std::optional<FieldId> refused = fieldNamed(error.field);
+            if (!refused) {
+                continue;
             }
-            const std::optional<NamedField> field = fieldNamed(error.field);
-            if (field && field->kind == FieldKind::Reference) {
-                writable.referenceBox(field->reference()) =
-                    document.loaded().referenceBox(field->reference());
-            } else if (field && field->kind == FieldKind::Number &&
-                       ArtifactForm::isShownNumber(field->number())) {
-                writable.setText(field->number(), document.loaded().text(field->number()));
-            } else if (error.field == "modifierData") {
-                writable.artifact().setModifierData(document.loaded().artifact().modifierData());
+            const auto range = rangeOf(*refused);
+            std::fill(shown.invalid.begin() + static_cast<std::ptrdiff_t>(range.first),
+                      shown.invalid.begin() + static_cast<std::ptrdiff_t>(range.second) + 1, true);
+            switch (field(*refused).kind) {
+            case FieldKind::Reference:
+                writable.referenceBox(*refused) = document.loaded().referenceBox(*refused);
+                break;
+            case FieldKind::Number:
+                writable.setText(*refused, document.loaded().text(*refused));
+                break;
+            case FieldKind::ModifierBlock:
+                writable.setModifierBlock(document.loaded().modifierBlock());
+                break;
+            default:
+                break;
             }
         }
         errors = writable.validate();
@@ -271,7 +277,9 @@ QString BytesModel::fieldAt(std::size_t offset) {
         return {};
     }
     if (field->row->kind == FieldKind::ModifierBlock) {
-        return QString::fromLatin1(kModifierNames[(offset - field->fileOffset) / kModifierWidth].data());
+        const std::string_view name =
+            ae::field(kModifierFields[(offset - field->fileOffset) / kModifierWidth]).name;
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     if (field->row->kind == FieldKind::Undecoded) {
         return field->block == FileBlock::TagHeader ? QStringLiteral("tag header, not interpreted")
@@ -280,17 +288,14 @@ QString BytesModel::fieldAt(std::size_t offset) {
     return QString::fromLatin1(field->row->name.data(), static_cast<qsizetype>(field->row->name.size()));
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> BytesModel::rangeOf(const QString& field) {
-    const std::optional<FileRange> range = looseFileRangeOf(field.toStdString());
-    if (!range) {
-        return std::nullopt;
-    }
-    if (range->flagMask != 0) {
+std::pair<std::size_t, std::size_t> BytesModel::rangeOf(FieldId id) {
+    const FileRange range = looseFileRangeOf(id);
+    if (range.flagMask != 0) {
         // A flag is one bit of the flag word: the byte that holds it.
-        const std::size_t byte = range->flagMask >= 0x100 ? range->fileOffset : range->fileOffset + 1;
+        const std::size_t byte = range.flagMask >= 0x100 ? range.fileOffset : range.fileOffset + 1;
         return std::pair(byte, byte);
     }
-    return std::pair(range->fileOffset, range->fileOffset + range->width - 1);
+    return std::pair(range.fileOffset, range.fileOffset + range.width - 1);
 }
 
 int BytesModel::rowCount(const QModelIndex& parent) const {
@@ -445,19 +450,20 @@ void BytesView::refresh() {
     model_.show(BytesModel::shownOf(*document_, *archiveCopy_, unedited_));
 }
 
-void BytesView::selectField(const QString& field) {
-    const auto range = BytesModel::rangeOf(field);
-    if (!range) {
-        return;
-    }
+void BytesView::selectField(FieldId id) {
+    const auto [first, last] = BytesModel::rangeOf(id);
     // Byte by byte: a range over a row's end is the rest of that row and the start of the next.
     QItemSelection selection;
-    for (std::size_t offset = range->first; offset <= range->second; ++offset) {
+    for (std::size_t offset = first; offset <= last; ++offset) {
         selection.select(model_.indexOf(offset), model_.indexOf(offset));
     }
     table_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    table_.scrollTo(model_.indexOf(range->first));
-    fieldLabel_.setText(QStringLiteral("%1: bytes %2 to %3").arg(field).arg(range->first).arg(range->second));
+    table_.scrollTo(model_.indexOf(first));
+    fieldLabel_.setText(
+        QStringLiteral("%1: bytes %2 to %3")
+            .arg(QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size())))
+            .arg(first)
+            .arg(last));
 }
 
 void BytesView::currentByteChanged(const QModelIndex& index) {

@@ -75,7 +75,7 @@ public:
 
     // The field that holds a byte of a loose file, and the byte range [first, last] of a field by name.
     static QString fieldAt(std::size_t offset);
-    static std::optional<std::pair<std::size_t, std::size_t>> rangeOf(const QString& field);
+    static std::pair<std::size_t, std::size_t> rangeOf(FieldId id);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -103,7 +103,7 @@ public:
     // overrides one (empty bytes when not): they are read when the view first shows the document.
     void show(ArtifactDocument* document, std::function<Bytes()> archiveCopy);
     // Selects the bytes of the field of a control.
-    void selectField(const QString& field);
+    void selectField(FieldId id);
 
     bool isShown() const;
     const BytesModel& model() const { return model_; }

@@ -32,8 +32,8 @@ Bytes renamedCopy(Bytes headerAndDefinition, const std::string& name, const std:
 }
 
 Bytes renamedCopy(const ArtifactForm& source, const std::string& name, const std::string& tagId) {
-    Bytes bytes = source.ArtiHeadData();
-    bytes.insert(bytes.end(), source.ArtiMainData().begin(), source.ArtiMainData().end());
+    Bytes bytes = source.loaded().ArtiHeadData();
+    bytes.insert(bytes.end(), source.loaded().ArtiMainData().begin(), source.loaded().ArtiMainData().end());
     return renamedCopy(std::move(bytes), name, tagId);
 }
 

@@ -1,4 +1,4 @@
-#include "ArtifactControls.h"
+#include "FieldBindings.h"
 
 #include "ControlNames.h"
 #include "EntryDisplay.h"
@@ -6,7 +6,6 @@
 #include "artifact/FieldText.h"
 #include "artifact/NameMatch.h"
 #include "codec/Text.h"
-#include "ui_Artifacts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,6 +13,8 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace ae {
 
@@ -76,32 +77,36 @@ void setUpReferenceBox(QComboBox& box, QAbstractItemModel& items) {
     box.setCompleter(completer);
 }
 
-bool isUndoOrRedo(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ||
-           (key.modifiers() == Qt::ControlModifier && key.key() == Qt::Key_Y);
+// The control of a field, found by the field's name; a missing one, or one of another class, is a fault of
+// the window's Designer file.
+template <class Control>
+Control& controlOf(QWidget& window, FieldId id) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(field(id).name));
+    if (control == nullptr) {
+        throw std::logic_error("the editor window has no " +
+                               std::string(Control::staticMetaObject.className()) + " named \"" +
+                               std::string(field(id).name) + "\" for its field");
+    }
+    return *control;
 }
 
 } // namespace
 
-ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QObject* parent)
-    : QObject(parent), ui_(ui), catalogue_(catalogue) {
-    referenceBoxes_ = {ui_.collection, ui_.monsterRestrictionTag, ui_.monsterOverrideTag, ui_.projectile,
-                       ui_.specialAbility}; // in the order of Reference
-    flagBoxes_ = {ui_.overridesOwnerAttack,
-                  ui_.vanishesAfterLastCharge,
-                  ui_.overridesOwnerMonster,
-                  ui_.remembersChargeCount,
-                  ui_.onlyRestrictedMonsterOverrides,
-                  ui_.cannotBeHolstered,
-                  ui_.cannotBeDiscarded,
-                  ui_.vanishesAfterTimePeriod,
-                  ui_.restrictedByMonsterCollection,
-                  ui_.useOriginalDeathProjectile,
-                  ui_.notDroppedOnDeath,
-                  ui_.displayChargesAsPercentage,
-                  ui_.slowsMonsterSpeed,
-                  ui_.altersMonsterYaw,
-                  ui_.monsterAttacksDontUseCharges}; // by flag bit
+FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* parent)
+    : QObject(parent), window_(window), catalogue_(catalogue) {
+    for (FieldId id : kReferenceFields) {
+        referenceBoxes_[field(id).index] = &controlOf<QComboBox>(window_, id);
+    }
+    for (FieldId id : kFlagFields) {
+        flagBoxes_[field(id).index] = &controlOf<QCheckBox>(window_, id);
+    }
+    for (FieldId id : kEditableNumberFields) {
+        numberFields_[field(id).index] = &controlOf<QLineEdit>(window_, id);
+    }
+    inventorySequence_ = window_.findChild<QComboBox*>(QStringLiteral("inventorySequence"));
+    if (inventorySequence_ == nullptr) {
+        throw std::logic_error("the editor window has no QComboBox named \"inventorySequence\"");
+    }
 
     for (TagKind kind : kAllTagKinds) {
         if (kind != TagKind::Arti) {
@@ -109,55 +114,52 @@ ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QOb
         }
     }
     noTagItems_ = std::make_unique<ReferenceListModel>(catalogue, std::nullopt);
-    for (const ReferenceField& field : kReferenceFields) {
-        const auto index = static_cast<std::size_t>(field.reference);
-        boxItems_[index] = std::make_unique<ReferenceBoxModel>(*sharedItems_[kindIndex(field.kind)]);
-        QComboBox& reference = *referenceBoxes_[index];
+    for (FieldId id : kReferenceFields) {
+        const std::size_t index = field(id).index;
+        boxItems_[index] = std::make_unique<ReferenceBoxModel>(*sharedItems_[kindIndex(field(id).refersTo)]);
+        QComboBox& reference = box(id);
         nibVisibleItems_[index] = reference.maxVisibleItems();
         setUpReferenceBox(reference, *boxItems_[index]);
-        reference.lineEdit()->installEventFilter(this);
         // A screen reader says the box's name ("Collection, combo box, Cedar Keep"), also from its line edit,
         // which has the focus while the user types.
         reference.lineEdit()->setAccessibleName(reference.accessibleName());
         NamedComboBoxAccessible::nameBox(reference);
-        const Reference which = field.reference;
-        connect(&reference, &QComboBox::editTextChanged, this, [this, which] { referenceEdited(which); });
-        connect(&reference, &QComboBox::currentIndexChanged, this, [this, which] { referenceEdited(which); });
+        connect(&reference, &QComboBox::editTextChanged, this, [this, id] { referenceEdited(id); });
+        connect(&reference, &QComboBox::currentIndexChanged, this, [this, id] { referenceEdited(id); });
         connect(reference.lineEdit(), &QLineEdit::editingFinished, this,
-                [this, which] { resolveTypedReference(which); });
-        connect(&reference, &QComboBox::activated, this, [this, which] {
-            referenceEdited(which);
+                [this, id] { resolveTypedReference(id); });
+        connect(&reference, &QComboBox::activated, this, [this, id] {
+            referenceEdited(id);
             if (document_) {
                 document_->endTyping(); // a pick from the list ends the typing in the box
             }
         });
     }
-    ui_.inventorySequence->setModel(noTagItems_.get());
-    ui_.inventorySequence->setMaxVisibleItems(1);
+    inventorySequence_->setModel(noTagItems_.get());
+    inventorySequence_->setMaxVisibleItems(1);
     // Shown, but not an edit: the definition's inventory value is kept as it is, and Save never reads the
     // box.
-    ui_.inventorySequence->setEnabled(false);
-    NamedComboBoxAccessible::nameBox(*ui_.inventorySequence);
+    inventorySequence_->setEnabled(false);
+    NamedComboBoxAccessible::nameBox(*inventorySequence_);
     const QString inert =
         QStringLiteral("Not editable: the artifact's inventory value is kept as it is, and Save "
                        "does not read this box.");
-    ui_.inventorySequence->setToolTip(inert);
-    ui_.inventorySequence->setAccessibleDescription(inert);
+    inventorySequence_->setToolTip(inert);
+    inventorySequence_->setAccessibleDescription(inert);
 
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        QCheckBox* check = flagBoxes_[bit];
-        connect(check, &QCheckBox::stateChanged, this, [this, bit, check] {
+    for (FieldId id : kFlagFields) {
+        QCheckBox* flag = &check(id);
+        connect(flag, &QCheckBox::stateChanged, this, [this, id, flag] {
             if (!showing_ && document_) {
-                document_->setCheck(bit, fromQt(check->checkState()), labelOf(*check));
+                document_->setCheck(id, fromQt(flag->checkState()));
             }
         });
     }
-    for (Number field : {Number::InitialCharges, Number::InitialChargesTo, Number::VanishSeconds}) {
-        QLineEdit& edit = line(field);
-        edit.installEventFilter(this);
-        connect(&edit, &QLineEdit::textEdited, this, [this, field, &edit](const QString& text) {
+    for (FieldId id : kEditableNumberFields) {
+        QLineEdit& edit = line(id);
+        connect(&edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
             if (!showing_ && document_) {
-                document_->setText(field, toLatin1(text), labelOf(edit));
+                document_->setText(id, toLatin1(text));
             }
         });
         connect(&edit, &QLineEdit::editingFinished, this, [this] {
@@ -168,43 +170,25 @@ ArtifactControls::ArtifactControls(Ui::Artifacts& ui, const Tags& catalogue, QOb
     }
 }
 
-ArtifactControls::~ArtifactControls() = default;
+FieldBindings::~FieldBindings() = default;
 
-QLineEdit& ArtifactControls::line(Number field) const {
-    switch (field) {
-    case Number::InitialCharges:
-        return *ui_.initialCharges;
-    case Number::InitialChargesTo:
-        return *ui_.initialCharges_To;
-    default:
-        return *ui_.vanishesAfterTimePeriod_Seconds;
-    }
-}
-
-QString ArtifactControls::labelOf(const QWidget& control) const {
-    return controlLabel(*control.window(), control.objectName().toStdString());
-}
-
-const ReferenceListModel* ArtifactControls::sharedItems(TagKind kind) const {
+const ReferenceListModel* FieldBindings::sharedItems(TagKind kind) const {
     return sharedItems_[kindIndex(kind)].get();
 }
 
-std::optional<QString> ArtifactControls::fieldOf(const QWidget* widget) {
+std::optional<FieldId> FieldBindings::fieldOf(const QWidget* widget) {
     for (const QWidget* control = widget; control != nullptr; control = control->parentWidget()) {
-        const std::string name = control->objectName().toStdString();
         // The controls carry their fields' names; the modifiers have theirs in the panel, not here.
-        if (const std::optional<NamedField> field = fieldNamed(name);
-            field && field->kind != FieldKind::ModifierBlock) {
-            return control->objectName();
-        }
-        if (name == "editBonusEffectModifierButton") {
-            return ArtifactDocument::modifierBlockFieldName();
+        if (const std::optional<FieldId> named = fieldNamed(control->objectName().toStdString());
+            named && field(*named).name == control->objectName().toStdString() &&
+            field(*named).kind != FieldKind::Modifier) {
+            return named;
         }
     }
     return std::nullopt;
 }
 
-void ArtifactControls::show(ArtifactDocument* document) {
+void FieldBindings::show(ArtifactDocument* document) {
     if (document_) {
         disconnect(document_, nullptr, this, nullptr);
     }
@@ -212,70 +196,66 @@ void ArtifactControls::show(ArtifactDocument* document) {
     if (!document_) {
         return;
     }
-    connect(document_, &ArtifactDocument::fieldChanged, this, &ArtifactControls::showField);
-    for (const ReferenceField& field : kReferenceFields) {
-        showReference(field.reference);
+    connect(document_, &ArtifactDocument::fieldChanged, this, &FieldBindings::showField);
+    for (FieldId id : kReferenceFields) {
+        showReference(id);
     }
-    ui_.inventorySequence->setCurrentIndex(0);
-    for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-        showCheck(bit);
+    inventorySequence_->setCurrentIndex(0);
+    for (FieldId id : kFlagFields) {
+        showCheck(id);
     }
-    for (Number field : {Number::InitialCharges, Number::InitialChargesTo, Number::VanishSeconds}) {
-        showText(field);
+    for (FieldId id : kEditableNumberFields) {
+        showText(id);
     }
 }
 
-void ArtifactControls::showField(const QString& field) {
-    const std::optional<NamedField> named = fieldNamed(field.toStdString());
-    if (!named) {
-        return; // the modifier block has no control of its own here: the panel shows it when it opens
-    }
-    switch (named->kind) {
-    case FieldKind::FlagWord:
-        showCheck(named->index);
+void FieldBindings::showField(FieldId id) {
+    switch (field(id).kind) {
+    case FieldKind::Flag:
+        showCheck(id);
         break;
     case FieldKind::Reference:
-        showReference(named->reference());
+        showReference(id);
         break;
     case FieldKind::Number:
-        if (ArtifactForm::isShownNumber(named->number())) {
-            showText(named->number());
+        if (field(id).editable) {
+            showText(id);
         }
         break;
     default:
-        break;
+        break; // the modifier block has no control of its own here: the panel shows it when it opens
     }
 }
 
-void ArtifactControls::showCheck(std::size_t bit) {
-    const Qt::CheckState state = toQt(document_->edited().check(bit));
-    if (flagBoxes_[bit]->checkState() != state) {
+void FieldBindings::showCheck(FieldId flag) {
+    const Qt::CheckState state = toQt(document_->edited().check(flag));
+    if (check(flag).checkState() != state) {
         const bool wasShowing = std::exchange(showing_, true);
-        flagBoxes_[bit]->setCheckState(state);
+        check(flag).setCheckState(state);
         showing_ = wasShowing;
     }
 }
 
-void ArtifactControls::showText(Number field) {
-    const QString text = fromLatin1(document_->edited().text(field));
-    QLineEdit& edit = line(field);
+void FieldBindings::showText(FieldId number) {
+    const QString text = fromLatin1(document_->edited().text(number));
+    QLineEdit& edit = line(number);
     if (edit.text() != text) { // a field that shows it already keeps its cursor
         const bool wasShowing = std::exchange(showing_, true);
         edit.setText(text);
         showing_ = wasShowing;
     }
-    if (field == Number::InitialCharges) {
+    if (number == FieldId::initialCharges) {
         showWhetherLastChargeCounts();
     }
 }
 
-void ArtifactControls::showWhetherLastChargeCounts() {
+void FieldBindings::showWhetherLastChargeCounts() {
     // Without initial charges the file stores a count of 0, whatever the last charge says: the field is
     // ignored then, and looks it.
     const std::optional<std::uint32_t> first =
-        parseWholeNumber(document_->edited().text(Number::InitialCharges), 65535);
+        parseWholeNumber(document_->edited().text(FieldId::initialCharges), 65535);
     const bool ignored = first && *first == 0;
-    QLineEdit& last = line(Number::InitialChargesTo);
+    QLineEdit& last = line(FieldId::initialCharges_To);
     last.setEnabled(!ignored);
     const QString why =
         ignored ? QStringLiteral("Not used while Initial charges is 0: an artifact without initial "
@@ -285,16 +265,15 @@ void ArtifactControls::showWhetherLastChargeCounts() {
     last.setAccessibleDescription(why);
 }
 
-void ArtifactControls::showReference(Reference reference) {
-    const auto index = static_cast<std::size_t>(reference);
+void FieldBindings::showReference(FieldId reference) {
+    const std::size_t index = field(reference).index;
     const ReferenceBox& chosen = document_->edited().referenceBox(reference);
-    const ReferenceChoice choice = document_->referenceChoice(reference);
     QComboBox& shown = box(reference);
     const bool wasShowing = std::exchange(showing_, true);
     boxItems_[index]->setUnknownItem(
         chosen.unknownTagId() ? std::optional(fromLatin1(chosen.itemText(chosen.unknownItemIndex())))
                               : std::nullopt);
-    if (choice.picked) {
+    if (chosen.hasValidSelection()) {
         const int item = chosen.selectedIndex();
         const QString text = shown.itemText(item);
         // A box whose text already names the item (typed in another case, say) is left as the user typed it.
@@ -302,14 +281,14 @@ void ArtifactControls::showReference(Reference reference) {
             shown.setCurrentIndex(item);
             shown.setEditText(text);
         }
-    } else if (shown.currentText() != choice.typed) {
-        shown.setEditText(choice.typed);
+    } else if (const QString typed = fromLatin1(chosen.typedText()); shown.currentText() != typed) {
+        shown.setEditText(typed);
     }
     shown.setMaxVisibleItems(shown.count() <= kAllItemsShownUpTo ? shown.count() : nibVisibleItems_[index]);
     showing_ = wasShowing;
 }
 
-void ArtifactControls::referenceEdited(Reference reference) {
+void FieldBindings::referenceEdited(FieldId reference) {
     if (showing_ || !document_) {
         return;
     }
@@ -317,45 +296,44 @@ void ArtifactControls::referenceEdited(Reference reference) {
     const int item = shownItem(edited);
     const ReferenceChoice choice =
         item == ReferenceBox::kNoSelection
-            ? ReferenceChoice{std::nullopt, edited.currentText()}
+            ? ReferenceChoice{std::nullopt, toLatin1(edited.currentText())}
             : ReferenceChoice{document_->edited().referenceBox(reference).itemTagId(item), {}};
-    document_->setReference(reference, choice, labelOf(edited));
+    document_->setReference(reference, choice);
 }
 
-void ArtifactControls::resolveTypedReference(Reference reference) {
+void FieldBindings::resolveTypedReference(FieldId reference) {
     if (!document_) {
         return;
     }
-    const ReferenceChoice choice = document_->referenceChoice(reference);
-    if (choice.picked || choice.typed.trimmed().isEmpty()) {
+    const ReferenceChoice choice = document_->edited().referenceBox(reference).choice();
+    if (choice.picked || trimBlanks(choice.typed).empty()) {
         return;
     }
-    const TagKind kind = referenceField(reference).kind;
-    const NameMatch match = NameMatcher::forKind(catalogue_, kind).match(toLatin1(choice.typed.trimmed()));
+    const TagKind kind = field(reference).refersTo;
+    const NameMatch match = NameMatcher::forKind(catalogue_, kind).match(trimBlanks(choice.typed));
     if (match.isUnique()) {
-        document_->setReference(reference, {catalogue_.entry(kind, match.items.front()).tagId, {}},
-                                labelOf(box(reference)));
+        document_->setReference(reference, {catalogue_.entry(kind, match.items.front()).tagId, {}});
     }
     document_->endTyping();
 }
 
-void ArtifactControls::resolveTypedReferences() {
-    for (const ReferenceField& field : kReferenceFields) {
-        resolveTypedReference(field.reference);
+void FieldBindings::resolveTypedReferences() {
+    for (FieldId id : kReferenceFields) {
+        resolveTypedReference(id);
     }
 }
 
-std::optional<QString> ArtifactControls::typedReferenceProblem(Reference reference) const {
+std::optional<QString> FieldBindings::typedReferenceProblem(FieldId reference) const {
     if (!document_) {
         return std::nullopt;
     }
-    const ReferenceChoice choice = document_->referenceChoice(reference);
+    const ReferenceChoice choice = document_->edited().referenceBox(reference).choice();
     if (choice.picked) {
         return std::nullopt;
     }
-    const TagKind kind = referenceField(reference).kind;
+    const TagKind kind = field(reference).refersTo;
     const NameMatcher matcher = NameMatcher::forKind(catalogue_, kind);
-    const std::string typed = toLatin1(choice.typed.trimmed());
+    const std::string typed(trimBlanks(choice.typed));
     const NameMatch match = matcher.match(typed);
     const std::string reason =
         unmatchedReason(matcher, match, typed, latin1ToUtf8(typed), kindNoun(kind),
@@ -363,7 +341,7 @@ std::optional<QString> ArtifactControls::typedReferenceProblem(Reference referen
     return QString::fromStdString(reason) + QStringLiteral("; choose one from its list");
 }
 
-void ArtifactControls::catalogueChanged(const CatalogueChange& change) {
+void FieldBindings::catalogueChanged(const CatalogueChange& change) {
     const bool wasShowing =
         std::exchange(showing_, true); // the lists change under the choices, not the choices
     for (TagKind kind : kAllTagKinds) {
@@ -381,17 +359,6 @@ void ArtifactControls::catalogueChanged(const CatalogueChange& change) {
     if (document_) {
         document_->catalogueChanged(change); // shows the references again, each by its TagId
     }
-}
-
-bool ArtifactControls::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (isUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
-            // Kept from the line edit, and left unaccepted: the shortcut reaches the window's Undo and Redo.
-            event->ignore();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ae

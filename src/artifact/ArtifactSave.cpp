@@ -1,0 +1,139 @@
+#include "ArtifactSave.h"
+
+#include "artifact/LeftoverTemporaries.h"
+#include "artifact/SaveTarget.h"
+#include "catalogue/Tags.h"
+#include "codec/Text.h"
+#include "install/Log.h"
+#include "platform/FileSystem.h"
+#include "platform/SafeFileWriter.h"
+
+#include <chrono>
+#include <mutex>
+#include <set>
+
+namespace ae {
+
+namespace {
+
+constexpr std::chrono::seconds kLeftoverAge{60};
+
+// Under the install's lock no other save of ours runs in the folder, so a temporary file of ours that has sat
+// there for a minute is one that a killed save left behind. Finding them means listing the folder, which
+// grows with it, so each process does it once per folder, on its first save there: a save back to an
+// existing loose file then costs the same in a folder of any size.
+void sweepLeftoversOnce(const std::string& folder) {
+    static std::mutex sweeping;
+    static std::set<std::string> swept;
+    const std::lock_guard<std::mutex> hold(sweeping);
+    if (swept.insert(folder).second) {
+        removeLeftoverTemporaries(folder, kLeftoverAge);
+    }
+}
+
+// What the loose file `seen.path` holds now, against `seen`, the file as a check just found it: none while
+// it is the same file with the same times, size and first bytes. What changed is described against
+// `loaded`, the file as the artifact was loaded, as the check described it.
+std::optional<DiskConflict> changedSince(const LoadedFile& seen, const LoadedFile& loaded) {
+    Result<LooseFileNow> now = readLooseFileNow(seen.path);
+    if (!now) {
+        return DiskConflict::gone(loaded.path, now.error().message);
+    }
+    if (now->state == LooseFileNow::State::Readable && now->file.identity == seen.identity &&
+        now->file.bytes == seen.bytes) {
+        return std::nullopt;
+    }
+    LoadedFile found = now->file;
+    found.path = loaded.path;
+    if (std::optional<DiskConflict> conflict = DiskConflict::between(loaded, loaded.path, std::move(*now))) {
+        return conflict;
+    }
+    // The same bytes, but rewritten (or a tail changed): still not the file that the check saw.
+    return DiskConflict::foundInstead(DiskConflict::Kind::Changed, loaded.path, std::move(found));
+}
+
+} // namespace
+
+Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation& expected,
+                                const Globals& globals, const InstallLock& /*lock*/) {
+    const LoadedArtifact& loaded = form.loaded();
+    Result<Bytes> contents = form.assembleFile();
+    if (!contents) {
+        return contents.error();
+    }
+    if (const std::optional<std::int32_t> earlier = loaded.earlierRowWithTagId()) {
+        const auto shown = [&loaded](std::int32_t row) {
+            const TagEntry& entry = loaded.catalogue()->entry(TagKind::Arti, static_cast<std::size_t>(row));
+            return "row " + std::to_string(row) + " (" +
+                   latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name))) + ")";
+        };
+        return Error{
+            "Could not save " + shown(loaded.headerArray().row) + ": " + shown(*earlier) +
+            " has the same TagId " + latin1ToUtf8(Tags::NoTagCheck(loaded.file().tagId.bytes)) +
+            ", and a loose file always takes the place of the first row with its TagId, so saving this "
+            "one would change " +
+            shown(*earlier) + " instead"};
+    }
+    const auto failed = [](const Error& error) -> Result<SaveOutcome> {
+        Log::write("Could not Write to file");
+        return error;
+    };
+    if (Status folder = ensureArtifactFolder(globals); !folder) {
+        return failed(folder.error());
+    }
+    Result<std::variant<SaveTarget, DiskConflict>> located = locateSaveTarget(
+        expected.onDisk, expected.asNewFile, loaded.record().stringName(), globals, loaded.catalogue().get());
+    if (!located) {
+        return failed(located.error());
+    }
+    if (DiskConflict* conflict = std::get_if<DiskConflict>(&*located)) {
+        return SaveOutcome{std::move(*conflict)}; // nothing written: whoever asked decides what follows
+    }
+    const SaveTarget& target = std::get<SaveTarget>(*located);
+    if (Status notAnArchive = refuseArchive(target.path, globals); !notAnArchive) {
+        return failed(notAnArchive.error());
+    }
+    // A longer file keeps its bytes past the saved ones.
+    WriteOptions options;
+    std::optional<DiskConflict> changedMeanwhile;
+    if (target.replacesFile) {
+        options.keepTailFrom = kLooseArtifactFileSize;
+        // The lock keeps our own programs out, but not one that skips it (a sync tool, a script): the file
+        // is looked at once more when the new one is ready, and replaced only if it is still the one seen.
+        options.stillAsChecked = [&] {
+            changedMeanwhile = changedSince(target.seen, expected.onDisk);
+            return !changedMeanwhile;
+        };
+    } else {
+        options.mustBeNew = true; // nothing stood at the free name; whatever came there since stays
+    }
+    if (Status written = writeFileAtomically(target.path, *contents, options); !written) {
+        if (changedMeanwhile) {
+            return SaveOutcome{
+                std::move(*changedMeanwhile)}; // nothing written, as for a conflict found before
+        }
+        return failed(written.error());
+    }
+    Log::write("Successfuly wrote to file");
+    sweepLeftoversOnce(parentFolder(target.path));
+    return SaveOutcome{SavedFile{target.path}};
+}
+
+Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals) {
+    Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+    if (!lock) {
+        Log::write("Could not Write to file");
+        return lock.error();
+    }
+    Result<SaveOutcome> outcome = saveChecked(form, SaveExpectation::asLoaded(form), globals, *lock);
+    if (!outcome) {
+        return outcome.error();
+    }
+    if (const DiskConflict* conflict = std::get_if<DiskConflict>(&*outcome)) {
+        Log::write("Could not Write to file");
+        return Error{"Could not save: " + conflict->describe(globals) + "; nothing was written"};
+    }
+    return std::get<SavedFile>(*outcome).path;
+}
+
+} // namespace ae
