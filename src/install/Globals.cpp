@@ -1,16 +1,15 @@
 #include "Globals.h"
 
-#include <array>
-#include <string_view>
-
 namespace ae {
 
 Globals::Globals(const std::string& rootPrefix)
-    : smallInstallPath_(rootPrefix + "/tags/small install"),
-      largeInstallPath_(rootPrefix + "/tags/large install"),
-      internationalSmallInstallPath_(rootPrefix + "/tags/international small install"),
-      local_(rootPrefix + "/local"), tags_(rootPrefix + "/tags"),
-      root_(rootPrefix.empty() ? "/" : rootPrefix), rootPrefix_(rootPrefix + "/") {}
+    : local_(rootPrefix + "/local"), tags_(rootPrefix + "/tags"),
+      root_(rootPrefix.empty() ? "/" : rootPrefix), rootPrefix_(rootPrefix + "/") {
+    archivePaths_.reserve(kArchives.size());
+    for (const ArchiveRow& archive : kArchives) {
+        archivePaths_.push_back(tags_ + "/" + archive.fileName);
+    }
+}
 
 Globals Globals::fromBundlePath(std::string bundlePath) {
     return Globals(bundlePath + "/..");
@@ -23,46 +22,8 @@ Globals Globals::fromInstallRoot(std::string installRoot) {
     return Globals(installRoot);
 }
 
-namespace {
-
-// Where each kind's header table sits: its archive and, inside it, the table's offset and length in bytes.
-struct HeaderTable {
-    const char* archive;
-    std::uint32_t start;
-    std::uint32_t length;
-};
-
-constexpr std::array<HeaderTable, kAllTagKinds.size()> kHeaderTables = {{
-    {"small install", 12496, 1984},                // Arti
-    {"large install", 128, 27136},                 // Coll
-    {"small install", 97232, 9472},                // Mons
-    {"small install", 143504, 38208},              // Proj
-    {"international small install", 62400, 19840}, // Stli
-}};
-
-} // namespace
-
-std::uint32_t Globals::headerStart(TagKind kind) const {
-    return kHeaderTables[kindIndex(kind)].start;
-}
-
-std::uint32_t Globals::headerLength(TagKind kind) const {
-    return kHeaderTables[kindIndex(kind)].length;
-}
-
-const char* Globals::archiveName(TagKind kind) {
-    return kHeaderTables[kindIndex(kind)].archive;
-}
-
-const std::string& Globals::archivePath(TagKind kind) const {
-    const std::string_view archive = archiveName(kind);
-    if (archive == "large install") {
-        return LARGE_INSTALL_PATH();
-    }
-    if (archive == "international small install") {
-        return INTERNATIONAL_SMALL_INSTALL_PATH();
-    }
-    return SMALL_INSTALL_PATH();
+const char* Globals::archiveName(Archive archive) {
+    return kArchives[archiveIndex(archive)].fileName;
 }
 
 std::string Globals::kindFolderPath(TagKind kind) const {
