@@ -2,14 +2,19 @@
 
 #include "platform/FolderListing.h"
 
-#include <array>
-
 namespace ae {
 
 namespace {
 
-constexpr std::array<const char*, 3> kArchiveNames = {"small install", "large install",
-                                                      "international small install"};
+// The archives' file names, each in quotes, as a list: "a", "b" and "c".
+std::string quotedArchiveNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kArchives.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == kArchives.size() ? " and " : ", ");
+        names += std::string("\"") + kArchives[i].fileName + "\"";
+    }
+    return names;
+}
 
 } // namespace
 
@@ -17,12 +22,14 @@ InstallShape InstallShape::of(const Globals& globals) {
     InstallShape shape;
     const FolderListing root = listFolder(globals.ROOT());
     const FolderListing tags = root.contains("tags") ? listFolder(globals.TAGS()) : FolderListing{};
-    for (const char* archive : kArchiveNames) {
-        if (!tags.contains(archive)) {
-            shape.missingArchives.emplace_back(archive);
+    for (const ArchiveRow& archive : kArchives) {
+        if (!tags.contains(archive.fileName)) {
+            shape.missingArchives.emplace_back(archive.fileName);
         }
     }
-    shape.hasLocalArtifacts = root.contains("local") && listFolder(globals.LOCAL()).contains("artifacts");
+    shape.hasLocalArtifacts =
+        root.contains("local") &&
+        listFolder(globals.LOCAL()).contains(std::string(kindFolderName(TagKind::Arti)));
     return shape;
 }
 
@@ -31,9 +38,9 @@ Status requireInstall(const Globals& globals) {
         return {};
     }
     return Error{globals.ROOT() +
-                 " is not an install: it holds neither a folder \"tags\" with one of the archives \"small "
-                 "install\", \"large install\" and \"international small install\", nor a folder \"local\" "
-                 "with a folder \"artifacts\""};
+                 " is not an install: it holds neither a folder \"tags\" with one of the archives " +
+                 quotedArchiveNames() + ", nor a folder \"local\" with a folder \"" +
+                 std::string(kindFolderName(TagKind::Arti)) + "\""};
 }
 
 std::optional<Globals> installBesideOrRecent(const std::string& programFolder,

@@ -13,13 +13,13 @@ namespace ae {
 // archives, or its "local" holds "artifacts": so /usr, whose "local" holds no "artifacts", is not one. Names
 // are found as the catalogue finds them, by their exact names in the listing of their folder.
 struct InstallShape {
-    // The archives' file names ("small install", ...) that "tags" lacks, in the order of the archives.
+    // The archives' file names ("small install", ...) that "tags" lacks, in the order of kArchives.
     std::vector<std::string> missingArchives;
     bool hasLocalArtifacts = false;
 
     static InstallShape of(const Globals& globals);
 
-    bool isInstall() const { return missingArchives.size() < 3 || hasLocalArtifacts; }
+    bool isInstall() const { return missingArchives.size() < kArchives.size() || hasLocalArtifacts; }
 };
 
 // Fails, naming the folder and what it lacks, when ROOT is not an install.

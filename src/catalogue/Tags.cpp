@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace ae {
 
@@ -52,16 +53,26 @@ void replaceShadowedOfKind(std::vector<ShadowedLooseFile>& all, TagKind kind,
     all.insert(at, std::make_move_iterator(kindsOwn.begin()), std::make_move_iterator(kindsOwn.end()));
 }
 
+// Whether every folder that the kind's folder nests in is present, asked in kind order.
+template <typename Present>
+bool besideItsOuterFolders(TagKind kind, const Present& present) {
+    return std::ranges::all_of(kAllTagKinds, [&](TagKind outer) {
+        return !kindRow(kind).nestsIn.contains(outer) || present(outer);
+    });
+}
+
+// An empty catalogue of each kind, in kind order, each knowing the path of its kind folder.
+template <std::size_t... Index>
+std::array<KindCatalogue, sizeof...(Index)> emptyKindCatalogues(const Globals& globals,
+                                                                std::index_sequence<Index...>) {
+    return {KindCatalogue(kAllTagKinds[Index], globals.kindFolderPath(kAllTagKinds[Index]))...};
+}
+
 } // namespace
 
 Tags::Tags(Globals globals)
-    : globals_(std::move(globals)), kinds_{kindCatalogue(TagKind::Arti), kindCatalogue(TagKind::Coll),
-                                           kindCatalogue(TagKind::Mons), kindCatalogue(TagKind::Proj),
-                                           kindCatalogue(TagKind::Stli)} {}
-
-KindCatalogue Tags::kindCatalogue(TagKind kind) const {
-    return KindCatalogue(kind, globals_.kindFolderPath(kind));
-}
+    : globals_(std::move(globals)),
+      kinds_(emptyKindCatalogues(globals_, std::make_index_sequence<kAllTagKinds.size()>())) {}
 
 std::int32_t Tags::headerLength(TagKind kind) const {
     return static_cast<std::int32_t>(entries(kind).size());
@@ -196,18 +207,11 @@ void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
         if (!tags.problem.empty()) {
             noteProblem(std::nullopt, globals_.TAGS(), tags.problem);
         }
-        // The small install holds three tables; it is opened once for all of them.
-        if (tags.contains("small install")) {
-            const Result<ReadOnlyFile> smallInstall = ReadOnlyFile::open(globals_.SMALL_INSTALL_PATH());
-            readHeaderTable(TagKind::Arti, smallInstall);
-            readHeaderTable(TagKind::Mons, smallInstall);
-            readHeaderTable(TagKind::Proj, smallInstall);
-        }
-        if (tags.contains("large install")) {
-            readHeaderTable(TagKind::Coll, ReadOnlyFile::open(globals_.LARGE_INSTALL_PATH()));
-        }
-        if (tags.contains("international small install")) {
-            readHeaderTable(TagKind::Stli, ReadOnlyFile::open(globals_.INTERNATIONAL_SMALL_INSTALL_PATH()));
+        // An archive that holds several tables (the small install holds three) is opened once for all.
+        for (const ArchiveRow& archive : kArchives) {
+            if (tags.contains(archive.fileName)) {
+                readHeaderTables(archive.archive, ReadOnlyFile::open((globals_.*archive.path)()));
+            }
         }
     }
     if (root.contains("local")) {
@@ -221,19 +225,22 @@ void Tags::overlayLocalFolder() {
     if (!local.problem.empty()) {
         noteProblem(std::nullopt, globals_.LOCAL(), local.problem);
     }
-    // The kind folders nest: collections are read only beside artifacts, and the other three kinds only
-    // beside both.
-    if (!local.contains("artifacts")) {
-        return;
-    }
-    overlayKindFolder(TagKind::Arti);
-    if (!local.contains("collections")) {
-        return;
-    }
-    overlayKindFolder(TagKind::Coll);
-    for (TagKind kind : {TagKind::Mons, TagKind::Proj, TagKind::Stli}) {
-        if (local.contains(std::string(kindFolderName(kind)))) {
+    // The kind folders nest: a kind's folder is read only beside the folders that its row nests it in
+    // (collections beside artifacts, the other three kinds beside both).
+    const auto present = [&local](TagKind kind) {
+        return local.contains(std::string(kindFolderName(kind)));
+    };
+    for (TagKind kind : kAllTagKinds) {
+        if (besideItsOuterFolders(kind, present) && present(kind)) {
             overlayKindFolder(kind);
+        }
+    }
+}
+
+void Tags::readHeaderTables(Archive archive, const Result<ReadOnlyFile>& file) {
+    for (TagKind kind : kAllTagKinds) {
+        if (kindRow(kind).archive == archive) {
+            readHeaderTable(kind, file);
         }
     }
 }
@@ -316,8 +323,7 @@ bool Tags::canUpdate(TagKind kind) const {
         return lookAt(globals_.LOCAL() + "/" + std::string(kindFolderName(outer)), Links::DoNotFollow)
             .found();
     };
-    return (kind == TagKind::Arti || present(TagKind::Arti)) &&
-           (kind == TagKind::Arti || kind == TagKind::Coll || present(TagKind::Coll));
+    return besideItsOuterFolders(kind, present);
 }
 
 bool Tags::canUpdateOneFile(TagKind kind) const {

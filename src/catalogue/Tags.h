@@ -131,13 +131,13 @@ private:
         bool problemChanged = false;
     };
 
-    // An empty catalogue of `kind`, which knows the path of its kind folder.
-    KindCatalogue kindCatalogue(TagKind kind) const;
     void clear();
     // A full read; problems whose text is in `loggedBefore` (when given) are not logged again.
     void readEverything(const std::unordered_set<std::string>* loggedBefore);
     // An update's fall back: a full read that logs only the problems that are new.
     CatalogueChange readEverythingAgain();
+    // Reads the header tables that `archive` holds from its file, opened once for all of them.
+    void readHeaderTables(Archive archive, const Result<ReadOnlyFile>& file);
     void readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive);
     void overlayLocalFolder();
     void overlayKindFolder(TagKind kind);
