@@ -93,11 +93,9 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
                      "List this kind's names and TagIds as the editor's reference boxes list them instead")
         ->check(
             [](const std::string& kind) {
-                return kindFromArgument(kind)
-                           ? std::string()
-                           : kind + " not in {artifact,collection,monster,projectile,string-list}";
+                return kindFromArgument(kind) ? std::string() : kind + " not in " + kindArguments();
             },
-            "KIND in {artifact,collection,monster,projectile,string-list}, in any case");
+            "KIND in " + kindArguments() + ", in any case");
 
     CLI::App* show = app.add_subcommand("show", "Show one artifact's fields as the editor window shows them");
     std::string showArtifact;

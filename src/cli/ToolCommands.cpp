@@ -168,14 +168,20 @@ int failWith(const ToolStreams& streams, const std::string& message, int status)
 }
 
 std::optional<TagKind> kindFromArgument(std::string_view argument) {
-    for (TagKind kind : kAllTagKinds) {
-        std::string name(kindNoun(kind));
-        std::replace(name.begin(), name.end(), ' ', '-');
-        if (sameNameInAnyCase(name, argument)) {
-            return kind;
+    for (const TagKindRow& row : kTagKinds) {
+        if (sameNameInAnyCase(row.argument, argument)) {
+            return row.kind;
         }
     }
     return std::nullopt;
+}
+
+std::string kindArguments() {
+    std::string list = "{";
+    for (const TagKindRow& row : kTagKinds) {
+        list.append(list.size() == 1 ? "" : ",").append(row.argument);
+    }
+    return list + "}";
 }
 
 int runList(const Globals& globals, bool json, std::optional<TagKind> kind, const ToolStreams& streams) {

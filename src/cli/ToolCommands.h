@@ -40,8 +40,10 @@ void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook);
 // Writes "artifact-tool: " and the message (its lines joined) as the last line on standard error.
 int failWith(const ToolStreams& streams, const std::string& message, int status = kExitFailure);
 
-// The kind that a `--kind` argument names: "artifact", "collection", "monster", "projectile", "string-list".
+// The kind that a `--kind` argument names, in any case: a kind's argument in the kinds table ("string-list").
 std::optional<TagKind> kindFromArgument(std::string_view argument);
+// Every kind's argument, for help texts: "{artifact,collection,monster,projectile,string-list}".
+std::string kindArguments();
 
 // list: the artifacts as the editor's list shows them, or with a kind, that kind's entries as the reference
 // boxes list them.

@@ -287,9 +287,9 @@ Status writeInstall(const InstallModel& model, const std::string& root) {
                          error.message()};
         }
     }
-    for (const char* archiveName : {"small install", "large install", "international small install"}) {
-        const fs::path path = utf8Path(root) / "tags" / archiveName;
-        if (Status written = writeFile(path, archiveBytes(model, archiveName)); !written) {
+    for (const ArchiveRow& archive : kArchives) {
+        const fs::path path = utf8Path(root) / "tags" / archive.fileName;
+        if (Status written = writeFile(path, archiveBytes(model, archive.fileName)); !written) {
             return written;
         }
     }

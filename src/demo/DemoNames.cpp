@@ -63,36 +63,53 @@ constexpr WordPairs kStringListWords = {
     16,
 };
 
-const WordPairs& wordsFor(TagKind kind) {
-    switch (kind) {
-    case TagKind::Coll:
-        return kCollectionWords;
-    case TagKind::Mons:
-        return kMonsterWords;
-    case TagKind::Proj:
-        return kProjectileWords;
-    case TagKind::Stli:
-    case TagKind::Arti:
-        break;
+// The word pairs of each kind, in kind order. Artifacts past their fixed names take the string lists' words.
+struct KindWords {
+    TagKind kind;
+    const WordPairs* words;
+};
+
+constexpr auto kWordsOfKind = std::to_array<KindWords>({
+    {TagKind::Arti, &kStringListWords},
+    {TagKind::Coll, &kCollectionWords},
+    {TagKind::Mons, &kMonsterWords},
+    {TagKind::Proj, &kProjectileWords},
+    {TagKind::Stli, &kStringListWords},
+});
+
+constexpr bool everyKindHasWords() {
+    if (kWordsOfKind.size() != kAllTagKinds.size()) {
+        return false;
     }
-    return kStringListWords;
+    for (std::size_t i = 0; i < kWordsOfKind.size(); ++i) {
+        if (kWordsOfKind[i].kind != kAllTagKinds[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyKindHasWords(), "each kind of the kinds table needs its words here, in kind order");
+
+const WordPairs& wordsFor(TagKind kind) {
+    return *kWordsOfKind[kindIndex(kind)].words;
 }
 
+// The first letter of the kind's noun: "a" for artifacts, "s" for string lists.
 char kindLetter(TagKind kind) {
-    switch (kind) {
-    case TagKind::Arti:
-        return 'a';
-    case TagKind::Coll:
-        return 'c';
-    case TagKind::Mons:
-        return 'm';
-    case TagKind::Proj:
-        return 'p';
-    case TagKind::Stli:
-        return 's';
-    }
-    return 'x';
+    return kindNoun(kind).front();
 }
+
+constexpr bool kindLettersDiffer() {
+    for (std::size_t i = 0; i < kTagKinds.size(); ++i) {
+        for (std::size_t j = i + 1; j < kTagKinds.size(); ++j) {
+            if (kTagKinds[i].noun.front() == kTagKinds[j].noun.front()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(kindLettersDiffer(), "the demo's TagIds of two kinds would share their first letter");
 
 } // namespace
 

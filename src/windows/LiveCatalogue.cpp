@@ -30,8 +30,13 @@ std::string kindFolder(const Globals& globals, TagKind kind) {
 
 // The names in the InstallRoot, "tags" and "local" that the catalogue reads.
 constexpr std::array<std::string_view, 2> kInstallFolderNames = {"tags", "local"};
-constexpr std::array<std::string_view, 3> kArchiveNames = {"small install", "large install",
-                                                           "international small install"};
+constexpr std::array<std::string_view, kArchives.size()> kArchiveNames = [] {
+    std::array<std::string_view, kArchives.size()> names{};
+    for (std::size_t i = 0; i < kArchives.size(); ++i) {
+        names[i] = kArchives[i].fileName;
+    }
+    return names;
+}();
 
 // The items of `listing` whose names are among `names`, with the folder's own name in front, in order.
 template <std::size_t N>
@@ -167,9 +172,8 @@ void LiveCatalogue::watchInstall() {
     for (TagKind kind : kAllTagKinds) {
         watchPath(kindFolder(globals, kind), Role::KindFolder, kind);
     }
-    for (const std::string* archive : {&globals.SMALL_INSTALL_PATH(), &globals.LARGE_INSTALL_PATH(),
-                                       &globals.INTERNATIONAL_SMALL_INSTALL_PATH()}) {
-        watchPath(*archive, Role::Archive);
+    for (const ArchiveRow& archive : kArchives) {
+        watchPath((globals.*archive.path)(), Role::Archive);
     }
     for (const std::string& file : watchedFiles_) {
         watchPath(file, Role::ShownFile);
