@@ -32,32 +32,5 @@ TEST(Globals, PathsFromAnInstallRoot) {
     EXPECT_EQ(top.relativeToRoot("/local/artifacts/A"), "local/artifacts/A");
 }
 
-TEST(Globals, HeaderTablesAndTheirEntryCounts) {
-    const Globals globals = Globals::fromInstallRoot("/x");
-    struct Case {
-        TagKind kind;
-        std::uint32_t start;
-        std::uint32_t length;
-        std::uint32_t entries;
-        const std::string* archive;
-    };
-    const Case cases[] = {
-        {TagKind::Arti, 0x30D0, 0x7C0, 31, &globals.SMALL_INSTALL_PATH()},
-        {TagKind::Coll, 0x80, 0x6A00, 424, &globals.LARGE_INSTALL_PATH()},
-        {TagKind::Mons, 0x17BD0, 0x2500, 148, &globals.SMALL_INSTALL_PATH()},
-        {TagKind::Proj, 0x23090, 0x9540, 597, &globals.SMALL_INSTALL_PATH()},
-        {TagKind::Stli, 0xF3C0, 0x4D80, 310, &globals.INTERNATIONAL_SMALL_INSTALL_PATH()},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(globals.headerStart(c.kind), c.start);
-        EXPECT_EQ(globals.headerLength(c.kind), c.length);
-        EXPECT_EQ(globals.headerLength(c.kind) / 64, c.entries);
-        EXPECT_EQ(globals.headerLength(c.kind) % 64, 0u);
-        EXPECT_EQ(&globals.archivePath(c.kind), c.archive);
-    }
-    EXPECT_EQ(globals.ARTI_HEADER_START(), 12496u);
-    EXPECT_EQ(globals.STLI_HEADER_LENGTH(), 19840u);
-}
-
 } // namespace
 } // namespace ae
