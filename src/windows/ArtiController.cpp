@@ -3,6 +3,7 @@
 #include "BytesView.h"
 #include "ControlNames.h"
 #include "DiskChangeText.h"
+#include "EditorConflictResolver.h"
 #include "EditorSettings.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
@@ -13,6 +14,7 @@
 #include "artifact/ArtifactData.h"
 #include "artifact/ArtifactMerge.h"
 #include "artifact/ArtifactSave.h"
+#include "artifact/SaveProtocol.h"
 #include "install/Log.h"
 #include "ui_Artifacts.h"
 
@@ -291,82 +293,42 @@ bool ArtiController::saveEdits() {
         return false;
     }
     const Globals& globals = tagHeaders_->globals();
-    // The artifact as the user last saw it on the disk: what the user's edits are edits of. It starts as
-    // loaded; each question about another program's change shows that program's artifact, which then takes
-    // its place, so that a second change met by the same save is merged with the user's edits alone.
-    ArtifactForm base = document_->loaded();
-    SaveExpectation expected = SaveExpectation::asLoaded(edited);
-    // Each pass takes the lock, checks the disk and writes; a question about what it found waits with the
-    // lock released, and the pass after the answer checks again.
-    for (;;) {
-        Result<SaveOutcome> outcome = [&]() -> Result<SaveOutcome> {
-            std::optional<InstallLock> lock =
-                lockInstallAsking(artiWindow, prompts_, globals, artifactName());
-            if (!lock) {
-                return Error{};
-            }
-            return saveChecked(edited, expected, globals, *lock);
-        }();
-        if (!outcome) {
-            if (!outcome.error().message.empty()) {
-                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
-                     QStringLiteral("%1 was not saved. Your changes are still in the window.")
-                         .arg(artifactName()),
-                     messageText(outcome.error().message));
-            }
-            return false;
+    // The edits of the artifact as loaded; each question about another program's change shows that program's
+    // artifact, which then becomes what the edits are edits of (saveResolvingConflicts).
+    EditorConflictResolver resolver(*artiWindow, prompts_, globals, artifactName());
+    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName());
+    const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
+    if (!end) {
+        if (!end.error().message.empty()) {
+            tell(
+                QMessageBox::Critical, QStringLiteral("Save Failed"),
+                QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
+                messageText(end.error().message));
         }
-        if (const SavedFile* saved = std::get_if<SavedFile>(&*outcome)) {
-            const std::string listedAs = edited.loaded().file().path;
-            // The window shows the file as written from now on: a later save expects those bytes on the
-            // disk, and the catalogue's report of this write below is not taken for another program's.
-            if (Result<ArtifactForm> written = formLoadedFrom(edited.loaded(), saved->path)) {
-                showLoaded(std::move(*written));
-            }
-            // Only what this save changed is read again: the file written, under the name the catalogue has.
-            catalogue_.noteOwnWrite(TagKind::Arti, saved->path);
-            if (!listedAs.empty() && listedAs != saved->path) {
-                catalogue_.noteOwnWrite(TagKind::Arti, listedAs);
-            }
-            break;
-        }
-        const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
-        if (conflict.kind == DiskConflict::Kind::Changed) {
-            Result<ArtifactForm> theirs = formLoadedFrom(document_->loaded().loaded(), conflict.path);
-            if (!theirs) {
-                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
-                     QStringLiteral("%1 was not saved: its file changed and cannot be read now.")
-                         .arg(artifactName()),
-                     messageText(theirs.error().message));
-                return false;
-            }
-            const QMessageBox::StandardButton answer = prompts_.ask(
-                artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), base, edited, *theirs));
-            if (answer == kApplyMyChanges) {
-                edited = withEditsOnto(base, edited, *theirs);
-                expected = SaveExpectation::asLoaded(edited); // their file, as it was just shown
-                base = std::move(*theirs);
-            } else if (answer == kOverwrite) {
-                expected = {conflict.found, false};
-                base = std::move(*theirs);
-            } else {
-                if (answer == kReload) {
-                    showLoaded(std::move(*theirs));
-                }
-                return false;
-            }
-            continue;
-        }
-        const QMessageBox::StandardButton answer =
-            prompts_.ask(artiWindow, fileGoneQuestion(artifactName(), conflict, globals));
-        if (answer == kSaveAsNewFile) {
-            expected.asNewFile = true;
-            continue;
-        }
-        if (answer == kReload) {
+        return false;
+    }
+    switch (end->kind) {
+    case SaveEnd::Kind::Saved:
+        break;
+    case SaveEnd::Kind::Reload:
+        if (end->theirs) {
+            showLoaded(*end->theirs);
+        } else {
             reloadAsListedNow();
         }
         return false;
+    default:
+        return false;
+    }
+    // The window shows the file as written from now on: a later save expects those bytes on the disk, and
+    // the catalogue's report of this write below is not taken for another program's.
+    if (Result<ArtifactForm> written = formLoadedFrom(document_->loaded().loaded(), end->path)) {
+        showLoaded(std::move(*written));
+    }
+    // Only what this save changed is read again: the file written, under the name the catalogue has.
+    catalogue_.noteOwnWrite(TagKind::Arti, end->path);
+    if (!end->loadedFrom.empty() && end->loadedFrom != end->path) {
+        catalogue_.noteOwnWrite(TagKind::Arti, end->loadedFrom);
     }
     document_->markSaved();
     artiWindow->setWindowModified(false);
