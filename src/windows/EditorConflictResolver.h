@@ -31,7 +31,7 @@ public:
 private:
     QWidget& window_;
     const UserPrompts& prompts_;
-    const Globals& globals_;
+    Globals globals_;
     QString artifact_;
 };
 
