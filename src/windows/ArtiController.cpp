@@ -66,9 +66,7 @@ std::unique_ptr<QWidget> ArtiController::buildWindow() {
 
 ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(watchedFile_);
-    }
+    diskWatcher_.reset(); // stops watching the open artifact's file
     effectModifiers_.reset();
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
@@ -78,7 +76,6 @@ void ArtiController::awakeFromNib() {
     notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
     notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
     connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
-    connect(&catalogue_, &LiveCatalogue::watchedFileChanged, this, &ArtiController::watchedFileChanged);
 
     bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
     new HistoryKeys(*artiWindow, histories_); // a child of the window
@@ -93,6 +90,13 @@ void ArtiController::awakeFromNib() {
                                        notificationCenter().postNotificationName(kWindowClosed, this);
                                        performClose();
                                    }});
+    diskWatcher_ = std::make_unique<OpenArtifactWatcher>(OpenArtifactWatcher::Window{
+        artiWindow, *ui_, prompts_, catalogue_, [this] { return document_.get(); },
+        [this] { return hasUnsavedEdits() || panelHoldsUntakenValues(); },
+        [this] { return dropPanelValues(); }, [this](const ArtifactForm& form) { showLoaded(form); },
+        [this] {
+            return artifactName();
+        }});
     // Selecting a control selects its bytes in the bytes view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == artiWindow) {
@@ -162,12 +166,6 @@ void ArtiController::connectActions() {
                        "artifact's bytes for them are kept as they are.");
     ui_->editOverrideAttackButton->setToolTip(noOverrideAttack);
     ui_->editOverrideAttackButton->setAccessibleDescription(noOverrideAttack);
-
-    connect(ui_->reloadFromDiskButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("reload the artifact"), [this] { reloadFromDisk(); }));
-    connect(ui_->keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
-    connect(ui_->showDiskChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("list the changes on disk"), [this] { showDiskChanges(); }));
 }
 
 const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
@@ -186,7 +184,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         bindings_->show(nullptr);
         bytesView_->show(nullptr, {});
         document_.reset();
-        artiWindow->setWindowModified(false);
+        showModifiedMark();
         performClose();
         tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
              QStringLiteral("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
@@ -194,14 +192,15 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         return;
     }
     showLoaded(std::move(*loaded));
-    noticeInWindow({});
+    diskWatcher_->noticeInWindow({});
 }
 
 void ArtiController::showLoaded(ArtifactForm form) {
     closePanel(); // its OK belongs to the artifact as it was
     // A new document: the history of the artifact shown before ends here, and no undo reaches across a load.
     auto document = std::make_unique<ArtifactDocument>(std::move(form));
-    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, &QWidget::setWindowModified);
+    // The window as the context: the connection goes with it, when the document outlives it.
+    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, [this] { showModifiedMark(); });
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     bindings_->show(document.get());
@@ -210,9 +209,12 @@ void ArtiController::showLoaded(ArtifactForm form) {
     });
     document_ = std::move(document); // the old document, and its history, go now
     showTitleAndSource();
-    artiWindow->setWindowModified(false);
-    hideDiskChangeBar();
-    watchLoadedFile();
+    showModifiedMark();
+    diskWatcher_->documentShown();
+}
+
+void ArtiController::showModifiedMark() {
+    artiWindow->setWindowModified(hasUnsavedEdits());
 }
 
 void ArtiController::showTitleAndSource() {
@@ -314,7 +316,7 @@ bool ArtiController::saveEdits() {
         if (end->theirs) {
             showLoaded(*end->theirs);
         } else {
-            reloadAsListedNow();
+            diskWatcher_->reloadAsListedNow();
         }
         return false;
     default:
@@ -331,23 +333,8 @@ bool ArtiController::saveEdits() {
         catalogue_.noteOwnWrite(TagKind::Arti, end->loadedFrom);
     }
     document_->markSaved();
-    artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);
     return true;
-}
-
-void ArtiController::watchLoadedFile() {
-    const std::string& path = document_ ? document_->loaded().loaded().file().path : std::string();
-    if (path == watchedFile_) {
-        return;
-    }
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(watchedFile_);
-    }
-    watchedFile_ = path;
-    if (!watchedFile_.empty()) {
-        catalogue_.watchFile(watchedFile_); // a write in place tells no folder
-    }
 }
 
 void ArtiController::catalogueChanged(const CatalogueChange& change) {
@@ -355,166 +342,7 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
         return;
     }
     bindings_->catalogueChanged(change);
-    if (document_) {
-        checkOpenArtifactOnDisk();
-    }
-}
-
-void ArtiController::watchedFileChanged(const QString& path) {
-    if (document_ && QFile::encodeName(path).toStdString() == document_->loaded().loaded().file().path) {
-        checkOpenArtifactOnDisk();
-    }
-}
-
-ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
-    const ArtifactForm& form = document_->loaded();
-    const LoadedFile& loaded = form.loaded().file();
-    if (loaded.isLooseFile()) {
-        Result<LooseFileNow> file = readLooseFileNow(loaded.path);
-        if (file) {
-            const std::optional<DiskConflict> found =
-                DiskConflict::between(loaded, loaded.path, std::move(*file));
-            if (!found) {
-                return DiskState::AsLoaded;
-            }
-            if (found->kind == DiskConflict::Kind::Changed) {
-                Result<ArtifactForm> theirs = formLoadedFrom(form.loaded(), loaded.path);
-                if (!theirs) {
-                    return DiskState::Gone;
-                }
-                now = std::move(*theirs);
-                return DiskState::Changed;
-            }
-        }
-    }
-    // An archive artifact changes on disk when a loose file takes its place; a loose one whose file went, or
-    // holds another artifact now, was moved when the install lists its TagId at another loose file.
-    const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
-    const TagEntry* listed = row ? &tagHeaders_->entry(TagKind::Arti, *row) : nullptr;
-    if (listed == nullptr || !listed->isLocal() || listed->path() == loaded.path) {
-        return loaded.isLooseFile() ? DiskState::Gone : DiskState::AsLoaded;
-    }
-    Result<ArtifactForm> theirs =
-        ArtifactForm::load({*listed, static_cast<std::int32_t>(*row)}, tagHeaders_, tagHeaders_->globals());
-    if (!theirs) {
-        return DiskState::Gone;
-    }
-    now = std::move(*theirs);
-    return DiskState::Changed;
-}
-
-void ArtiController::checkOpenArtifactOnDisk() {
-    if (!document_) {
-        return;
-    }
-    std::optional<ArtifactForm> now;
-    const DiskState state = openArtifactOnDisk(now);
-    if (state == DiskState::AsLoaded) {
-        hideDiskChangeBar();
-        return;
-    }
-    if (hasUnsavedEdits() || panelHoldsUntakenValues()) {
-        showDiskChangeBar(state);
-        return;
-    }
-    if (state == DiskState::Changed) {
-        showLoaded(std::move(*now));
-        noticeInWindow(QStringLiteral(
-            "Another program changed this artifact on disk; the window shows it as it is now."));
-        return;
-    }
-    const std::string gonePath = document_->loaded().loaded().file().path;
-    reloadAsListedNow();
-    if (document_ && document_->loaded().loaded().file().path != gonePath) {
-        noticeInWindow(
-            QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
-                           "the install lists it now."));
-    } else {
-        showDiskChangeBar(state);
-    }
-}
-
-void ArtiController::showDiskChangeBar(DiskState state) {
-    ui_->diskChangeText->setText(
-        state == DiskState::Changed
-            ? QStringLiteral("This artifact changed on disk.")
-            : QStringLiteral("This artifact's file is gone from the install, or holds "
-                             "another artifact now."));
-    ui_->showDiskChangesButton->setEnabled(state == DiskState::Changed);
-    ui_->diskChangeBar->setVisible(true);
-}
-
-void ArtiController::hideDiskChangeBar() {
-    ui_->diskChangeBar->setVisible(false);
-}
-
-void ArtiController::noticeInWindow(const QString& text) {
-    ui_->diskNoticeLabel->setText(text);
-    ui_->diskNoticeLabel->setVisible(!text.isEmpty());
-}
-
-void ArtiController::showDiskChanges() {
-    std::optional<ArtifactForm> now;
-    if (!document_ || openArtifactOnDisk(now) != DiskState::Changed) {
-        checkOpenArtifactOnDisk();
-        return;
-    }
-    const QString fields = fieldChangesText(*artiWindow, document_->loaded(), *now);
-    tell(QMessageBox::Information, QStringLiteral("Changes on Disk"),
-         QStringLiteral("Another program changed %1 since you opened it.").arg(artifactName()),
-         fields.isEmpty() ? QStringLiteral("It changed bytes that no field of this window shows.") : fields);
-}
-
-void ArtiController::reloadFromDisk() {
-    if (panelHoldsUntakenValues()) {
-        // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
-        const QMessageBox::StandardButton answer = prompts_.ask(
-            artiWindow,
-            {QStringLiteral("Effect Modifiers Not Applied"),
-             QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
-                 .arg(artifactName()),
-             QStringLiteral("Reloading drops them with your other changes."),
-             QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
-        if (answer != QMessageBox::Discard) {
-            return;
-        }
-    }
-    std::optional<ArtifactForm> now;
-    const DiskState state = document_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
-    if (state == DiskState::Changed) {
-        showLoaded(std::move(*now));
-    } else if (state == DiskState::Gone) {
-        reloadAsListedNow();
-    } else {
-        hideDiskChangeBar();
-    }
-    noticeInWindow({});
-}
-
-void ArtiController::reloadAsListedNow() {
-    if (!document_) {
-        return;
-    }
-    catalogue_.applyPendingChanges();
-    const Tags& fresh = *tagHeaders_;
-    const std::optional<std::size_t> row =
-        fresh.firstEntryWithTagId(TagKind::Arti, document_->loaded().loaded().file().tagId);
-    if (!row) {
-        tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
-             QStringLiteral("The install no longer lists %1.").arg(artifactName()),
-             QStringLiteral("Your changes are still in the window; Save as New File keeps them."));
-        return;
-    }
-    const auto index = static_cast<std::int32_t>(*row);
-    Result<ArtifactForm> loaded =
-        ArtifactForm::load({fresh.entry(TagKind::Arti, *row), index}, tagHeaders_, tagHeaders_->globals());
-    if (!loaded) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Reload"),
-             QStringLiteral("%1 cannot be loaded as the install lists it now.").arg(artifactName()),
-             messageText(loaded.error().message));
-        return;
-    }
-    showLoaded(std::move(*loaded));
+    diskWatcher_->diskMayHaveChanged(); // after the boxes: the document's choices follow the catalogue first
 }
 
 void ArtiController::saveChanges() {
@@ -528,6 +356,20 @@ void ArtiController::ignoreChanges() {
         showLoaded(document_->loaded()); // the edits go, with their history
     }
     performClose();
+}
+
+bool ArtiController::dropPanelValues() {
+    if (!panelHoldsUntakenValues()) {
+        return true;
+    }
+    // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow, {QStringLiteral("Effect Modifiers Not Applied"),
+                     QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+                         .arg(artifactName()),
+                     QStringLiteral("Reloading drops them with your other changes."),
+                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
+    return answer == QMessageBox::Discard;
 }
 
 bool ArtiController::settleUnsavedEdits(const QString& details) {
@@ -561,8 +403,8 @@ bool ArtiController::windowShouldClose() {
 void ArtiController::windowWillClose() {
     EditorSettings::saveGeometry(QStringLiteral("editor"), *artiWindow);
     closePanel();
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(std::exchange(watchedFile_, {}));
+    if (diskWatcher_) {
+        diskWatcher_->stopWatching();
     }
 }
 
