@@ -5,6 +5,9 @@
 #include "artifact/ShownArtifact.h"
 #include "support/EditorSession.h"
 #include "support/RunProgram.h"
+#include "support/SaveProtocolCases.h"
+#include "windows/DiskChangeText.h"
+#include "windows/EditorConflictResolver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -51,6 +54,42 @@ std::vector<std::string> filesHoldingAnew(EditorSession& session) {
         }
     }
     return found;
+}
+
+// The save protocol's table, answered through the window's questions: each answer is the button the user
+// presses.
+TEST(EditorSaveConflict, TheWindowsQuestionsAnswerAsTheSaveProtocolsTableSays) {
+    for (const test::SaveProtocolCase& c : test::saveProtocolCases()) {
+        QWidget window;
+        UserPrompts prompts;
+        QString asked;
+        prompts.ask = [&](QWidget*, const Question& question) {
+            asked = question.title;
+            switch (c.answer) {
+            case ConflictAnswer::ApplyMyChanges:
+                return kApplyMyChanges;
+            case ConflictAnswer::Overwrite:
+                return kOverwrite;
+            case ConflictAnswer::SaveAsNewFile:
+                return kSaveAsNewFile;
+            case ConflictAnswer::Reload:
+                return kReload;
+            case ConflictAnswer::GiveUp:
+                break;
+            }
+            return QMessageBox::Cancel;
+        };
+        prompts.tell = [](QWidget*, const Notice& notice) {
+            ADD_FAILURE() << notice.text.toStdString();
+        };
+        test::runSaveProtocolCase(c, [&](test::FormFixture& fixture) {
+            return std::make_unique<EditorConflictResolver>(window, prompts, fixture.globals(),
+                                                            QStringLiteral("Lantern of Small Hours (anew)"));
+        });
+        EXPECT_EQ(asked,
+                  c.other == test::SaveProtocolCase::Other::ChangesTheTimer ? "Changed on Disk" : "File Gone")
+            << c.what;
+    }
 }
 
 // One save meets three changes of another program, one before it and one while each of the first two

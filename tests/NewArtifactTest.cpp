@@ -63,10 +63,10 @@ TEST(NewArtifact, ThePlanIsTheSourceWithTheNewNameAndTagIdAndTheWriteNeverReplac
     // file's, which the plan's catalogue does not know: nothing is written, and nothing replaced.
     const Result<InstallLock> lock = InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
     ASSERT_TRUE(lock);
-    const Result<std::string> first = writeNewArtifact(*plan, *fixture.catalogue(), *lock);
+    const Result<std::string> first = writeNewArtifact(*plan, fixture.catalogue(), *lock);
     ASSERT_TRUE(first) << first.error().message;
     EXPECT_EQ(fixture.globals().relativeToRoot(*first), "local/artifacts/Ember Lantern");
-    const Result<std::string> second = writeNewArtifact(*plan, *fixture.catalogue(), *lock);
+    const Result<std::string> second = writeNewArtifact(*plan, fixture.catalogue(), *lock);
     ASSERT_FALSE(second);
     EXPECT_NE(second.error().message.find("embe is taken by " + *first), std::string::npos)
         << second.error().message;

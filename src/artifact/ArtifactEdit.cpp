@@ -155,12 +155,4 @@ Result<std::string> ArtifactEdit::save(const Globals& globals) {
     return saveChanges(formWithPanel(), globals);
 }
 
-Result<SaveOutcome> ArtifactEdit::saveChecked(const Globals& globals, const InstallLock& lock) {
-    if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
-        return combinedError(errors);
-    }
-    const ArtifactForm edited = formWithPanel();
-    return ae::saveChecked(edited, SaveExpectation::asLoaded(edited), globals, lock);
-}
-
 } // namespace ae

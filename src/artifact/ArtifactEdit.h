@@ -51,9 +51,8 @@ public:
 
     // Hands the panel's block to the record, then saves as the window does; gives the path written.
     Result<std::string> save(const Globals& globals);
-    // The same for a caller that holds the install's lock: a file that another program changed since the
-    // artifact was loaded comes back as a conflict, and nothing is written.
-    Result<SaveOutcome> saveChecked(const Globals& globals, const InstallLock& lock);
+    // The edited fields with the panel's block, as a save writes them; needs edits that validate().
+    ArtifactForm formWithPanel() const;
 
     // The names `set` refuses as not editable: the numbers that the window does not show, and the tag
     // header's fields.
@@ -61,8 +60,6 @@ public:
 
 private:
     std::optional<EditError> setReference(std::string_view key, FieldId reference, std::string_view value);
-    // The form with the panel's block, which validate() accepts.
-    ArtifactForm formWithPanel() const;
     // What `set` says of a name that no field has: the closest field, and the names it takes.
     static std::string unknownFieldMessage(std::string_view field);
 

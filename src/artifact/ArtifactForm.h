@@ -33,6 +33,7 @@ public:
 
     // The artifact as it was loaded: what a save starts from, and what the edits are edits of.
     const LoadedArtifact& loaded() const { return *loaded_; }
+    const std::shared_ptr<const LoadedArtifact>& sharedLoaded() const { return loaded_; }
 
     // A flag's check box. Only On sets the bit on save; Mixed counts as off.
     CheckState check(FieldId flag) const { return checks_[field(flag).index]; }

@@ -55,12 +55,17 @@ std::optional<DiskConflict> changedSince(const LoadedFile& seen, const LoadedFil
 } // namespace
 
 Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation& expected,
-                                const Globals& globals, const InstallLock& /*lock*/) {
-    const LoadedArtifact& loaded = form.loaded();
+                                const Globals& globals, const InstallLock& lock) {
     Result<Bytes> contents = form.assembleFile();
     if (!contents) {
         return contents.error();
     }
+    return saveContentsChecked(form.loaded(), *contents, expected, globals, lock);
+}
+
+Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView contents,
+                                        const SaveExpectation& expected, const Globals& globals,
+                                        const InstallLock& /*lock*/) {
     if (const std::optional<std::int32_t> earlier = loaded.earlierRowWithTagId()) {
         const auto shown = [&loaded](std::int32_t row) {
             const TagEntry& entry = loaded.catalogue()->entry(TagKind::Arti, static_cast<std::size_t>(row));
@@ -107,7 +112,7 @@ Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation&
     } else {
         options.mustBeNew = true; // nothing stood at the free name; whatever came there since stays
     }
-    if (Status written = writeFileAtomically(target.path, *contents, options); !written) {
+    if (Status written = writeFileAtomically(target.path, contents, options); !written) {
         if (changedMeanwhile) {
             return SaveOutcome{
                 std::move(*changedMeanwhile)}; // nothing written, as for a conflict found before

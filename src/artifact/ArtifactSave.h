@@ -30,6 +30,12 @@ struct SaveExpectation {
 Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation& expected,
                                 const Globals& globals, const InstallLock& lock);
 
+// The same for bytes made otherwise (a new artifact: the source's bytes with a new name and TagId, written as
+// they are), as the file of `loaded`.
+Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView contents,
+                                        const SaveExpectation& expected, const Globals& globals,
+                                        const InstallLock& lock);
+
 // The same as the artifact was loaded, taking the install's lock for the save alone (waiting as
 // artifact-tool waits); a file that another program changed is an error. Gives the path written.
 Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals);

@@ -40,6 +40,26 @@ Result<std::shared_ptr<const LoadedArtifact>> LoadedArtifact::load(const HeaderA
     return std::shared_ptr<const LoadedArtifact>(std::move(loaded));
 }
 
+Result<std::shared_ptr<const LoadedArtifact>> LoadedArtifact::planned(Bytes header, Bytes definition,
+                                                                      std::shared_ptr<const Tags> catalogue) {
+    TagEntry entry;
+    std::copy_n(header.begin() + kTagNameOffset, kTagNameSize, entry.name.begin());
+    std::copy_n(header.begin() + kTagIdOffsetInHeader, entry.tagId.bytes.size(), entry.tagId.bytes.begin());
+    entry.position = TagEntry::kLocalPosition;
+    Result<Arti> record = Arti::initWithData(definition, entry);
+    if (!record) {
+        return record.error();
+    }
+    auto loaded = std::make_shared<LoadedArtifact>(HeaderArray{entry, -1}, std::move(*record));
+    loaded->file_.tagId = entry.tagId; // no loose file holds it yet
+    loaded->file_.bytes = header;
+    loaded->file_.bytes.insert(loaded->file_.bytes.end(), definition.begin(), definition.end());
+    loaded->ArtiHeadData_ = std::move(header);
+    loaded->ArtiMainData_ = std::move(definition);
+    loaded->catalogue_ = std::move(catalogue);
+    return std::shared_ptr<const LoadedArtifact>(std::move(loaded));
+}
+
 Result<std::shared_ptr<const LoadedArtifact>> LoadedArtifact::loadedFrom(const std::string& path) const {
     Result<LooseFileNow> now = readLooseFileNow(path);
     if (!now) {

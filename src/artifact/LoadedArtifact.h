@@ -26,6 +26,11 @@ public:
     static Result<std::shared_ptr<const LoadedArtifact>>
     load(const HeaderArray& headerArray, std::shared_ptr<const Tags> catalogue, const Globals& globals);
 
+    // An artifact that no file holds yet: a new one, of these header and definition bytes (its name and TagId
+    // in the header), for the catalogue `catalogue`. Fails as a load does when the definition is too short.
+    static Result<std::shared_ptr<const LoadedArtifact>> planned(Bytes header, Bytes definition,
+                                                                 std::shared_ptr<const Tags> catalogue);
+
     // The artifact loaded again from the loose file `path` as it is now, for the same row and catalogue.
     Result<std::shared_ptr<const LoadedArtifact>> loadedFrom(const std::string& path) const;
 

@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/SaveProtocol.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
 #include "install/Log.h"
@@ -143,38 +144,49 @@ Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sour
     return plan;
 }
 
-Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Tags& catalogue,
-                                     const InstallLock& /*lock*/) {
-    const Globals& globals = catalogue.globals();
-    const auto failed = [](const Error& error) -> Result<std::string> {
+namespace {
+
+// A new artifact's TagId is chosen against the catalogue under the lock; a loose file that holds it all the
+// same (one that the catalogue could not read, or that another program put there since) ends the write.
+class TagIdTakenResolver final : public ConflictResolver {
+public:
+    bool asksAPerson() const override { return false; }
+    ConflictAnswer answer(const DiskConflict&, const PendingSave&, const ArtifactForm*) override {
+        return ConflictAnswer::GiveUp;
+    }
+    Result<std::optional<PendingSave>> applyMyChanges(const DiskConflict&, const PendingSave&,
+                                                      const ArtifactForm*) override {
+        return std::optional<PendingSave>();
+    }
+};
+
+} // namespace
+
+Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
+                                     const std::shared_ptr<const Tags>& catalogue, const InstallLock& lock) {
+    const auto split = plan.contents.begin() + static_cast<std::ptrdiff_t>(kTagHeaderSize);
+    Result<std::shared_ptr<const LoadedArtifact>> planned = LoadedArtifact::planned(
+        Bytes(plan.contents.begin(), split), Bytes(split, plan.contents.end()), catalogue);
+    if (!planned) {
+        return planned.error();
+    }
+    // A new file, never one that replaces another: the save of a TagId that no loose file holds.
+    PendingSave pending = PendingSave::of(ArtifactForm(std::move(*planned)));
+    pending.expected.asNewFile = true;
+    pending.exactContents = plan.contents; // the source's bytes, with the new name and TagId, as they are
+    HeldLock held(lock);
+    TagIdTakenResolver resolver;
+    Result<SaveEnd> end = saveResolvingConflicts(std::move(pending), catalogue->globals(), held, resolver);
+    if (!end) {
+        return end.error();
+    }
+    if (end->kind != SaveEnd::Kind::Saved) {
         Log::write("Could not Write to file");
-        return error;
-    };
-    if (Status folder = ensureArtifactFolder(globals); !folder) {
-        return failed(folder.error());
+        return Error{"Could not save: the TagId " + shownLatin1(Tags::NoTagCheck(plan.tagId.bytes)) +
+                     " is taken by " + (end->conflict ? end->conflict->path : std::string("a loose file")) +
+                     "; nothing was written"};
     }
-    Result<std::optional<LoadedFile>> holder = findLooseArtifactFile(plan.tagId, globals, &catalogue);
-    if (!holder) {
-        return failed(holder.error());
-    }
-    if (*holder) {
-        return failed(Error{"Could not save: the TagId " + shownLatin1(Tags::NoTagCheck(plan.tagId.bytes)) +
-                            " is taken by " + (*holder)->path + "; nothing was written"});
-    }
-    Result<std::string> path = freeArtifactFileName(plan.name, plan.tagId, globals);
-    if (!path) {
-        return failed(path.error());
-    }
-    if (Status notAnArchive = refuseArchive(*path, globals); !notAnArchive) {
-        return failed(notAnArchive.error());
-    }
-    WriteOptions options;
-    options.mustBeNew = true;
-    if (Status written = writeFileAtomically(*path, plan.contents, options); !written) {
-        return failed(written.error());
-    }
-    Log::write("Successfuly wrote to file");
-    return path;
+    return end->path;
 }
 
 } // namespace ae

@@ -46,13 +46,13 @@ Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sour
                                         const std::optional<std::string>& tagIdText);
 
 // Writes the plan as a new loose file in "local/artifacts" through the safe save: a free file name by the
-// safe-name rules, and a file that must be new, so that nothing is ever replaced. The caller holds `lock`
-// from the catalogue read that the plan came from to this write, so that no other save of ours takes the
-// TagId or the name meanwhile. A loose file that the catalogue could not read, or that another program put
-// there since, may hold the TagId: the folder is looked through first (with `catalogue`, the plan's, for the
-// files it knows), and the write refused when any file holds it or cannot be read. Logs "Successfuly wrote
-// to file" or "Could not Write to file"; gives the path written.
-Result<std::string> writeNewArtifact(const NewArtifactPlan& plan, const Tags& catalogue,
-                                     const InstallLock& lock);
+// safe-name rules, and a file that must be new, so that nothing is ever replaced (saveResolvingConflicts,
+// with the bytes as planned). The caller holds `lock` from the catalogue read that the plan came from to this
+// write, so that no other save of ours takes the TagId or the name meanwhile. A loose file that the catalogue
+// could not read, or that another program put there since, may hold the TagId: the folder is looked through
+// first (with `catalogue`, the plan's, for the files it knows), and the write refused when any file holds it
+// or cannot be read. Logs "Successfuly wrote to file" or "Could not Write to file"; gives the path written.
+Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
+                                     const std::shared_ptr<const Tags>& catalogue, const InstallLock& lock);
 
 } // namespace ae

@@ -77,4 +77,45 @@ Result<std::vector<SavedField>> savedFields(const ArtifactForm& form) {
     return fields;
 }
 
+SavePreview previewSave(const ArtifactForm& edited, const ArtifactForm& loaded) {
+    SavePreview preview;
+    preview.refused.assign(kLooseArtifactFileSize, false);
+    if (Result<Bytes> bytes = edited.assembleFile()) {
+        preview.bytes = std::move(*bytes);
+        return preview;
+    }
+    // Each refused field as it was loaded, until the rest is a form that a save takes; a field's value can
+    // make another refused (the last charge against the first), hence a few passes.
+    ArtifactForm writable = edited;
+    std::vector<FieldError> errors = writable.validate();
+    for (int pass = 0; pass < 3 && !errors.empty(); ++pass) {
+        for (const FieldError& error : errors) {
+            const std::optional<FieldId> refused = fieldNamed(error.field);
+            if (!refused) {
+                continue;
+            }
+            const FileRange range = looseFileRangeOf(*refused);
+            std::fill_n(preview.refused.begin() + static_cast<std::ptrdiff_t>(range.fileOffset),
+                        static_cast<std::ptrdiff_t>(range.width), true);
+            switch (field(*refused).kind) {
+            case FieldKind::Reference:
+                writable.referenceBox(*refused) = loaded.referenceBox(*refused);
+                break;
+            case FieldKind::Number:
+                writable.setText(*refused, loaded.text(*refused));
+                break;
+            case FieldKind::ModifierBlock:
+                writable.setModifierBlock(loaded.modifierBlock());
+                break;
+            default:
+                break;
+            }
+        }
+        errors = writable.validate();
+    }
+    const Result<Bytes> bytes = writable.assembleFile();
+    preview.bytes = bytes ? *bytes : loaded.loaded().file().bytes;
+    return preview;
+}
+
 } // namespace ae

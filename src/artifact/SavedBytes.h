@@ -27,4 +27,12 @@ struct SavedField {
 // count's rules). Fails as assembleFile does.
 Result<std::vector<SavedField>> savedFields(const ArtifactForm& form);
 
+// What a save of `edited` (an edit of `loaded`) would write now, as a view of the bytes shows it while the
+// user edits: a field whose value a save would refuse shows its bytes as `loaded` holds them, and is marked.
+struct SavePreview {
+    Bytes bytes;               // the 232 bytes
+    std::vector<bool> refused; // by byte: of a field whose value a save would refuse
+};
+SavePreview previewSave(const ArtifactForm& edited, const ArtifactForm& loaded);
+
 } // namespace ae

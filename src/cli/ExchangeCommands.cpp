@@ -8,6 +8,7 @@
 #include "cli/EntryText.h"
 #include "cli/ImportFile.h"
 #include "cli/JsonDocument.h"
+#include "cli/ReapplyingResolver.h"
 #include "codec/Text.h"
 #include "platform/SafeFileWriter.h"
 
@@ -328,26 +329,29 @@ int runImport(const Globals& globals, const std::string& file, bool dryRun, cons
     // Saves one artifact; when a program that does not lock the install changed its file since the read, the
     // install is read again and the artifact's object applied anew. None when it needs no change any more.
     const auto save = [&](const ImportedArtifact& artifact) -> Result<std::optional<std::string>> {
-        ArtifactEdit* edit = artifact.edit.get();
-        std::optional<ImportedArtifact> again;
-        for (int attempt = 0; attempt < kAttemptsAgainstOtherWriters; ++attempt) {
-            Result<SaveOutcome> outcome = edit->saveChecked(globals, *lock);
-            if (!outcome) {
-                return outcome.error();
-            }
-            if (const SavedFile* written = std::get_if<SavedFile>(&*outcome)) {
-                return std::optional<std::string>(written->path);
-            }
+        ReapplyingResolver resolver([&]() -> Result<std::optional<PendingSave>> {
             try {
                 ObjectImporter fresh(readCatalogue(globals), globals);
-                again = fresh.import(*artifact.object, artifact.label);
+                const ImportedArtifact again = fresh.import(*artifact.object, artifact.label);
+                if (again.changes.empty()) {
+                    return std::optional<PendingSave>();
+                }
+                return std::optional<PendingSave>(PendingSave::of(again.edit->formWithPanel()));
             } catch (const ImportError& error) {
                 return Error{error.message()};
             }
-            if (again->changes.empty()) {
-                return std::optional<std::string>();
-            }
-            edit = again->edit.get();
+        });
+        HeldLock held(*lock);
+        Result<SaveEnd> end =
+            saveResolvingConflicts(PendingSave::of(artifact.edit->formWithPanel()), globals, held, resolver);
+        if (!end) {
+            return end.error();
+        }
+        if (end->kind == SaveEnd::Kind::Saved) {
+            return std::optional<std::string>(end->path);
+        }
+        if (end->kind == SaveEnd::Kind::NothingToChange) {
+            return std::optional<std::string>();
         }
         return Error{describeRow(*tags, artifact.row) + ": its file kept changing while it was saved, by a "
                                                         "program that does not lock the install"};

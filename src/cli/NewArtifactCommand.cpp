@@ -39,7 +39,7 @@ int runNew(const Globals& globals, const std::string& from, const std::string& n
     if (!plan) {
         return failWith(streams, plan.error().message + "; nothing was written");
     }
-    const Result<std::string> written = writeNewArtifact(*plan, *tags, *lock);
+    const Result<std::string> written = writeNewArtifact(*plan, tags, *lock);
     if (!written) {
         return failWith(streams, written.error().message);
     }

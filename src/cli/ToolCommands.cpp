@@ -9,6 +9,7 @@
 #include "cli/ArtifactSelector.h"
 #include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
+#include "cli/ReapplyingResolver.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
 #include "platform/FileSystem.h"
@@ -269,31 +270,51 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
     }
     // A program that writes without the lock can still change the file between the read and the write; the
     // save then finds it changed, and the edits are read and applied again.
-    for (int attempt = 0; attempt < kAttemptsAgainstOtherWriters; ++attempt) {
-        std::variant<PreparedSet, SetRefusal> again = prepareSet(readCatalogue(globals), artifact, edits);
-        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&again)) {
-            return failWith(streams, refusal->message, refusal->status);
-        }
-        PreparedSet& prepared = std::get<PreparedSet>(again);
-        if (prepared.changes.empty()) {
-            printNotes(prepared, streams);
-            streams.out << "Nothing to change: another program gave " << prepared.artifact
-                        << " these values meanwhile; nothing was written.\n";
-            return kExitSuccess;
-        }
-        const Result<SaveOutcome> saved = prepared.edit->saveChecked(globals, *lock);
-        if (!saved) {
-            return failWith(streams, saved.error().message);
-        }
-        if (const SavedFile* file = std::get_if<SavedFile>(&*saved)) {
-            printNotes(prepared, streams);
-            // Flushed at once, so that the path is said even if the tool is killed right after the write.
-            streams.out << escapeControls(utf8WithReplacement(file->path)) << "\n" << std::flush;
-            return kExitSuccess;
-        }
+    std::variant<PreparedSet, SetRefusal> prepared = prepareSet(readCatalogue(globals), artifact, edits);
+    const auto nothingMeanwhile = [&](const PreparedSet& unchanged) {
+        printNotes(unchanged, streams);
+        streams.out << "Nothing to change: another program gave " << unchanged.artifact
+                    << " these values meanwhile; nothing was written.\n";
+        return kExitSuccess;
+    };
+    if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
+        return failWith(streams, refusal->message, refusal->status);
     }
-    return failWith(streams, "the artifact's file kept changing while it was saved, by a program that does "
-                             "not lock the install; nothing was written");
+    if (std::get<PreparedSet>(prepared).changes.empty()) {
+        return nothingMeanwhile(std::get<PreparedSet>(prepared));
+    }
+    int refusedStatus = kExitFailure;
+    ReapplyingResolver resolver([&]() -> Result<std::optional<PendingSave>> {
+        prepared = prepareSet(readCatalogue(globals), artifact, edits);
+        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
+            refusedStatus = refusal->status;
+            return Error{refusal->message};
+        }
+        const PreparedSet& again = std::get<PreparedSet>(prepared);
+        if (again.changes.empty()) {
+            return std::optional<PendingSave>();
+        }
+        return std::optional<PendingSave>(PendingSave::of(again.edit->formWithPanel()));
+    });
+    HeldLock held(*lock);
+    const Result<SaveEnd> end = saveResolvingConflicts(
+        PendingSave::of(std::get<PreparedSet>(prepared).edit->formWithPanel()), globals, held, resolver);
+    if (!end) {
+        return failWith(streams, end.error().message, refusedStatus);
+    }
+    switch (end->kind) {
+    case SaveEnd::Kind::Saved:
+        printNotes(std::get<PreparedSet>(prepared), streams);
+        // Flushed at once, so that the path is said even if the tool is killed right after the write.
+        streams.out << escapeControls(utf8WithReplacement(end->path)) << "\n" << std::flush;
+        return kExitSuccess;
+    case SaveEnd::Kind::NothingToChange:
+        return nothingMeanwhile(std::get<PreparedSet>(prepared));
+    default:
+        return failWith(streams,
+                        "the artifact's file kept changing while it was saved, by a program that does "
+                        "not lock the install; nothing was written");
+    }
 }
 
 int runMakeDemo(const std::string& dir, const ToolStreams& streams) {

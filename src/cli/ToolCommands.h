@@ -19,10 +19,6 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1; // the last line on standard error says what failed and where
 inline constexpr int kExitUsage = 2;
 
-// How often set, import and revert read an artifact again and re-apply their change when a program that does
-// not lock the install changed its file between their read and their write.
-inline constexpr int kAttemptsAgainstOtherWriters = 3;
-
 struct ToolStreams {
     std::ostream& out;
     std::ostream& err;

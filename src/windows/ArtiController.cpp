@@ -3,6 +3,7 @@
 #include "BytesView.h"
 #include "ControlNames.h"
 #include "DiskChangeText.h"
+#include "EditorConflictResolver.h"
 #include "EditorSettings.h"
 #include "EntryDisplay.h"
 #include "GuardedAction.h"
@@ -13,6 +14,7 @@
 #include "artifact/ArtifactData.h"
 #include "artifact/ArtifactMerge.h"
 #include "artifact/ArtifactSave.h"
+#include "artifact/SaveProtocol.h"
 #include "install/Log.h"
 #include "ui_Artifacts.h"
 
@@ -64,9 +66,7 @@ std::unique_ptr<QWidget> ArtiController::buildWindow() {
 
 ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(watchedFile_);
-    }
+    diskWatcher_.reset(); // stops watching the open artifact's file
     effectModifiers_.reset();
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
@@ -76,7 +76,6 @@ void ArtiController::awakeFromNib() {
     notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
     notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
     connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
-    connect(&catalogue_, &LiveCatalogue::watchedFileChanged, this, &ArtiController::watchedFileChanged);
 
     bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
     new HistoryKeys(*artiWindow, histories_); // a child of the window
@@ -91,6 +90,13 @@ void ArtiController::awakeFromNib() {
                                        notificationCenter().postNotificationName(kWindowClosed, this);
                                        performClose();
                                    }});
+    diskWatcher_ = std::make_unique<OpenArtifactWatcher>(OpenArtifactWatcher::Window{
+        artiWindow, *ui_, prompts_, catalogue_, [this] { return document_.get(); },
+        [this] { return hasUnsavedEdits() || panelHoldsUntakenValues(); },
+        [this] { return dropPanelValues(); }, [this](const ArtifactForm& form) { showLoaded(form); },
+        [this] {
+            return artifactName();
+        }});
     // Selecting a control selects its bytes in the bytes view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == artiWindow) {
@@ -160,12 +166,6 @@ void ArtiController::connectActions() {
                        "artifact's bytes for them are kept as they are.");
     ui_->editOverrideAttackButton->setToolTip(noOverrideAttack);
     ui_->editOverrideAttackButton->setAccessibleDescription(noOverrideAttack);
-
-    connect(ui_->reloadFromDiskButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("reload the artifact"), [this] { reloadFromDisk(); }));
-    connect(ui_->keepMyEditsButton, &QPushButton::clicked, this, &ArtiController::hideDiskChangeBar);
-    connect(ui_->showDiskChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("list the changes on disk"), [this] { showDiskChanges(); }));
 }
 
 const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
@@ -184,7 +184,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         bindings_->show(nullptr);
         bytesView_->show(nullptr, {});
         document_.reset();
-        artiWindow->setWindowModified(false);
+        showModifiedMark();
         performClose();
         tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
              QStringLiteral("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
@@ -192,14 +192,15 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         return;
     }
     showLoaded(std::move(*loaded));
-    noticeInWindow({});
+    diskWatcher_->noticeInWindow({});
 }
 
 void ArtiController::showLoaded(ArtifactForm form) {
     closePanel(); // its OK belongs to the artifact as it was
     // A new document: the history of the artifact shown before ends here, and no undo reaches across a load.
     auto document = std::make_unique<ArtifactDocument>(std::move(form));
-    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, &QWidget::setWindowModified);
+    // The window as the context: the connection goes with it, when the document outlives it.
+    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, [this] { showModifiedMark(); });
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     bindings_->show(document.get());
@@ -208,9 +209,12 @@ void ArtiController::showLoaded(ArtifactForm form) {
     });
     document_ = std::move(document); // the old document, and its history, go now
     showTitleAndSource();
-    artiWindow->setWindowModified(false);
-    hideDiskChangeBar();
-    watchLoadedFile();
+    showModifiedMark();
+    diskWatcher_->documentShown();
+}
+
+void ArtiController::showModifiedMark() {
+    artiWindow->setWindowModified(hasUnsavedEdits());
 }
 
 void ArtiController::showTitleAndSource() {
@@ -291,101 +295,46 @@ bool ArtiController::saveEdits() {
         return false;
     }
     const Globals& globals = tagHeaders_->globals();
-    // The artifact as the user last saw it on the disk: what the user's edits are edits of. It starts as
-    // loaded; each question about another program's change shows that program's artifact, which then takes
-    // its place, so that a second change met by the same save is merged with the user's edits alone.
-    ArtifactForm base = document_->loaded();
-    SaveExpectation expected = SaveExpectation::asLoaded(edited);
-    // Each pass takes the lock, checks the disk and writes; a question about what it found waits with the
-    // lock released, and the pass after the answer checks again.
-    for (;;) {
-        Result<SaveOutcome> outcome = [&]() -> Result<SaveOutcome> {
-            std::optional<InstallLock> lock =
-                lockInstallAsking(artiWindow, prompts_, globals, artifactName());
-            if (!lock) {
-                return Error{};
-            }
-            return saveChecked(edited, expected, globals, *lock);
-        }();
-        if (!outcome) {
-            if (!outcome.error().message.empty()) {
-                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
-                     QStringLiteral("%1 was not saved. Your changes are still in the window.")
-                         .arg(artifactName()),
-                     messageText(outcome.error().message));
-            }
-            return false;
-        }
-        if (const SavedFile* saved = std::get_if<SavedFile>(&*outcome)) {
-            const std::string listedAs = edited.loaded().file().path;
-            // The window shows the file as written from now on: a later save expects those bytes on the
-            // disk, and the catalogue's report of this write below is not taken for another program's.
-            if (Result<ArtifactForm> written = formLoadedFrom(edited.loaded(), saved->path)) {
-                showLoaded(std::move(*written));
-            }
-            // Only what this save changed is read again: the file written, under the name the catalogue has.
-            catalogue_.noteOwnWrite(TagKind::Arti, saved->path);
-            if (!listedAs.empty() && listedAs != saved->path) {
-                catalogue_.noteOwnWrite(TagKind::Arti, listedAs);
-            }
-            break;
-        }
-        const DiskConflict& conflict = std::get<DiskConflict>(*outcome);
-        if (conflict.kind == DiskConflict::Kind::Changed) {
-            Result<ArtifactForm> theirs = formLoadedFrom(document_->loaded().loaded(), conflict.path);
-            if (!theirs) {
-                tell(QMessageBox::Critical, QStringLiteral("Save Failed"),
-                     QStringLiteral("%1 was not saved: its file changed and cannot be read now.")
-                         .arg(artifactName()),
-                     messageText(theirs.error().message));
-                return false;
-            }
-            const QMessageBox::StandardButton answer = prompts_.ask(
-                artiWindow, changedOnDiskQuestion(*artiWindow, artifactName(), base, edited, *theirs));
-            if (answer == kApplyMyChanges) {
-                edited = withEditsOnto(base, edited, *theirs);
-                expected = SaveExpectation::asLoaded(edited); // their file, as it was just shown
-                base = std::move(*theirs);
-            } else if (answer == kOverwrite) {
-                expected = {conflict.found, false};
-                base = std::move(*theirs);
-            } else {
-                if (answer == kReload) {
-                    showLoaded(std::move(*theirs));
-                }
-                return false;
-            }
-            continue;
-        }
-        const QMessageBox::StandardButton answer =
-            prompts_.ask(artiWindow, fileGoneQuestion(artifactName(), conflict, globals));
-        if (answer == kSaveAsNewFile) {
-            expected.asNewFile = true;
-            continue;
-        }
-        if (answer == kReload) {
-            reloadAsListedNow();
+    // The edits of the artifact as loaded; each question about another program's change shows that program's
+    // artifact, which then becomes what the edits are edits of (saveResolvingConflicts).
+    EditorConflictResolver resolver(*artiWindow, prompts_, globals, artifactName());
+    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName());
+    const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
+    if (!end) {
+        if (!end.error().message.empty()) {
+            tell(
+                QMessageBox::Critical, QStringLiteral("Save Failed"),
+                QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
+                messageText(end.error().message));
         }
         return false;
     }
+    switch (end->kind) {
+    case SaveEnd::Kind::Saved:
+        break;
+    case SaveEnd::Kind::Reload:
+        if (end->theirs) {
+            showLoaded(*end->theirs);
+        } else {
+            diskWatcher_->reloadAsListedNow();
+        }
+        return false;
+    default:
+        return false;
+    }
+    // The window shows the file as written from now on: a later save expects those bytes on the disk, and
+    // the catalogue's report of this write below is not taken for another program's.
+    if (Result<ArtifactForm> written = formLoadedFrom(document_->loaded().loaded(), end->path)) {
+        showLoaded(std::move(*written));
+    }
+    // Only what this save changed is read again: the file written, under the name the catalogue has.
+    catalogue_.noteOwnWrite(TagKind::Arti, end->path);
+    if (!end->loadedFrom.empty() && end->loadedFrom != end->path) {
+        catalogue_.noteOwnWrite(TagKind::Arti, end->loadedFrom);
+    }
     document_->markSaved();
-    artiWindow->setWindowModified(false);
     notificationCenter().postNotificationName(kWindowClosed, this);
     return true;
-}
-
-void ArtiController::watchLoadedFile() {
-    const std::string& path = document_ ? document_->loaded().loaded().file().path : std::string();
-    if (path == watchedFile_) {
-        return;
-    }
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(watchedFile_);
-    }
-    watchedFile_ = path;
-    if (!watchedFile_.empty()) {
-        catalogue_.watchFile(watchedFile_); // a write in place tells no folder
-    }
 }
 
 void ArtiController::catalogueChanged(const CatalogueChange& change) {
@@ -393,166 +342,7 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
         return;
     }
     bindings_->catalogueChanged(change);
-    if (document_) {
-        checkOpenArtifactOnDisk();
-    }
-}
-
-void ArtiController::watchedFileChanged(const QString& path) {
-    if (document_ && QFile::encodeName(path).toStdString() == document_->loaded().loaded().file().path) {
-        checkOpenArtifactOnDisk();
-    }
-}
-
-ArtiController::DiskState ArtiController::openArtifactOnDisk(std::optional<ArtifactForm>& now) const {
-    const ArtifactForm& form = document_->loaded();
-    const LoadedFile& loaded = form.loaded().file();
-    if (loaded.isLooseFile()) {
-        Result<LooseFileNow> file = readLooseFileNow(loaded.path);
-        if (file) {
-            const std::optional<DiskConflict> found =
-                DiskConflict::between(loaded, loaded.path, std::move(*file));
-            if (!found) {
-                return DiskState::AsLoaded;
-            }
-            if (found->kind == DiskConflict::Kind::Changed) {
-                Result<ArtifactForm> theirs = formLoadedFrom(form.loaded(), loaded.path);
-                if (!theirs) {
-                    return DiskState::Gone;
-                }
-                now = std::move(*theirs);
-                return DiskState::Changed;
-            }
-        }
-    }
-    // An archive artifact changes on disk when a loose file takes its place; a loose one whose file went, or
-    // holds another artifact now, was moved when the install lists its TagId at another loose file.
-    const std::optional<std::size_t> row = tagHeaders_->firstEntryWithTagId(TagKind::Arti, loaded.tagId);
-    const TagEntry* listed = row ? &tagHeaders_->entry(TagKind::Arti, *row) : nullptr;
-    if (listed == nullptr || !listed->isLocal() || listed->path() == loaded.path) {
-        return loaded.isLooseFile() ? DiskState::Gone : DiskState::AsLoaded;
-    }
-    Result<ArtifactForm> theirs =
-        ArtifactForm::load({*listed, static_cast<std::int32_t>(*row)}, tagHeaders_, tagHeaders_->globals());
-    if (!theirs) {
-        return DiskState::Gone;
-    }
-    now = std::move(*theirs);
-    return DiskState::Changed;
-}
-
-void ArtiController::checkOpenArtifactOnDisk() {
-    if (!document_) {
-        return;
-    }
-    std::optional<ArtifactForm> now;
-    const DiskState state = openArtifactOnDisk(now);
-    if (state == DiskState::AsLoaded) {
-        hideDiskChangeBar();
-        return;
-    }
-    if (hasUnsavedEdits() || panelHoldsUntakenValues()) {
-        showDiskChangeBar(state);
-        return;
-    }
-    if (state == DiskState::Changed) {
-        showLoaded(std::move(*now));
-        noticeInWindow(QStringLiteral(
-            "Another program changed this artifact on disk; the window shows it as it is now."));
-        return;
-    }
-    const std::string gonePath = document_->loaded().loaded().file().path;
-    reloadAsListedNow();
-    if (document_ && document_->loaded().loaded().file().path != gonePath) {
-        noticeInWindow(
-            QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
-                           "the install lists it now."));
-    } else {
-        showDiskChangeBar(state);
-    }
-}
-
-void ArtiController::showDiskChangeBar(DiskState state) {
-    ui_->diskChangeText->setText(
-        state == DiskState::Changed
-            ? QStringLiteral("This artifact changed on disk.")
-            : QStringLiteral("This artifact's file is gone from the install, or holds "
-                             "another artifact now."));
-    ui_->showDiskChangesButton->setEnabled(state == DiskState::Changed);
-    ui_->diskChangeBar->setVisible(true);
-}
-
-void ArtiController::hideDiskChangeBar() {
-    ui_->diskChangeBar->setVisible(false);
-}
-
-void ArtiController::noticeInWindow(const QString& text) {
-    ui_->diskNoticeLabel->setText(text);
-    ui_->diskNoticeLabel->setVisible(!text.isEmpty());
-}
-
-void ArtiController::showDiskChanges() {
-    std::optional<ArtifactForm> now;
-    if (!document_ || openArtifactOnDisk(now) != DiskState::Changed) {
-        checkOpenArtifactOnDisk();
-        return;
-    }
-    const QString fields = fieldChangesText(*artiWindow, document_->loaded(), *now);
-    tell(QMessageBox::Information, QStringLiteral("Changes on Disk"),
-         QStringLiteral("Another program changed %1 since you opened it.").arg(artifactName()),
-         fields.isEmpty() ? QStringLiteral("It changed bytes that no field of this window shows.") : fields);
-}
-
-void ArtiController::reloadFromDisk() {
-    if (panelHoldsUntakenValues()) {
-        // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
-        const QMessageBox::StandardButton answer = prompts_.ask(
-            artiWindow,
-            {QStringLiteral("Effect Modifiers Not Applied"),
-             QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
-                 .arg(artifactName()),
-             QStringLiteral("Reloading drops them with your other changes."),
-             QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
-        if (answer != QMessageBox::Discard) {
-            return;
-        }
-    }
-    std::optional<ArtifactForm> now;
-    const DiskState state = document_ ? openArtifactOnDisk(now) : DiskState::AsLoaded;
-    if (state == DiskState::Changed) {
-        showLoaded(std::move(*now));
-    } else if (state == DiskState::Gone) {
-        reloadAsListedNow();
-    } else {
-        hideDiskChangeBar();
-    }
-    noticeInWindow({});
-}
-
-void ArtiController::reloadAsListedNow() {
-    if (!document_) {
-        return;
-    }
-    catalogue_.applyPendingChanges();
-    const Tags& fresh = *tagHeaders_;
-    const std::optional<std::size_t> row =
-        fresh.firstEntryWithTagId(TagKind::Arti, document_->loaded().loaded().file().tagId);
-    if (!row) {
-        tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
-             QStringLiteral("The install no longer lists %1.").arg(artifactName()),
-             QStringLiteral("Your changes are still in the window; Save as New File keeps them."));
-        return;
-    }
-    const auto index = static_cast<std::int32_t>(*row);
-    Result<ArtifactForm> loaded =
-        ArtifactForm::load({fresh.entry(TagKind::Arti, *row), index}, tagHeaders_, tagHeaders_->globals());
-    if (!loaded) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Reload"),
-             QStringLiteral("%1 cannot be loaded as the install lists it now.").arg(artifactName()),
-             messageText(loaded.error().message));
-        return;
-    }
-    showLoaded(std::move(*loaded));
+    diskWatcher_->diskMayHaveChanged(); // after the boxes: the document's choices follow the catalogue first
 }
 
 void ArtiController::saveChanges() {
@@ -566,6 +356,20 @@ void ArtiController::ignoreChanges() {
         showLoaded(document_->loaded()); // the edits go, with their history
     }
     performClose();
+}
+
+bool ArtiController::dropPanelValues() {
+    if (!panelHoldsUntakenValues()) {
+        return true;
+    }
+    // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow, {QStringLiteral("Effect Modifiers Not Applied"),
+                     QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+                         .arg(artifactName()),
+                     QStringLiteral("Reloading drops them with your other changes."),
+                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
+    return answer == QMessageBox::Discard;
 }
 
 bool ArtiController::settleUnsavedEdits(const QString& details) {
@@ -599,8 +403,8 @@ bool ArtiController::windowShouldClose() {
 void ArtiController::windowWillClose() {
     EditorSettings::saveGeometry(QStringLiteral("editor"), *artiWindow);
     closePanel();
-    if (!watchedFile_.empty()) {
-        catalogue_.unwatchFile(std::exchange(watchedFile_, {}));
+    if (diskWatcher_) {
+        diskWatcher_->stopWatching();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "EffectModifiers.h"
 #include "FieldBindings.h"
 #include "LiveCatalogue.h"
+#include "OpenArtifactWatcher.h"
 #include "UserPrompts.h"
 #include "WindowController.h"
 #include "artifact/ArtifactForm.h"
@@ -89,35 +90,25 @@ protected:
     void windowWillClose() override;
 
 private:
-    // The open artifact's file now, against what the window loaded.
-    enum class DiskState { AsLoaded, Changed, Gone };
-
     void connectActions();
     // Shows `form` in place of the open artifact, as loaded: a new history, no unsaved edits.
     void showLoaded(ArtifactForm form);
     void showTitleAndSource();
+    // The title's unsaved mark, from the document's history: its one writer.
+    void showModifiedMark();
     bool saveEdits();
     void closePanel();
     // Before a save or a close: when the panel holds values that its OK has not taken, asks whether to apply
     // them (as OK does), discard them (closing the panel) or cancel. False when the user cancels, or when the
     // values cannot be applied (the panel then says why).
     bool settlePanelValues();
+    // Before a reload from the disk, which drops every edit: when the panel holds values that its OK has not
+    // taken, asks whether to discard them. False when the user keeps them.
+    bool dropPanelValues();
     QString artifactName() const;
     void tell(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {});
 
     void catalogueChanged(const CatalogueChange& change);
-    void watchedFileChanged(const QString& path);
-    // Loads the open artifact's TagId as the install lists it now (after its file went or was replaced).
-    void reloadAsListedNow();
-    // Looks at the open artifact's file: reloads a window without unsaved edits, or shows the bar that asks.
-    void checkOpenArtifactOnDisk();
-    DiskState openArtifactOnDisk(std::optional<ArtifactForm>& now) const;
-    void showDiskChangeBar(DiskState state);
-    void hideDiskChangeBar();
-    void showDiskChanges();
-    void reloadFromDisk();
-    void noticeInWindow(const QString& text);
-    void watchLoadedFile();
 
     UserPrompts prompts_;
     LiveCatalogue& catalogue_;
@@ -125,12 +116,12 @@ private:
     std::unique_ptr<ArtifactDocument> document_;
     QUndoGroup histories_; // the open document's history, for Edit > Undo and Redo
     std::unique_ptr<EffectModifiers> effectModifiers_;
-    std::string watchedFile_;
 
     std::unique_ptr<Ui::Artifacts> ui_;
     QMainWindow* artiWindow = nullptr; // the editor window itself
     std::unique_ptr<FieldBindings> bindings_;
     std::unique_ptr<ArchiveCopyActions> archiveCopy_;
+    std::unique_ptr<OpenArtifactWatcher> diskWatcher_;
     BytesView* bytesView_ = nullptr; // a child of the window
 };
 

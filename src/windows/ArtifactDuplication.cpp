@@ -46,8 +46,9 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     if (!lock) {
         return std::nullopt;
     }
-    Tags now(listed.globals());
-    now.ReadTagHeaders();
+    const auto catalogue = std::make_shared<Tags>(listed.globals());
+    catalogue->ReadTagHeaders();
+    const Tags& now = *catalogue;
     const std::optional<std::int32_t> row = rowNow(now, source, sourceRow);
     if (!row) {
         return notMade(QMessageBox::Warning, "the artifact is no longer in the install");
@@ -56,7 +57,7 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     if (!plan) {
         return notMade(QMessageBox::Warning, plan.error().message);
     }
-    const Result<std::string> written = writeNewArtifact(*plan, now, *lock);
+    const Result<std::string> written = writeNewArtifact(*plan, catalogue, *lock);
     if (!written) {
         return notMade(QMessageBox::Critical, written.error().message);
     }

@@ -157,45 +157,13 @@ std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const
 
 BytesModel::Shown BytesModel::shownOf(const ArtifactDocument& document, const Bytes& archiveCopy,
                                       std::shared_ptr<const UneditedSave> unedited) {
+    SavePreview preview = previewSave(document.edited(), document.loaded());
     Shown shown;
     shown.loaded = document.loaded().loaded().file().bytes;
     shown.unedited = std::move(unedited);
     shown.archiveCopy = archiveCopy;
-    shown.invalid.assign(kShownBytes, false);
-    if (const Result<Bytes> bytes = document.edited().assembleFile()) {
-        shown.bytes = *bytes;
-        return shown;
-    }
-    std::vector<FieldError> errors = document.edited().validate();
-    // A field that a save would refuse shows as it was loaded, until its text is one a save takes.
-    ArtifactForm writable = document.edited();
-    for (int pass = 0; pass < 3 && !errors.empty(); ++pass) {
-        for (const FieldError& error : errors) {
-            const std::optional<FieldId> refused = fieldNamed(error.field);
-            if (!refused) {
-                continue;
-            }
-            const auto range = rangeOf(*refused);
-            std::fill(shown.invalid.begin() + static_cast<std::ptrdiff_t>(range.first),
-                      shown.invalid.begin() + static_cast<std::ptrdiff_t>(range.second) + 1, true);
-            switch (field(*refused).kind) {
-            case FieldKind::Reference:
-                writable.referenceBox(*refused) = document.loaded().referenceBox(*refused);
-                break;
-            case FieldKind::Number:
-                writable.setText(*refused, document.loaded().text(*refused));
-                break;
-            case FieldKind::ModifierBlock:
-                writable.setModifierBlock(document.loaded().modifierBlock());
-                break;
-            default:
-                break;
-            }
-        }
-        errors = writable.validate();
-    }
-    const Result<Bytes> bytes = writable.assembleFile();
-    shown.bytes = bytes ? *bytes : shown.loaded;
+    shown.bytes = std::move(preview.bytes);
+    shown.invalid = std::move(preview.refused);
     return shown;
 }
 

@@ -26,4 +26,14 @@ std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts&
     }
 }
 
+Result<const InstallLock*> AskingSaveLock::hold() {
+    if (!lock_) {
+        lock_ = lockInstallAsking(parent_, prompts_, globals_, what_);
+        if (!lock_) {
+            return Error{}; // the user was told why, or cancelled
+        }
+    }
+    return &*lock_;
+}
+
 } // namespace ae

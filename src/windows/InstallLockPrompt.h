@@ -2,6 +2,7 @@
 
 #include "UserPrompts.h"
 #include "artifact/InstallLock.h"
+#include "artifact/SaveProtocol.h"
 
 #include <optional>
 
@@ -14,5 +15,23 @@ namespace ae {
 // cancels or the lock cannot be had; the user was told why. `what` names what waits: "Ember Lantern (aaaa)".
 std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts& prompts,
                                              const Globals& globals, const QString& what);
+
+// The same lock as a window's save holds it: taken, asking as above, for each check and write, and given up
+// while the user answers a question about what the check found.
+class AskingSaveLock final : public SaveLock {
+public:
+    AskingSaveLock(QWidget* parent, const UserPrompts& prompts, const Globals& globals, QString what)
+        : parent_(parent), prompts_(prompts), globals_(globals), what_(std::move(what)) {}
+
+    Result<const InstallLock*> hold() override;
+    void release() override { lock_.reset(); }
+
+private:
+    QWidget* parent_;
+    const UserPrompts& prompts_;
+    const Globals& globals_;
+    QString what_;
+    std::optional<InstallLock> lock_;
+};
 
 } // namespace ae
