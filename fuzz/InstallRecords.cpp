@@ -14,8 +14,6 @@ namespace ae::fuzz {
 
 namespace {
 
-constexpr const char* kArchives[] = {"small install", "large install", "international small install"};
-
 struct Record {
     RecordType type;
     ByteView payload;
@@ -106,7 +104,7 @@ void writeInstall(ByteView input, const fs::path& root) {
             if (record.payload.size() < 5) {
                 break;
             }
-            const fs::path archive = root / "tags" / kArchives[record.payload[0] % 3];
+            const fs::path archive = root / "tags" / kArchives[record.payload[0] % kArchives.size()].fileName;
             writeAt(archive, 0, {});
             fs::resize_file(archive, readBig32(record.payload, 1) % (1u << 18), error);
             break;

@@ -237,11 +237,11 @@ std::string archiveAt(const std::string& path, const Globals& globals) {
     if (!target.found()) {
         return {};
     }
-    for (const std::string* archivePath : {&globals.SMALL_INSTALL_PATH(), &globals.LARGE_INSTALL_PATH(),
-                                           &globals.INTERNATIONAL_SMALL_INSTALL_PATH()}) {
-        const PathLook archive = lookAt(*archivePath, Links::Follow);
+    for (const ArchiveRow& row : kArchives) {
+        const std::string& archivePath = globals.archivePath(row.archive);
+        const PathLook archive = lookAt(archivePath, Links::Follow);
         if (archive.found() && target.identity.sameFileAs(archive.identity)) {
-            return *archivePath;
+            return archivePath;
         }
     }
     return {};
