@@ -1,4 +1,5 @@
 #include "artifact/ModifierPanelForm.h"
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "windows/ReferenceListModel.h"
 
@@ -31,12 +32,12 @@ namespace {
 using test::clickOk;
 using test::EditorSession;
 
-constexpr int kEmberLantern = 0;    // an archive artifact
-constexpr int kMossboundTome = 3;   // a loose file that overrides an archive artifact
-constexpr int kLanternOfHours = 31; // a loose file that adds an artifact
+using test::kEmberLantern;
+using test::kLanternOfHours;
+using test::kMossboundTome;
 
-const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
-const char kMossboundTomeFile[] = "local/artifacts/Mossbound Tome (revised)";
+using test::kEmberLanternFile;
+using test::kMossboundTomeFile;
 
 QFont listFace(EditorSession& session, int row) {
     return session.table().model()->index(row, 0).data(Qt::FontRole).value<QFont>();

@@ -4,6 +4,7 @@
 
 #include "artifact/InstallLock.h"
 #include "support/CatalogueComparison.h"
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "support/RunProgram.h"
 
@@ -27,9 +28,9 @@ namespace {
 
 using test::EditorSession;
 
-constexpr int kEmberLantern = 0;    // an archive artifact, "aaaa"
-constexpr int kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
-const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
+using test::kEmberLantern;
+using test::kLanternFile;
+using test::kLanternOfHours;
 
 // artifact-tool, run as another program would run it on the session's install.
 void toolSets(EditorSession& session, const std::string& artifact, const std::string& edit) {

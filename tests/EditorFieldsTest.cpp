@@ -2,6 +2,7 @@
 // the field's own name, bound to that field's bytes alone; and Undo and Redo reach the window's history from
 // every control.
 
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "windows/BytesView.h"
 
@@ -23,8 +24,7 @@ namespace {
 using test::clickOk;
 using test::EditorSession;
 
-constexpr int kMossboundTome =
-    3; // a loose file over an archive artifact: 4 charges, to 9; 90 s; flags 0x0A63
+using test::kMossboundTome;
 
 Bytes savedNow(EditorSession& session) {
     return *session.editor().document()->edited().assembleFile();

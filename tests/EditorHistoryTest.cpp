@@ -2,6 +2,7 @@
 // history, and the bytes view shows what Save would write after each step.
 
 #include "artifact/ModifierPanelForm.h"
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "windows/BytesView.h"
 
@@ -24,8 +25,8 @@ namespace {
 using test::clickOk;
 using test::EditorSession;
 
-constexpr int kEmberLantern = 0;    // an archive artifact
-constexpr int kLanternOfHours = 31; // a loose file that adds an artifact
+using test::kEmberLantern;
+using test::kLanternOfHours;
 
 QAction& action(EditorSession& session, const char* name) {
     return *session.editorWindow().findChild<QAction*>(QString::fromLatin1(name));

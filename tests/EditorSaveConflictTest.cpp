@@ -3,6 +3,7 @@
 // that its OK has not taken.
 
 #include "artifact/ShownArtifact.h"
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "support/RunProgram.h"
 #include "support/SaveProtocolCases.h"
@@ -25,8 +26,8 @@ namespace {
 
 using test::EditorSession;
 
-constexpr int kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
-const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
+using test::kLanternFile;
+using test::kLanternOfHours;
 constexpr FieldId kCannotBeHolstered = FieldId::cannotBeHolstered;
 
 void toolSets(EditorSession& session, const std::string& edit) {

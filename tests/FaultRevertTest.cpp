@@ -2,6 +2,7 @@
 // file, and a file that another program rewrites while the question waits.
 #include "FaultHelpers.h"
 #include "cli/ReviewCommands.h"
+#include "support/DemoRows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 using test::contains;
 
-const char kMossboundTomeFile[] = "local/artifacts/Mossbound Tome (revised)"; // row 3, overrides the archive
+using test::kMossboundTomeFile;
 
 // Gives `answer` to the first read, after `meanwhile` has run: what another program does while the person
 // at the terminal thinks.

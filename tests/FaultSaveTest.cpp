@@ -6,6 +6,7 @@
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
 #include "platform/ReadOnlyFile.h"
+#include "support/DemoRows.h"
 #include "support/FormFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(ArtifactNames, EachSavesAsOneVisibleFileInsideTheArtifactsFolderThatTheCata
 // Saves that fail: a folder is not one, a limit stops the write, a path cannot be made. Each save runs in a
 // child, so that the limits it sets stay there.
 using Install = test::InstallFixture;
-constexpr const char* kLoose = "local/artifacts/Lantern of Small Hours";
+constexpr const char* kLoose = test::kLanternFile;
 constexpr const char* kLockFile = "local/.artifact-editor.lock";
 
 void replaceWithFile(const fs::path& path) {
@@ -408,7 +409,7 @@ std::vector<std::string> looseFilesListed(const Tags& tags) {
 // kill the file holds one of the two whole, and the catalogue lists no temporary file left behind.
 TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
     FormFixture fixture;
-    constexpr std::int32_t kRow = 31;
+    constexpr std::int32_t kRow = test::kLanternOfHours;
     ArtifactForm first = fixture.load(kRow);
     first.setText(FieldId::vanishesAfterTimePeriod_Seconds, "1111");
     ArtifactForm second = first;

@@ -1,5 +1,6 @@
 // File > Duplicate as New Artifact in the list window, and the dialog that asks the new artifact's name.
 
+#include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
 #include "windows/ArtifactListModel.h"
@@ -25,8 +26,8 @@ namespace {
 using test::EditorSession;
 using test::renamedCopy;
 
-constexpr int kEmberLantern = 0; // an archive artifact
-const char kEmberLanternFile[] = "local/artifacts/Ember Lantern";
+using test::kEmberLantern;
+using test::kEmberLanternFile;
 
 void duplicateRow(EditorSession& session, int row) {
     session.table().selectRow(row);

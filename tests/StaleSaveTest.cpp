@@ -7,6 +7,7 @@
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
 #include "platform/SafeFileWriter.h"
+#include "support/DemoRows.h"
 #include "support/FormFixture.h"
 #include "support/RunProgram.h"
 
@@ -31,9 +32,11 @@ namespace {
 
 using test::FormFixture;
 
-constexpr std::int32_t kEmberLantern = 0;    // an archive artifact, "aaaa"
-constexpr std::int32_t kLanternOfHours = 31; // a loose file that adds an artifact, "anew"
-const char kLanternFile[] = "local/artifacts/Lantern of Small Hours";
+using test::kEmberLantern;
+using test::kLanternFile;
+using test::kLanternOfHours;
+using test::kMossboundTome;
+using test::kMossboundTomeFile;
 
 InstallLock lockOf(const FormFixture& fixture) {
     Result<InstallLock> lock = InstallLock::acquire(fixture.globals(), InstallLock::kToolPatience);
@@ -139,7 +142,7 @@ TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
 // Files that another program changes without a new name, or moves to another: the catalogue read before
 // cannot know what they hold now, and a save must not make a second file with the artifact's TagId.
 TEST(StaleSave, ASaveNeverMakesASecondLooseFileWithTheArtifactsTagId) {
-    const char kOverride[] = "local/artifacts/Mossbound Tome (revised)"; // another artifact's loose file
+    constexpr const char* kOverride = kMossboundTomeFile; // another artifact's loose file
     const char kRenamed[] = "local/artifacts/Lantern, renamed";
     const auto emberLantern = [] {
         return test::looseFile(TagKind::Arti, "Ember Lantern", TagId::fromText("aaaa"));
@@ -354,7 +357,7 @@ TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
 
 TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
     const FormFixture fixture;
-    constexpr std::int32_t kOverride = 3; // a loose file over an archive artifact
+    constexpr std::int32_t kOverride = kMossboundTome; // a loose file over an archive artifact
     const fs::path file = fixture.install() / "local/artifacts/Mossbound Tome (revised)";
     {
         const Result<RevertPlan> plan = planRevert(*fixture.catalogue(), kOverride);

@@ -25,6 +25,35 @@ ae_stage() {
     echo "=== $name: passed in $((SECONDS - started)) s"
 }
 
+# The working tree as `git status` shows it, each untracked file on a line of its own (ignored files, such as
+# those under build/, are left out). Outside a git checkout (a source archive) there is nothing to show.
+ae_tree_status() {
+    [ -e .git ] || return 0
+    git status --porcelain --untracked-files=all || ae_die "git status failed in $PWD"
+}
+
+# The run left the working tree as it found it. `before` is ae_tree_status at the start: when that was empty,
+# the tree must be as clean now; otherwise only the entries that were not there at the start count.
+ae_check_tree_unchanged() {
+    local before=$1
+    if [ ! -e .git ]; then
+        echo "Not a git checkout: no working tree to compare."
+        return 0
+    fi
+    local after
+    after=$(ae_tree_status)
+    if [ -z "$before" ]; then
+        [ -z "$after" ] || ae_die "the working tree was clean at the start of the run and is not now:
+$after"
+        return 0
+    fi
+    echo "The working tree was not clean at the start; checking only what the run added to it."
+    local added
+    added=$(grep -vxF -f <(printf '%s\n' "$before") <<<"$after" || true)
+    [ -z "$added" ] || ae_die "the run changed the working tree:
+$added"
+}
+
 ae_expect_file() {
     [ -s "$1" ] || ae_die "the install tree lacks $1"
 }

@@ -1,5 +1,6 @@
 #include "ContentDigest.h"
 #include "platform/posix/DataRuns.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/posix/StatStatus.h"
 
 #include <algorithm>
@@ -20,28 +21,12 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 } // namespace
 
 Result<ContentDigest> digestFileContent(const std::string& path) {
     // O_NONBLOCK: a named pipe swapped in for the file never makes the open or a read wait for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
+    if (!file.isOpen()) {
         return Error{"cannot be opened: " + systemReason(errno)};
     }
     struct stat status {};

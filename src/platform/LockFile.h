@@ -1,9 +1,10 @@
 #pragma once
 
 #include "codec/Result.h"
+#include "platform/SystemHandle.h"
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace ae {
 
@@ -30,21 +31,17 @@ public:
     // One try at the lock, without waiting; on Failed, `reason` gives the system's words.
     Attempt tryLock(std::string& reason);
 
-    LockFile(LockFile&& other) noexcept;
-    LockFile& operator=(LockFile&& other) noexcept;
-    LockFile(const LockFile&) = delete;
-    LockFile& operator=(const LockFile&) = delete;
-    ~LockFile();
+    LockFile(LockFile&&) noexcept = default;
+    LockFile& operator=(LockFile&&) noexcept = default;
+    // The file's lock goes first, then the folder's: a program that takes the folder's next finds the file
+    // free.
+    ~LockFile() { (void)file_.close(); }
 
 private:
-    using Handle = std::intptr_t; // a file descriptor, or a Windows HANDLE
-    static constexpr Handle kNoHandle = -1;
+    LockFile(SystemHandle file, SystemHandle folder) : file_(std::move(file)), folder_(std::move(folder)) {}
 
-    LockFile(Handle handle, Handle folder) : handle_(handle), folder_(folder) {}
-    void close();
-
-    Handle handle_ = kNoHandle;
-    Handle folder_ = kNoHandle; // POSIX: the folder that holds the file, locked before it
+    SystemHandle file_;
+    SystemHandle folder_; // POSIX: the folder that holds the file, locked before it
     bool folderLocked_ = false;
 };
 

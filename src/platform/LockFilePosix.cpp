@@ -1,5 +1,6 @@
 #include "LockFile.h"
 #include "platform/FileSystem.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/posix/FolderOwner.h"
 
 #include <cerrno>
@@ -67,35 +68,31 @@ bool tryFlock(int descriptor, int& error) {
 
 Result<LockFile> LockFile::open(const std::string& path) {
     const std::string folderPath = parentFolder(path);
-    const int folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
+    Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
         return Error{std::strerror(errno)}; // the folder's fault as much as the file's: "Permission denied"
     }
     bool made = false;
-    const int descriptor = openOrMake(path, made);
-    if (descriptor < 0) {
-        const int error = errno;
-        ::close(folder);
-        return openFailure(error);
+    Descriptor file(openOrMake(path, made));
+    if (!file.isOpen()) {
+        return openFailure(errno);
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        ::close(folder);
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return Error{"something that is not a file stands there"};
     }
     if (made) {
-        shareWithFolderGroup(descriptor, folderPath);
+        shareWithFolderGroup(file.get(), folderPath);
         // Made by a run as root (with sudo, say), the lock file belongs to the owner of its folder.
-        takeFolderOwnerWhenRoot(descriptor, folderPath);
+        takeFolderOwnerWhenRoot(file.get(), folderPath);
     }
-    return LockFile(descriptor, folder);
+    return LockFile(std::move(file), std::move(folder));
 }
 
 LockFile::Attempt LockFile::tryLock(std::string& reason) {
     int error = 0;
     if (!folderLocked_) {
-        if (!tryFlock(static_cast<int>(folder_), error)) {
+        if (!tryFlock(descriptorOf(folder_), error)) {
             if (error == EWOULDBLOCK) {
                 return Attempt::HeldElsewhere;
             }
@@ -105,7 +102,7 @@ LockFile::Attempt LockFile::tryLock(std::string& reason) {
         folderLocked_ = true;
     }
     // Held meanwhile only by an earlier version of our programs, which locks the file alone.
-    if (!tryFlock(static_cast<int>(handle_), error)) {
+    if (!tryFlock(descriptorOf(file_), error)) {
         if (error == EWOULDBLOCK) {
             return Attempt::HeldElsewhere;
         }
@@ -113,35 +110,6 @@ LockFile::Attempt LockFile::tryLock(std::string& reason) {
         return Attempt::Failed;
     }
     return Attempt::Taken;
-}
-
-LockFile::LockFile(LockFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), folder_(std::exchange(other.folder_, kNoHandle)),
-      folderLocked_(std::exchange(other.folderLocked_, false)) {}
-
-LockFile& LockFile::operator=(LockFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, kNoHandle);
-        folder_ = std::exchange(other.folder_, kNoHandle);
-        folderLocked_ = std::exchange(other.folderLocked_, false);
-    }
-    return *this;
-}
-
-LockFile::~LockFile() {
-    close();
-}
-
-void LockFile::close() {
-    // Closing each descriptor releases its flock.
-    if (handle_ != kNoHandle) {
-        ::close(static_cast<int>(std::exchange(handle_, kNoHandle)));
-    }
-    if (folder_ != kNoHandle) {
-        ::close(static_cast<int>(std::exchange(folder_, kNoHandle)));
-    }
-    folderLocked_ = false;
 }
 
 } // namespace ae

@@ -6,14 +6,6 @@
 
 namespace ae {
 
-namespace {
-
-HANDLE handleOf(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
-}
-
-} // namespace
-
 Result<LockFile> LockFile::open(const std::string& path) {
     // FILE_FLAG_OPEN_REPARSE_POINT: a link there is opened as itself, never followed, and then refused.
     // Without FILE_SHARE_DELETE nobody can remove or rename the file while it is open here, so the lock
@@ -35,12 +27,12 @@ Result<LockFile> LockFile::open(const std::string& path) {
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Error{"something that is not a file stands there"};
     }
-    return LockFile(reinterpret_cast<Handle>(file.release()), kNoHandle);
+    return LockFile(std::move(file), SystemHandle()); // the file alone: see LockFile.h
 }
 
 LockFile::Attempt LockFile::tryLock(std::string& reason) {
     OVERLAPPED firstByte{};
-    if (LockFileEx(handleOf(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+    if (LockFileEx(windows::handleOf(file_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                    &firstByte) != 0) {
         return Attempt::Taken;
     }
@@ -50,27 +42,6 @@ LockFile::Attempt LockFile::tryLock(std::string& reason) {
     }
     reason = windows::systemMessage(error);
     return Attempt::Failed;
-}
-
-LockFile::LockFile(LockFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), folder_(std::exchange(other.folder_, kNoHandle)) {}
-
-LockFile& LockFile::operator=(LockFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, kNoHandle);
-    }
-    return *this;
-}
-
-LockFile::~LockFile() {
-    close();
-}
-
-void LockFile::close() {
-    if (handle_ != kNoHandle) {
-        CloseHandle(handleOf(std::exchange(handle_, kNoHandle))); // releases the lock
-    }
 }
 
 } // namespace ae

@@ -3,9 +3,11 @@
 #include "codec/Bytes.h"
 #include "codec/Result.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemHandle.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace ae {
 
@@ -24,12 +26,6 @@ public:
     // `failure`, when given, says which kind of failure it was.
     static Result<ReadOnlyFile> open(const std::string& path, Failure* failure = nullptr);
 
-    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
-    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    ~ReadOnlyFile();
-
     // The file's size when it was opened.
     std::uint64_t size() const { return identity_.size; }
     // The file as it stood when it was opened.
@@ -39,13 +35,9 @@ public:
     Result<Bytes> readAt(std::uint64_t offset, std::size_t count) const;
 
 private:
-    using Handle = std::intptr_t; // a file descriptor, or a Windows HANDLE
-    static constexpr Handle kNoHandle = -1;
+    ReadOnlyFile(SystemHandle file, FileIdentity identity) : file_(std::move(file)), identity_(identity) {}
 
-    ReadOnlyFile(Handle handle, FileIdentity identity) : handle_(handle), identity_(identity) {}
-    void close();
-
-    Handle handle_ = kNoHandle;
+    SystemHandle file_;
     FileIdentity identity_;
 };
 

@@ -1,4 +1,5 @@
 #include "ReadOnlyFile.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/posix/StatStatus.h"
 
 #include <cerrno>
@@ -14,10 +15,6 @@ namespace {
 
 std::string systemReason(int error) {
     return std::strerror(error);
-}
-
-int descriptorOf(std::intptr_t handle) {
-    return static_cast<int>(handle);
 }
 
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
@@ -49,46 +46,22 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
     Failure& why = failure != nullptr ? *failure : ignored;
     // O_NONBLOCK: should the path be swapped for a named pipe between the check below and the open, neither
     // the open nor a read waits for a writer.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen()) {
         const int error = errno;
         return Error{openFailureReason(path, error, why)};
     }
     struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
+    if (fstat(file.get(), &status) != 0) {
         const int error = errno;
-        ::close(descriptor);
         why = Failure::Refused;
         return Error{"cannot be examined: " + systemReason(error)};
     }
     if (const std::string notAFile = describeNonRegularFile(fileTypeOf(status.st_mode)); !notAFile.empty()) {
-        ::close(descriptor);
         why = Failure::NotAFile;
         return Error{notAFile};
     }
-    return ReadOnlyFile(descriptor, identityOf(status));
-}
-
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), identity_(other.identity_) {}
-
-ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, kNoHandle);
-        identity_ = other.identity_;
-    }
-    return *this;
-}
-
-ReadOnlyFile::~ReadOnlyFile() {
-    close();
-}
-
-void ReadOnlyFile::close() {
-    if (handle_ != kNoHandle) {
-        ::close(descriptorOf(std::exchange(handle_, kNoHandle)));
-    }
+    return ReadOnlyFile(std::move(file), identityOf(status));
 }
 
 Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {
@@ -96,7 +69,7 @@ Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) cons
     std::size_t got = 0;
     while (got < count) {
         const ssize_t n =
-            ::pread(descriptorOf(handle_), bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+            ::pread(descriptorOf(file_), bytes.data() + got, count - got, static_cast<off_t>(offset + got));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;

@@ -8,10 +8,6 @@ namespace ae {
 
 namespace {
 
-HANDLE handleOf(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
-}
-
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
 std::string openFailureReason(const std::string& path, DWORD error, ReadOnlyFile::Failure& failure) {
     failure = ReadOnlyFile::Failure::Refused;
@@ -58,29 +54,7 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
         return Error{describeNonRegularFile(FileType::Folder)};
     }
     const FileIdentity identity = windows::identityOf(file.get(), information);
-    return ReadOnlyFile(reinterpret_cast<Handle>(file.release()), identity);
-}
-
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), identity_(other.identity_) {}
-
-ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, kNoHandle);
-        identity_ = other.identity_;
-    }
-    return *this;
-}
-
-ReadOnlyFile::~ReadOnlyFile() {
-    close();
-}
-
-void ReadOnlyFile::close() {
-    if (handle_ != kNoHandle) {
-        CloseHandle(handleOf(std::exchange(handle_, kNoHandle)));
-    }
+    return ReadOnlyFile(std::move(file), identity);
 }
 
 Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {
@@ -93,7 +67,7 @@ Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) cons
         position.OffsetHigh = static_cast<DWORD>(at >> 32);
         const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
         DWORD n = 0;
-        if (ReadFile(handleOf(handle_), bytes.data() + got, wanted, &n, &position) == 0) {
+        if (ReadFile(windows::handleOf(file_), bytes.data() + got, wanted, &n, &position) == 0) {
             const DWORD error = GetLastError();
             if (error == ERROR_HANDLE_EOF) {
                 break;

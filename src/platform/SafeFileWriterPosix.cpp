@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 #include "platform/FileSystem.h"
-#include "platform/SaveTemporaryName.h"
+#include "platform/TemporaryFile.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/posix/FolderOwner.h"
 #include "platform/posix/NoReplaceRename.h"
 #include "platform/posix/StatStatus.h"
@@ -29,34 +30,6 @@ Error appearedMeanwhile(const std::string& path) {
 Error changedMeanwhile(const std::string& path) {
     return Error{"Could not write " + path + ": another program changed it meanwhile; nothing was replaced"};
 }
-
-// An open file descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(descriptor_, other.descriptor_);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { (void)close(); }
-
-    int get() const { return descriptor_; }
-    bool isOpen() const { return descriptor_ >= 0; }
-    // Closes it now; gives 0 or the errno value of a close that failed.
-    int close() {
-        if (descriptor_ < 0) {
-            return 0;
-        }
-        const int result = ::close(std::exchange(descriptor_, -1));
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int descriptor_;
-};
 
 // What stands at the path before the save, and, when the save keeps the old file's tail, that file open for
 // reading: its tail is read through this descriptor, so that it is the same file whose status was taken.
@@ -105,51 +78,6 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
     return old;
 }
 
-// The new file, written under a temporary name beside the target; removed again unless it was put in place.
-class TemporaryFile {
-public:
-    static Result<TemporaryFile> makeIn(const std::string& folder, const std::string& target) {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            std::string path = folder + "/" + randomSaveTemporaryName();
-            // 0666: a new file gets the permissions the umask allows, as any new file would.
-            Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (file.isOpen()) {
-                return TemporaryFile(std::move(path), std::move(file));
-            }
-            if (errno != EEXIST) {
-                return failure(target, "cannot make a temporary file in " + folder, errno);
-            }
-        }
-        return failure(target, "cannot make a temporary file in " + folder, EEXIST);
-    }
-
-    TemporaryFile(TemporaryFile&& other) noexcept
-        : path_(std::move(other.path_)), file_(std::move(other.file_)),
-          kept_(std::exchange(other.kept_, true)) {}
-    TemporaryFile& operator=(TemporaryFile&&) = delete;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        (void)file_.close();
-        if (!kept_) {
-            ::unlink(path_.c_str());
-        }
-    }
-
-    const std::string& path() const { return path_; }
-    int descriptor() const { return file_.get(); }
-    int close() { return file_.close(); }
-    // The file now has the target's name (or, after a link, its name too): it is no longer removed.
-    void keep() { kept_ = true; }
-
-private:
-    TemporaryFile(std::string path, Descriptor file) : path_(std::move(path)), file_(std::move(file)) {}
-
-    std::string path_;
-    Descriptor file_;
-    bool kept_ = false;
-};
-
 // The old file's owner and group where the process may give them: root may, others may give a group they
 // belong to. Best effort, as for any other copy that a user makes of a file that is not theirs.
 void keepOwner(int file, const struct stat& old) {
@@ -186,7 +114,7 @@ void flushFolder(const std::string& folder) {
 // the contents and the old file's tail, and flushes it to disk.
 Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, const WriteOptions& options,
             const std::string& path) {
-    const int file = temporary.descriptor();
+    const int file = descriptorOf(temporary.file());
     if (old.exists) {
         keepOwner(file, old.status); // first: a change of owner clears the set-user-ID and set-group-ID bits
         if (::fchmod(file, old.status.st_mode & 07777) != 0) {
@@ -210,8 +138,8 @@ Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, con
     if (::fsync(file) != 0) {
         return failure(path, "cannot flush the new contents to disk", errno);
     }
-    if (const int error = temporary.close(); error != 0) {
-        return failure(path, "cannot close the new file", error);
+    if (!temporary.close()) {
+        return failure(path, "cannot close the new file", errno);
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "SafeFileWriter.h"
 #include "platform/FileSystem.h"
-#include "platform/SaveTemporaryName.h"
+#include "platform/TemporaryFile.h"
 #include "platform/windows/WideText.h"
 
 #include <algorithm>
@@ -67,51 +67,6 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
     return old;
 }
 
-// The new file, written under a temporary name beside the target; removed again unless it was put in place.
-class TemporaryFile {
-public:
-    static Result<TemporaryFile> makeIn(const std::string& folder, const std::string& target) {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            std::string path = folder + "/" + randomSaveTemporaryName();
-            Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (file.isOpen()) {
-                return TemporaryFile(std::move(path), std::move(file));
-            }
-            if (const DWORD error = GetLastError();
-                error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-                return failure(target, "cannot make a temporary file in " + folder, error);
-            }
-        }
-        return failure(target, "cannot make a temporary file in " + folder, ERROR_FILE_EXISTS);
-    }
-
-    TemporaryFile(TemporaryFile&& other) noexcept
-        : path_(std::move(other.path_)), file_(std::move(other.file_)),
-          kept_(std::exchange(other.kept_, true)) {}
-    TemporaryFile& operator=(TemporaryFile&&) = delete;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        (void)file_.close();
-        if (!kept_) {
-            DeleteFileW(windows::wide(path_).c_str());
-        }
-    }
-
-    const std::string& path() const { return path_; }
-    HANDLE handle() const { return file_.get(); }
-    bool close() { return file_.close(); }
-    void keep() { kept_ = true; }
-
-private:
-    TemporaryFile(std::string path, Handle file) : path_(std::move(path)), file_(std::move(file)) {}
-
-    std::string path_;
-    Handle file_;
-    bool kept_ = false;
-};
-
 bool writeAll(HANDLE file, const unsigned char* data, std::size_t size) {
     while (size > 0) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
@@ -148,15 +103,16 @@ bool copyTail(HANDLE source, HANDLE target, std::uint64_t offset) {
 
 Status fill(TemporaryFile& temporary, OldFile& old, ByteView contents, const WriteOptions& options,
             const std::string& path) {
-    if (!writeAll(temporary.handle(), contents.data(), contents.size())) {
+    const HANDLE file = windows::handleOf(temporary.file());
+    if (!writeAll(file, contents.data(), contents.size())) {
         return failure(path, "cannot write the new contents", GetLastError());
     }
-    if (old.tail.isOpen() && !copyTail(old.tail.get(), temporary.handle(), *options.keepTailFrom)) {
+    if (old.tail.isOpen() && !copyTail(old.tail.get(), file, *options.keepTailFrom)) {
         return failure(path, "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
                        GetLastError());
     }
     old.tail.close(); // the move replaces the old file: no handle of ours may hold it then
-    if (FlushFileBuffers(temporary.handle()) == 0) {
+    if (FlushFileBuffers(file) == 0) {
         return failure(path, "cannot flush the new contents to disk", GetLastError());
     }
     if (!temporary.close()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/SystemHandle.h"
 
 #include <string>
 #include <windows.h>
@@ -25,34 +26,17 @@ std::int64_t unixNanoseconds(const FILETIME& time);
 // change time, which only FILE_BASIC_INFO holds (0 where the system cannot say).
 FileIdentity identityOf(HANDLE file, const BY_HANDLE_FILE_INFORMATION& information);
 
-// A HANDLE, closed when it goes.
-class Handle {
+// The HANDLE that `handle` holds.
+inline HANDLE handleOf(const SystemHandle& handle) {
+    return reinterpret_cast<HANDLE>(handle.value());
+}
+
+// A HANDLE, closed when it goes: a SystemHandle seen as Windows' HANDLE.
+class Handle : public SystemHandle {
 public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-    Handle(Handle&& other) noexcept : handle_(other.release()) {}
-    Handle& operator=(Handle&& other) noexcept {
-        if (this != &other) {
-            close();
-            handle_ = other.release();
-        }
-        return *this;
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { close(); }
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : SystemHandle(reinterpret_cast<Value>(handle)) {}
 
-    HANDLE get() const { return handle_; }
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE release() {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return handle;
-    }
-    // Closes it now; false when the close failed.
-    bool close() { return !isOpen() || CloseHandle(release()) != 0; }
-
-private:
-    HANDLE handle_;
+    HANDLE get() const { return handleOf(*this); }
 };
 
 } // namespace ae::windows
