@@ -25,7 +25,7 @@ const std::string& exportFile(std::size_t extraArtifacts) {
         const std::string file = install.root() + "/export.json";
         std::ostringstream out;
         std::ostringstream err;
-        if (runExport(install.globals(), file, {out, err}) != kExitSuccess) {
+        if (runExport(install.globals(), ExportOptions{file}, {out, err}) != kExitSuccess) {
             throw std::runtime_error("export failed: " + err.str());
         }
         path = file;
@@ -42,7 +42,7 @@ void BM_ImportDryRun(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
-        if (runImport(globals, file, true, {out, err}) != kExitSuccess) {
+        if (runImport(globals, ImportOptions{file, true}, {out, err}) != kExitSuccess) {
             state.SkipWithError(err.str().c_str());
             break;
         }

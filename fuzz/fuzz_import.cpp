@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::ostream discarded(nullptr); // no buffer: whatever the import prints goes nowhere
     const ae::ToolStreams streams{discarded, discarded};
-    (void)ae::runImport(ae::Globals::fromInstallRoot(workspace.root.string()), workspace.input, true,
-                        streams);
+    (void)ae::runImport(ae::Globals::fromInstallRoot(workspace.root.string()),
+                        ae::ImportOptions{workspace.input, true}, streams);
     if (stateOf(workspace.root) != workspace.written) {
         __builtin_trap(); // a dry run wrote something
     }

@@ -77,7 +77,7 @@ nlohmann::ordered_json demoExport() {
     (void)ae::demo::writeInstall(ae::demo::demoModel(), root);
     std::ostringstream out;
     std::ostringstream err;
-    (void)ae::runExport(ae::Globals::fromInstallRoot(root), std::nullopt, {out, err});
+    (void)ae::runExport(ae::Globals::fromInstallRoot(root), ae::ExportOptions{}, {out, err});
     return nlohmann::ordered_json::parse(out.str());
 }
 

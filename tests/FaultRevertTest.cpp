@@ -55,7 +55,7 @@ RevertRun revert(const test::InstallFixture& install, const std::string& artifac
     std::ostringstream out;
     std::ostringstream err;
     RevertRun run;
-    run.exitCode = runRevert(install.globals(), artifact, yes, true, answers, {out, err});
+    run.exitCode = runRevert(install.globals(), RevertOptions{artifact, yes}, {out, err, &answers, true});
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -221,7 +221,8 @@ private:
 
 } // namespace
 
-int runExport(const Globals& globals, const std::optional<std::string>& output, const ToolStreams& streams) {
+int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams) {
+    const std::optional<std::string>& output = options.output;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     JsonDocument document(OrderedJson::array());
     OrderedJson& array = document.json();
@@ -250,7 +251,9 @@ int runExport(const Globals& globals, const std::optional<std::string>& output, 
     return kExitSuccess;
 }
 
-int runImport(const Globals& globals, const std::string& file, bool dryRun, const ToolStreams& streams) {
+int runImport(const Globals& globals, const ImportOptions& options, const ToolStreams& streams) {
+    const std::string& file = options.file;
+    const bool dryRun = options.dryRun;
     const std::string shownFile = escapeControls(utf8WithReplacement(file));
     const Result<JsonDocument> document = readImportFile(file);
     if (!document) {

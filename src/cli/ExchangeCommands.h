@@ -9,10 +9,17 @@ namespace ae {
 
 // export: every artifact as the JSON that `show --json` gives, in row order, to standard output or, written
 // safely, to a file.
-int runExport(const Globals& globals, const std::optional<std::string>& output, const ToolStreams& streams);
+struct ExportOptions {
+    std::optional<std::string> output;
+};
+int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams);
 
 // import: objects in that form, matched to artifacts by "tagId", checked as `set` checks before anything is
 // written; the changed ones are then saved one by one.
-int runImport(const Globals& globals, const std::string& file, bool dryRun, const ToolStreams& streams);
+struct ImportOptions {
+    std::string file;
+    bool dryRun = false;
+};
+int runImport(const Globals& globals, const ImportOptions& options, const ToolStreams& streams);
 
 } // namespace ae

@@ -9,8 +9,10 @@
 
 namespace ae {
 
-int runNew(const Globals& globals, const std::string& from, const std::string& name,
-           const std::optional<std::string>& tagId, const ToolStreams& streams) {
+int runNew(const Globals& globals, const NewOptions& options, const ToolStreams& streams) {
+    const std::string& from = options.from;
+    const std::string& name = options.name;
+    const std::optional<std::string>& tagId = options.tagId;
     const std::optional<std::string> latin1Name = utf8ToLatin1(name);
     if (!latin1Name) {
         return failWith(streams,

@@ -9,7 +9,11 @@ namespace ae {
 
 // new: writes a new loose artifact made from the artifact `from` (its bytes as they are on the disk), named
 // `name` (UTF-8), with `tagId` or a fresh TagId; prints the file written and the TagId.
-int runNew(const Globals& globals, const std::string& from, const std::string& name,
-           const std::optional<std::string>& tagId, const ToolStreams& streams);
+struct NewOptions {
+    std::string from;
+    std::string name;
+    std::optional<std::string> tagId;
+};
+int runNew(const Globals& globals, const NewOptions& options, const ToolStreams& streams);
 
 } // namespace ae

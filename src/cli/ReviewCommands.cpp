@@ -24,7 +24,9 @@ std::string plural(std::size_t count, const std::string& one, const std::string&
 
 } // namespace
 
-int runDiff(const Globals& globals, const std::string& artifact, bool json, const ToolStreams& streams) {
+int runDiff(const Globals& globals, const DiffOptions& options, const ToolStreams& streams) {
+    const std::string& artifact = options.artifact;
+    const bool json = options.json;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     const Result<ArtifactChoice> choice = selectArtifact(*tags, artifact);
     if (!choice) {
@@ -89,8 +91,10 @@ int runDiff(const Globals& globals, const std::string& artifact, bool json, cons
     return kExitSuccess;
 }
 
-int runRevert(const Globals& globals, const std::string& artifact, bool yes, bool askOnTerminal,
-              std::istream& answers, const ToolStreams& streams) {
+int runRevert(const Globals& globals, const RevertOptions& options, const ToolStreams& streams) {
+    const std::string& artifact = options.artifact;
+    const bool yes = options.yes;
+    const bool askOnTerminal = streams.in != nullptr && streams.inIsTerminal;
     // Without a question to wait for, the lock is held from the read to the removal. A question never waits
     // with the lock held: the answer is followed by the lock and a second look at the file.
     std::optional<InstallLock> lock;
@@ -121,7 +125,7 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
         }
         streams.out << "Remove it? [y/N] " << std::flush;
         std::string answer;
-        std::getline(answers, answer);
+        std::getline(*streams.in, answer);
         if (answer != "y" && answer != "Y" && answer != "yes") {
             streams.out << "Nothing removed.\n";
             return kExitSuccess;
@@ -145,7 +149,8 @@ int runRevert(const Globals& globals, const std::string& artifact, bool yes, boo
     return kExitSuccess;
 }
 
-int runCheck(const Globals& globals, bool json, const ToolStreams& streams) {
+int runCheck(const Globals& globals, const CheckOptions& options, const ToolStreams& streams) {
+    const bool json = options.json;
     const std::vector<CheckFinding> findings = checkInstall(globals);
     if (json) {
         OrderedJson array = OrderedJson::array();

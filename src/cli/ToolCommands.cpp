@@ -185,7 +185,9 @@ std::string kindArguments() {
     return list + "}";
 }
 
-int runList(const Globals& globals, bool json, std::optional<TagKind> kind, const ToolStreams& streams) {
+int runList(const Globals& globals, const ListOptions& options, const ToolStreams& streams) {
+    const bool json = options.json;
+    const std::optional<TagKind> kind = options.kind ? kindFromArgument(*options.kind) : std::nullopt;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     if (kind) {
         listKind(*tags, *kind, json, streams);
@@ -206,8 +208,10 @@ int runList(const Globals& globals, bool json, std::optional<TagKind> kind, cons
     return kExitSuccess;
 }
 
-int runShow(const Globals& globals, const std::string& artifact, bool json, bool bytes,
-            const ToolStreams& streams) {
+int runShow(const Globals& globals, const ShowOptions& options, const ToolStreams& streams) {
+    const std::string& artifact = options.artifact;
+    const bool json = options.json;
+    const bool bytes = options.bytes;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
     const Result<ArtifactForm> form = loadSelected(tags, artifact);
     if (!form) {
@@ -241,8 +245,9 @@ Result<InstallLock> lockInstall(const Globals& globals) {
     return InstallLock::acquire(globals, InstallLock::kToolPatience);
 }
 
-int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
-           const ToolStreams& streams) {
+int runSet(const Globals& globals, const SetOptions& options, const ToolStreams& streams) {
+    const std::string& artifact = options.artifact;
+    const std::vector<std::string>& edits = options.edits;
     // Found out first without the lock: a set that is refused, or that changes no field, leaves the install
     // as it was and makes no lock file.
     {
@@ -317,7 +322,8 @@ int runSet(const Globals& globals, const std::string& artifact, const std::vecto
     }
 }
 
-int runMakeDemo(const std::string& dir, const ToolStreams& streams) {
+int runMakeDemo(const MakeDemoOptions& options, const ToolStreams& streams) {
+    const std::string& dir = options.dir;
     if (Status made = demo::makeDemoInstall(dir); !made) {
         return failWith(streams, made.error().message);
     }

@@ -22,6 +22,9 @@ inline constexpr int kExitUsage = 2;
 struct ToolStreams {
     std::ostream& out;
     std::ostream& err;
+    // Where a question's answer is read (revert asks), and whether a person types it there.
+    std::istream* in = nullptr;
+    bool inIsTerminal = false;
 };
 
 // Takes the install's lock for a command that writes, waiting as long as artifact-tool waits.
@@ -43,13 +46,32 @@ std::string kindArguments();
 
 // list: the artifacts as the editor's list shows them, or with a kind, that kind's entries as the reference
 // boxes list them.
-int runList(const Globals& globals, bool json, std::optional<TagKind> kind, const ToolStreams& streams);
+struct ListOptions {
+    bool json = false;
+    std::optional<std::string> kind; // a kind's argument, checked when it was parsed
+};
+int runList(const Globals& globals, const ListOptions& options, const ToolStreams& streams);
+
 // show: the fields as the editor window shows them, or with `bytes`, the 232 bytes that a save without an
 // edit writes, row by row of the layout tables.
-int runShow(const Globals& globals, const std::string& artifact, bool json, bool bytes,
-            const ToolStreams& streams);
-int runSet(const Globals& globals, const std::string& artifact, const std::vector<std::string>& edits,
-           const ToolStreams& streams);
-int runMakeDemo(const std::string& dir, const ToolStreams& streams);
+struct ShowOptions {
+    std::string artifact;
+    bool json = false;
+    bool bytes = false;
+};
+int runShow(const Globals& globals, const ShowOptions& options, const ToolStreams& streams);
+
+// set: FIELD=VALUE edits of one artifact, saved as the window's Save does.
+struct SetOptions {
+    std::string artifact;
+    std::vector<std::string> edits;
+};
+int runSet(const Globals& globals, const SetOptions& options, const ToolStreams& streams);
+
+// make-demo: the demo install, into a new or empty folder.
+struct MakeDemoOptions {
+    std::string dir;
+};
+int runMakeDemo(const MakeDemoOptions& options, const ToolStreams& streams);
 
 } // namespace ae

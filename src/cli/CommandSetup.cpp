@@ -1,0 +1,154 @@
+#include "CommandSetup.h"
+
+#include "cli/ExchangeCommands.h"
+#include "cli/NewArtifactCommand.h"
+#include "cli/ReviewCommands.h"
+#include "cli/ToolCommands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+
+namespace ae {
+
+namespace {
+
+constexpr const char* kArtifactHelp = "#ROW (rows count from 0), a TagId, or a name";
+
+// The command's callback: once the command is parsed, `run` with its options is what the tool runs.
+template <typename Options, typename Run>
+void runOnInstall(CLI::App* command, ChosenCommand& chosen, std::shared_ptr<Options> options, Run run) {
+    command->callback([&chosen, options, run] {
+        chosen.onInstall = [options, run](const Globals& globals, const ToolStreams& streams) {
+            return run(globals, *options, streams);
+        };
+    });
+}
+
+void setupList(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<ListOptions>();
+    CLI::App* list = app.add_subcommand("list", "List the artifacts, one row each, as the editor lists them");
+    list->add_flag("--json", options->json, "Write a JSON array of the rows");
+    list->add_option("--kind", options->kind,
+                     "List this kind's names and TagIds as the editor's reference boxes list them instead")
+        ->check(
+            [](const std::string& kind) {
+                return kindFromArgument(kind) ? std::string() : kind + " not in " + kindArguments();
+            },
+            "KIND in " + kindArguments() + ", in any case");
+    runOnInstall(list, chosen, options, runList);
+}
+
+void setupShow(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<ShowOptions>();
+    CLI::App* show = app.add_subcommand("show", "Show one artifact's fields as the editor window shows them");
+    show->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
+    show->add_flag("--json", options->json, "Write a JSON object");
+    show->add_flag("--bytes", options->bytes,
+                   "Show the 232 bytes that a save without an edit writes, one line a field, and mark those "
+                   "that differ from the bytes loaded");
+    runOnInstall(show, chosen, options, runShow);
+}
+
+void setupSet(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<SetOptions>();
+    CLI::App* set = app.add_subcommand(
+        "set",
+        "Change fields of one artifact and save it as the editor window would; prints the file written");
+    set->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
+    set->add_option(
+           "FIELD=VALUE", options->edits,
+           "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
+           "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
+           "modifiers as typed in the window")
+        ->required();
+    runOnInstall(set, chosen, options, runSet);
+}
+
+void setupExport(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<ExportOptions>();
+    CLI::App* exportCommand = app.add_subcommand("export", "Write every artifact as JSON, in row order");
+    exportCommand->add_option("--output", options->output,
+                              "The file to write (safely) instead of standard output");
+    runOnInstall(exportCommand, chosen, options, runExport);
+}
+
+void setupImport(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<ImportOptions>();
+    CLI::App* importCommand =
+        app.add_subcommand("import", "Set artifacts from JSON objects in the form that export writes");
+    importCommand->add_option("FILE", options->file, "A JSON object or an array of them")->required();
+    importCommand->add_flag("--dry-run", options->dryRun, "Only say what would change");
+    runOnInstall(importCommand, chosen, options, runImport);
+}
+
+void setupDiff(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<DiffOptions>();
+    CLI::App* diff =
+        app.add_subcommand("diff", "Show how a loose artifact differs from the archive copy it overrides");
+    diff->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
+    diff->add_flag("--json", options->json, "Write a JSON object");
+    runOnInstall(diff, chosen, options, runDiff);
+}
+
+void setupRevert(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<RevertOptions>();
+    CLI::App* revert =
+        app.add_subcommand("revert", "Remove a loose artifact's file, so that the archive copy shows again");
+    revert
+        ->add_option("ARTIFACT", options->artifact,
+                     "#ROW (rows count from 0), a TagId, or a whole name as written")
+        ->required();
+    revert->add_flag("--yes", options->yes, "Remove without asking");
+    runOnInstall(revert, chosen, options, runRevert);
+}
+
+void setupCheck(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<CheckOptions>();
+    CLI::App* check = app.add_subcommand("check", "Report what would trouble the game or the editor");
+    check->add_flag("--json", options->json, "Write a JSON array of the problems");
+    runOnInstall(check, chosen, options, runCheck);
+}
+
+void setupNew(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<NewOptions>();
+    CLI::App* newCommand =
+        app.add_subcommand("new", "Write a new loose artifact made from another, with a new name and TagId");
+    newCommand->add_option("--from", options->from, "The artifact to copy: #ROW, a TagId, or a name")
+        ->required();
+    newCommand->add_option("--name", options->name, "The new artifact's name, 1 to 31 characters")
+        ->required();
+    newCommand->add_option("--tag-id", options->tagId,
+                           "The new artifact's TagId, four characters that no tag uses; without it, one is "
+                           "made from the name");
+    runOnInstall(newCommand, chosen, options, runNew);
+}
+
+void setupMakeDemo(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<MakeDemoOptions>();
+    CLI::App* makeDemo = app.add_subcommand("make-demo", "Write the demo install into a new or empty folder");
+    makeDemo->add_option("DIR", options->dir, "The folder to write; it must be missing or empty")->required();
+    makeDemo->callback([&chosen, options] {
+        chosen.withoutInstall = [options](const ToolStreams& streams) {
+            return runMakeDemo(*options, streams);
+        };
+    });
+}
+
+} // namespace
+
+void setupCommands(CLI::App& app, ChosenCommand& chosen) {
+    setupList(app, chosen);
+    setupShow(app, chosen);
+    setupSet(app, chosen);
+    setupExport(app, chosen);
+    setupImport(app, chosen);
+    setupDiff(app, chosen);
+    setupRevert(app, chosen);
+    setupCheck(app, chosen);
+    setupNew(app, chosen);
+    setupMakeDemo(app, chosen);
+}
+
+} // namespace ae
