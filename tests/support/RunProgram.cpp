@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -146,8 +147,19 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     startup.hStdError = err;
     PROCESS_INFORMATION child{};
     ProgramRun run;
-    if (CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &child) != 0) {
+    // Under Wine, a start among several at once now and then fails for a moment; try again before the run
+    // counts as one that never started.
+    bool started = false;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+        }
+        started = CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                 nullptr, nullptr, &startup, &child) != 0;
+        startError = started ? 0 : GetLastError();
+    }
+    if (started) {
         const DWORD wait =
             timeLimit == std::chrono::milliseconds::zero() ? INFINITE : static_cast<DWORD>(timeLimit.count());
         if (WaitForSingleObject(child.hProcess, wait) == WAIT_TIMEOUT) {
@@ -164,6 +176,10 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     for (const HANDLE file : {in, out, err}) {
         CloseHandle(file);
     }
+    if (!started) {
+        run.err = program + " did not start: Windows error " + std::to_string(startError) + "\n";
+        return run;
+    }
 #else
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -178,12 +194,17 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     argv.push_back(nullptr);
     pid_t child = 0;
     ProgramRun run;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    if (spawnError == 0) {
         const Ended ended = waitFor(child, timeLimit);
         run.timedOut = ended.timedOut;
         run.exitCode = WIFEXITED(ended.status) ? WEXITSTATUS(ended.status) : 128 + WTERMSIG(ended.status);
     }
     posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) {
+        run.err = program + " did not start: " + std::strerror(spawnError) + "\n";
+        return run;
+    }
 #endif
     run.out = fileText(outPath);
     run.err = fileText(errPath);

@@ -17,7 +17,8 @@ namespace ae::test {
 TempDir::TempDir() {
     // "ae-test-" and six letters, as mkdtemp would name it (tests that build paths of an exact length rely
     // on that): create_directory makes the folder only where none stands.
-    static std::mt19937_64 generator{std::random_device{}()};
+    // One generator per thread: tests start programs from several threads, each with its own folders.
+    thread_local std::mt19937_64 generator{std::random_device{}()};
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = "ae-test-";
