@@ -4,7 +4,7 @@
 // alone: a menu bar, a filter field, a table of 32 names in bold and a status bar, which tells Qt's own cost
 // of those widgets and their text from the editor's.
 
-#include "windows/QuitWhenPainted.h"
+#include "windows/common/QuitWhenPainted.h"
 
 #include <QApplication>
 #include <QEvent>

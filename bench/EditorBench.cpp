@@ -4,10 +4,10 @@
 
 #include "BenchInstall.h"
 #include "catalogue/Tags.h"
-#include "windows/ArtiController.h"
-#include "windows/LiveCatalogue.h"
-#include "windows/NotificationCenter.h"
-#include "windows/WindowNotifications.h"
+#include "windows/common/LiveCatalogue.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/common/WindowNotifications.h"
+#include "windows/editor/ArtiController.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -8,10 +8,10 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
-#include "windows/AppController.h"
-#include "windows/LiveCatalogue.h"
-#include "windows/NotificationCenter.h"
-#include "windows/WindowNotifications.h"
+#include "windows/common/LiveCatalogue.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/common/WindowNotifications.h"
+#include "windows/list/AppController.h"
 
 #include <QCoreApplication>
 

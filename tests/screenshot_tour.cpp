@@ -4,9 +4,9 @@
 // server for the README's pictures.
 
 #include "demo/DemoInstall.h"
-#include "windows/AppController.h"
-#include "windows/NewArtifactDialog.h"
-#include "windows/NotificationCenter.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/dialogs/NewArtifactDialog.h"
+#include "windows/list/AppController.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -12,10 +12,10 @@
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
-#include "windows/AppController.h"
-#include "windows/EditorSettings.h"
-#include "windows/NotificationCenter.h"
-#include "windows/QuitWhenPainted.h"
+#include "windows/common/EditorSettings.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/common/QuitWhenPainted.h"
+#include "windows/list/AppController.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "EditorSession.h"
 
-#include "windows/WindowNotifications.h"
+#include "windows/common/WindowNotifications.h"
 
 #include <QLineEdit>
 #include <QTableView>

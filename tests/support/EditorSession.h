@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/FormFixture.h"
-#include "windows/AppController.h"
-#include "windows/LiveCatalogue.h"
-#include "windows/UserPrompts.h"
+#include "windows/common/LiveCatalogue.h"
+#include "windows/common/UserPrompts.h"
+#include "windows/list/AppController.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>

@@ -1,0 +1,75 @@
+#include "windows/common/ControlNames.h"
+
+#include "windows/common/UserPrompts.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+namespace ae {
+
+QWidget* controlOfField(const QWidget& window, const std::string& field) {
+    return window.findChild<QWidget*>(QString::fromStdString(field));
+}
+
+namespace {
+
+QString inWords(const std::string& field) {
+    QString words;
+    for (const char c : field) {
+        if (c == '_') {
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z' && !words.isEmpty()) {
+            words += QLatin1Char(' ');
+            words += QLatin1Char(static_cast<char>(c - 'A' + 'a'));
+        } else {
+            words += QLatin1Char(c);
+        }
+    }
+    if (!words.isEmpty()) {
+        words[0] = words[0].toUpper();
+    }
+    return words;
+}
+
+} // namespace
+
+QString controlLabel(const QWidget& window, const std::string& field) {
+    const QWidget* control = controlOfField(window, field);
+    if (control != nullptr && !control->accessibleName().isEmpty()) {
+        return control->accessibleName();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control); button != nullptr) {
+        return QString(button->text()).remove(QLatin1Char('&'));
+    }
+    return inWords(field);
+}
+
+QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors) {
+    QStringList lines;
+    for (const FieldError& error : errors) {
+        lines << QStringLiteral("%1: %2").arg(controlLabel(window, error.field), messageText(error.problem));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void focusFirstError(const QWidget& window, const std::vector<FieldError>& errors) {
+    if (errors.empty()) {
+        return;
+    }
+    QWidget* control = controlOfField(window, errors.front().field);
+    if (control == nullptr) {
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && box->lineEdit() != nullptr) {
+        box->lineEdit()->selectAll();
+    } else if (auto* field = qobject_cast<QLineEdit*>(control); field != nullptr) {
+        field->selectAll();
+    }
+}
+
+} // namespace ae

@@ -1,0 +1,61 @@
+#include "windows/common/EditorSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+namespace ae {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("installs/recent");
+
+// The user's settings of the editor: on Linux "~/.config/artifact-editor/artifact-editor.conf". Named here,
+// since the program names no organization (which would also move its data folder, and the demo install in
+// it).
+class UserSettings : public QSettings {
+public:
+    UserSettings() : QSettings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor")) {}
+};
+
+QString geometryKey(const QString& name) {
+    return QStringLiteral("windows/%1/geometry").arg(name);
+}
+
+} // namespace
+
+QStringList EditorSettings::recentInstalls() {
+    QStringList present;
+    for (const QString& folder : UserSettings().value(kRecentKey).toStringList()) {
+        if (QFileInfo(folder).isDir() && !present.contains(folder)) {
+            present << folder; // a folder that went since is left out
+        }
+        if (present.size() == kRecentInstalls) {
+            break;
+        }
+    }
+    return present;
+}
+
+void EditorSettings::rememberInstall(const QString& folder) {
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList recent = UserSettings().value(kRecentKey).toStringList();
+    recent.removeAll(clean);
+    recent.prepend(clean);
+    while (recent.size() > kRecentInstalls) {
+        recent.removeLast();
+    }
+    UserSettings().setValue(kRecentKey, recent);
+}
+
+void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
+    UserSettings().setValue(geometryKey(name), window.saveGeometry());
+}
+
+bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
+    const QByteArray geometry = UserSettings().value(geometryKey(name)).toByteArray();
+    return !geometry.isEmpty() && window.restoreGeometry(geometry);
+}
+
+} // namespace ae

@@ -1,0 +1,39 @@
+#include "windows/common/InstallLockPrompt.h"
+
+namespace ae {
+
+std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts& prompts,
+                                             const Globals& globals, const QString& what) {
+    for (;;) {
+        Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kEditorPatience);
+        if (lock) {
+            return std::move(*lock);
+        }
+        if (!InstallLock::isBusy(lock.error())) {
+            prompts.tell(parent, {QMessageBox::Critical, QStringLiteral("Cannot Lock the Install"),
+                                  QStringLiteral("%1 cannot be written now.").arg(what),
+                                  messageText(lock.error().message)});
+            return std::nullopt;
+        }
+        const QMessageBox::StandardButton answer = prompts.ask(
+            parent,
+            {QStringLiteral("Install Busy"), QStringLiteral("Another program is saving to this install."),
+             QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
+             QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
+        if (answer != QMessageBox::Retry) {
+            return std::nullopt;
+        }
+    }
+}
+
+Result<const InstallLock*> AskingSaveLock::hold() {
+    if (!lock_) {
+        lock_ = lockInstallAsking(parent_, prompts_, globals_, what_);
+        if (!lock_) {
+            return Error{}; // the user was told why, or cancelled
+        }
+    }
+    return &*lock_;
+}
+
+} // namespace ae

@@ -1,0 +1,43 @@
+#include "windows/common/UserPrompts.h"
+
+#include "codec/Text.h"
+#include "windows/dialogs/NewArtifactDialog.h"
+
+#include <QAbstractButton>
+
+namespace ae {
+
+UserPrompts UserPrompts::messageBoxes() {
+    UserPrompts prompts;
+    prompts.ask = [](QWidget* parent, const Question& question) {
+        QMessageBox box(QMessageBox::Question, question.title, question.text, question.buttons, parent);
+        box.setInformativeText(question.details);
+        box.setDefaultButton(question.defaultButton);
+        for (const auto& [button, text] : question.buttonTexts) {
+            if (QAbstractButton* shown = box.button(button)) {
+                shown->setText(text);
+            }
+        }
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+    prompts.tell = [](QWidget* parent, const Notice& notice) {
+        QMessageBox box(notice.icon, notice.title, notice.text, QMessageBox::Ok, parent);
+        box.setInformativeText(notice.details);
+        box.exec();
+    };
+    prompts.askNewArtifact = [](QWidget* parent, const Tags& catalogue,
+                                const QString& sourceName) -> std::optional<NewArtifactNames> {
+        NewArtifactDialog dialog(catalogue, sourceName, parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.names();
+    };
+    return prompts;
+}
+
+QString messageText(const std::string& message) {
+    return QString::fromStdString(utf8WithReplacement(message));
+}
+
+} // namespace ae

@@ -1,0 +1,138 @@
+#include "windows/dialogs/NewArtifactDialog.h"
+
+#include "artifact/NewArtifact.h"
+#include "windows/common/UserPrompts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ae {
+
+namespace {
+
+// The text as ISO 8859-1, one byte a character; none when a character is not one of its 256.
+std::optional<std::string> latin1Of(const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() > 0xFF) {
+            return std::nullopt;
+        }
+    }
+    return text.toLatin1().toStdString();
+}
+
+// A reason of the core (UTF-8) ("the name must ...") as a sentence of the dialog.
+QString sentence(const std::string& reason) {
+    QString text = messageText(reason);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text + QLatin1Char('.');
+}
+
+// "Copy of NAME", cut to the longest name that a new artifact takes.
+QString suggestedName(const QString& sourceName) {
+    return QStringLiteral("Copy of %1").arg(sourceName).left(static_cast<int>(kLongestNewArtifactName));
+}
+
+} // namespace
+
+NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourceName, QWidget* parent)
+    : QDialog(parent), catalogue_(catalogue), name_(new QLineEdit(this)), tagId_(new QLineEdit(this)),
+      tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(QStringLiteral("newArtifact"));
+    setWindowTitle(QStringLiteral("Duplicate as New Artifact"));
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(QStringLiteral("A new artifact with every value of %1 as it is saved now, "
+                                            "under a name and a TagId of its own.")
+                                 .arg(sourceName),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    name_->setObjectName(QStringLiteral("newArtifactName"));
+    name_->setAccessibleName(QStringLiteral("Name"));
+    name_->setText(suggestedName(sourceName));
+    name_->selectAll();
+    form->addRow(QStringLiteral("&Name:"), name_);
+    tagId_->setObjectName(QStringLiteral("newArtifactTagId"));
+    tagId_->setAccessibleName(QStringLiteral("TagId"));
+    tagId_->setPlaceholderText(QStringLiteral("chosen for you"));
+    form->addRow(QStringLiteral("&TagId:"), tagId_);
+    tagIdHint_->setObjectName(QStringLiteral("tagIdHint"));
+    tagIdHint_->setWordWrap(true);
+    form->addRow(QString(), tagIdHint_);
+    layout->addLayout(form);
+
+    problem_->setObjectName(QStringLiteral("newArtifactProblem"));
+    problem_->setAccessibleName(QStringLiteral("Problem"));
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("color: palette(link)")); // stands out, in the theme's colours
+    layout->addWidget(problem_);
+    layout->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(name_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
+    connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
+    textsChanged();
+    resize(440, sizeHint().height());
+}
+
+std::optional<QString> NewArtifactDialog::problem() const {
+    const std::optional<std::string> name = latin1Of(name_->text());
+    if (!name) {
+        return QStringLiteral("The name has a character that a tag cannot hold.");
+    }
+    if (name->empty()) {
+        return QStringLiteral("Type a name for the new artifact.");
+    }
+    if (Status named = checkNewArtifactName(*name); !named) {
+        return sentence(named.error().message);
+    }
+    if (tagId_->text().isEmpty()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> tagId = latin1Of(tagId_->text());
+    if (!tagId) {
+        return QStringLiteral("The TagId has a character that a tag cannot hold.");
+    }
+    if (Result<TagId> id = checkNewTagId(catalogue_, *tagId); !id) {
+        return sentence(id.error().message);
+    }
+    return std::nullopt;
+}
+
+std::optional<NewArtifactNames> NewArtifactDialog::names() const {
+    if (problem()) {
+        return std::nullopt;
+    }
+    NewArtifactNames names{*latin1Of(name_->text()), std::nullopt};
+    if (!tagId_->text().isEmpty()) {
+        names.tagId = latin1Of(tagId_->text());
+    }
+    return names;
+}
+
+void NewArtifactDialog::textsChanged() {
+    const std::optional<QString> why = problem();
+    problem_->setText(why.value_or(QString()));
+    problem_->setVisible(why.has_value());
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!why);
+    QString hint;
+    if (tagId_->text().isEmpty() && !why) {
+        if (Result<TagId> fresh = freshTagId(catalogue_, *latin1Of(name_->text()))) {
+            hint = QStringLiteral("Left empty, it is one that no tag uses, such as \"%1\".")
+                       .arg(QString::fromLatin1(reinterpret_cast<const char*>(fresh->bytes.data()),
+                                                static_cast<qsizetype>(fresh->bytes.size())));
+        }
+    }
+    tagIdHint_->setText(hint);
+    tagIdHint_->setVisible(!hint.isEmpty());
+}
+
+} // namespace ae

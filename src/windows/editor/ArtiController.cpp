@@ -1,0 +1,445 @@
+#include "windows/editor/ArtiController.h"
+
+#include "artifact/ArchiveCopy.h"
+#include "artifact/ArtifactData.h"
+#include "artifact/ArtifactMerge.h"
+#include "artifact/ArtifactSave.h"
+#include "artifact/SaveProtocol.h"
+#include "install/Log.h"
+#include "ui_Artifacts.h"
+#include "windows/common/ControlNames.h"
+#include "windows/common/EditorSettings.h"
+#include "windows/common/EntryDisplay.h"
+#include "windows/common/GuardedAction.h"
+#include "windows/common/InstallLockPrompt.h"
+#include "windows/common/WindowNotifications.h"
+#include "windows/editor/BytesView.h"
+#include "windows/editor/DiskChangeText.h"
+#include "windows/editor/EditorConflictResolver.h"
+#include "windows/editor/HistoryKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace ae {
+
+namespace {
+
+// The archive copy's 232 bytes, as a save of it would start from, for a loose file that overrides one.
+Bytes archiveCopyBytes(const ArtifactForm& form, const Tags& catalogue) {
+    const TagEntry& entry = form.loaded().headerArray().entry;
+    const std::int32_t row = form.loaded().headerArray().row;
+    if (!entry.isLocal() || row < 0 || row >= catalogue.artiHeaderLength()) {
+        return {};
+    }
+    const TagEntry* archived = catalogue.replacedArchiveEntry(TagKind::Arti, static_cast<std::size_t>(row));
+    if (archived == nullptr) {
+        return {};
+    }
+    const Result<ArtifactData> data = readArtifactData({*archived, row}, catalogue.globals());
+    if (!data) {
+        return {};
+    }
+    Bytes bytes = data->header;
+    bytes.insert(bytes.end(), data->definition.begin(), data->definition.end());
+    return bytes;
+}
+
+} // namespace
+
+ArtiController::ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
+                               UserPrompts prompts)
+    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)), catalogue_(catalogue),
+      tagHeaders_(catalogue.tags()), ui_(std::make_unique<Ui::Artifacts>()) {}
+
+std::unique_ptr<QWidget> ArtiController::buildWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    ui_->setupUi(window.get());
+    artiWindow = window.get();
+    return window;
+}
+
+ArtiController::~ArtiController() {
+    notificationCenter().removeObserver(this);
+    diskWatcher_.reset(); // stops watching the open artifact's file
+    effectModifiers_.reset();
+    discardWindow(); // the boxes go before the models that they show
+    Log::write("Unregistering Notifications");
+}
+
+void ArtiController::awakeFromNib() {
+    notificationCenter().addObserver(this, &ArtiController::LoadWindowData, kWindowOpened);
+    notificationCenter().addObserver(this, &ArtiController::SaveEMData, kCloseEffectModifiers);
+    connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
+
+    bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
+    new HistoryKeys(*artiWindow, histories_); // a child of the window
+    bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
+    archiveCopy_ = std::make_unique<ArchiveCopyActions>(
+        ArchiveCopyActions::Window{artiWindow, prompts_, catalogue_, [this] { return document_.get(); },
+                                   [this] { return artifactName(); },
+                                   [this] {
+                                       // The revert's question said that the edits are lost: the close
+                                       // that follows must not offer to save them.
+                                       showLoaded(document_->loaded());
+                                       notificationCenter().postNotificationName(kWindowClosed, this);
+                                       performClose();
+                                   }});
+    diskWatcher_ = std::make_unique<OpenArtifactWatcher>(OpenArtifactWatcher::Window{
+        artiWindow, *ui_, prompts_, catalogue_, [this] { return document_.get(); },
+        [this] { return hasUnsavedEdits() || panelHoldsUntakenValues(); },
+        [this] { return dropPanelValues(); }, [this](const ArtifactForm& form) { showLoaded(form); },
+        [this] {
+            return artifactName();
+        }});
+    // Selecting a control selects its bytes in the bytes view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == artiWindow) {
+            if (const std::optional<FieldId> field = FieldBindings::fieldOf(now)) {
+                bytesView_->selectField(*field);
+            }
+        }
+    });
+    connectActions();
+    EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
+}
+
+void ArtiController::connectActions() {
+    ui_->actionSave->setShortcuts(QKeySequence::Save);
+    ui_->actionClose->setShortcuts(QKeySequence::Close);
+    // Edit > Undo and Redo act on the history of the artifact open now, and name the step they take back.
+    QAction* undo = histories_.createUndoAction(artiWindow, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = histories_.createRedoAction(artiWindow, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key)) {
+            redoKeys << key;
+        }
+    }
+    redo->setShortcuts(redoKeys);
+    ui_->menuEdit->addAction(undo);
+    ui_->menuEdit->addAction(redo);
+    QAction* showBytes = ui_->bytesDock->toggleViewAction();
+    showBytes->setText(ui_->actionShowBytes->text());
+    showBytes->setToolTip(ui_->actionShowBytes->toolTip());
+    showBytes->setObjectName(QStringLiteral("actionShowBytesView"));
+    ui_->menuView->insertAction(ui_->actionShowBytes, showBytes);
+    ui_->menuView->removeAction(ui_->actionShowBytes);
+
+    // Every action runs guarded: an exception inside one must not end the program and take the edits along.
+    const auto guarded = [this](const QString& doing, auto action) {
+        return [this, doing, action] {
+            runGuarded(artiWindow, prompts_, doing, action);
+        };
+    };
+    connect(ui_->actionSave, &QAction::triggered, this,
+            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+    connect(ui_->actionClose, &QAction::triggered, this,
+            guarded(QStringLiteral("close the window"), [this] { performClose(); }));
+    connect(ui_->actionShowDifferences, &QAction::triggered, this,
+            guarded(QStringLiteral("compare the artifact with its archive copy"),
+                    [this] { archiveCopy_->showDifferencesFromArchive(); }));
+    connect(ui_->actionRevertToArchive, &QAction::triggered, this,
+            guarded(QStringLiteral("revert the artifact"), [this] { archiveCopy_->revertToArchiveCopy(); }));
+    ui_->showDifferencesButton->setDefaultAction(ui_->actionShowDifferences);
+    ui_->revertToArchiveButton->setDefaultAction(ui_->actionRevertToArchive);
+
+    connect(ui_->saveChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+    connect(ui_->ignoreChangesButton, &QPushButton::clicked, this,
+            guarded(QStringLiteral("close the window"), [this] { ignoreChanges(); }));
+    connect(ui_->effectModifiers, &QPushButton::clicked, this,
+            guarded(QStringLiteral("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
+    connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
+    ui_->editOverrideAttackButton->setEnabled(false);
+    const QString noOverrideAttack =
+        QStringLiteral("Not available: the editor does not edit override attacks; the "
+                       "artifact's bytes for them are kept as they are.");
+    ui_->editOverrideAttackButton->setToolTip(noOverrideAttack);
+    ui_->editOverrideAttackButton->setAccessibleDescription(noOverrideAttack);
+}
+
+const ReferenceListModel* ArtiController::sharedItems(TagKind kind) const {
+    return bindings_ ? bindings_->sharedItems(kind) : nullptr;
+}
+
+QWidget* ArtiController::differencesWindow() const {
+    return archiveCopy_ ? archiveCopy_->differencesWindow() : nullptr;
+}
+
+void ArtiController::LoadWindowData(const Notification& notification) {
+    closePanel(); // its OK must never reach the artifact loaded now
+    const auto headerArray = notification.objectForKey<HeaderArray>(kHeaderArrayKey);
+    Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
+    if (!loaded) {
+        bindings_->show(nullptr);
+        bytesView_->show(nullptr, {});
+        document_.reset();
+        showModifiedMark();
+        performClose();
+        tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
+             QStringLiteral("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
+             messageText(loaded.error().message));
+        return;
+    }
+    showLoaded(std::move(*loaded));
+    diskWatcher_->noticeInWindow({});
+}
+
+void ArtiController::showLoaded(ArtifactForm form) {
+    closePanel(); // its OK belongs to the artifact as it was
+    // A new document: the history of the artifact shown before ends here, and no undo reaches across a load.
+    auto document = std::make_unique<ArtifactDocument>(std::move(form));
+    // The window as the context: the connection goes with it, when the document outlives it.
+    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, [this] { showModifiedMark(); });
+    histories_.addStack(&document->history());
+    histories_.setActiveStack(&document->history());
+    bindings_->show(document.get());
+    bytesView_->show(document.get(), [this, shown = document.get()] {
+        return archiveCopyBytes(shown->loaded(), *tagHeaders_);
+    });
+    document_ = std::move(document); // the old document, and its history, go now
+    showTitleAndSource();
+    showModifiedMark();
+    diskWatcher_->documentShown();
+}
+
+void ArtiController::showModifiedMark() {
+    artiWindow->setWindowModified(hasUnsavedEdits());
+}
+
+void ArtiController::showTitleAndSource() {
+    const ArtifactForm& form = document_->loaded();
+    const TagEntry& entry = form.loaded().headerArray().entry;
+    artiWindow->setWindowTitle(fromLatin1(form.loaded().windowTitle()) + QStringLiteral("[*]"));
+    ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
+    ui_->actionShowDifferences->setEnabled(entry.isLocal());
+    ui_->actionRevertToArchive->setEnabled(entry.isLocal());
+}
+
+bool ArtiController::hasUnsavedEdits() const {
+    return document_ && document_->isModified();
+}
+
+bool ArtiController::panelHoldsUntakenValues() const {
+    return effectModifiers_ && effectModifiers_->holdsUntakenValues();
+}
+
+bool ArtiController::settlePanelValues() {
+    if (!panelHoldsUntakenValues()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow,
+        {QStringLiteral("Effect Modifiers Not Applied"),
+         QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+             .arg(artifactName()),
+         QStringLiteral(
+             "Apply Panel Values takes them into the artifact, as OK does. Discard closes the panel "
+             "without them."),
+         QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel,
+         QMessageBox::Apply,
+         {{QMessageBox::Apply, QStringLiteral("&Apply Panel Values")}}});
+    switch (answer) {
+    case QMessageBox::Apply:
+        return effectModifiers_->OK();
+    case QMessageBox::Discard:
+        closePanel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ArtiController::artifactName() const {
+    return artiWindow->windowTitle().remove(QStringLiteral("[*]"));
+}
+
+void ArtiController::tell(QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QString& details) {
+    prompts_.tell(artiWindow->isVisible() ? artiWindow : nullptr, {icon, title, text, details});
+}
+
+bool ArtiController::saveEdits() {
+    if (!document_) {
+        return true;
+    }
+    if (!settlePanelValues()) {
+        return false;
+    }
+    bindings_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
+    document_->endTyping();
+    ArtifactForm edited = document_->edited();
+    if (std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
+        for (FieldError& error : errors) {
+            if (const std::optional<FieldId> named = fieldNamed(error.field);
+                named && field(*named).kind == FieldKind::Reference) {
+                if (const std::optional<QString> why = bindings_->typedReferenceProblem(*named)) {
+                    error.problem = why->toStdString();
+                }
+            }
+        }
+        tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
+             QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
+             describeFieldErrors(*artiWindow, errors));
+        focusFirstError(*artiWindow, errors);
+        return false;
+    }
+    const Globals& globals = tagHeaders_->globals();
+    // The edits of the artifact as loaded; each question about another program's change shows that program's
+    // artifact, which then becomes what the edits are edits of (saveResolvingConflicts).
+    EditorConflictResolver resolver(*artiWindow, prompts_, globals, artifactName());
+    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName());
+    const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
+    if (!end) {
+        if (!end.error().message.empty()) {
+            tell(
+                QMessageBox::Critical, QStringLiteral("Save Failed"),
+                QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
+                messageText(end.error().message));
+        }
+        return false;
+    }
+    switch (end->kind) {
+    case SaveEnd::Kind::Saved:
+        break;
+    case SaveEnd::Kind::Reload:
+        if (end->theirs) {
+            showLoaded(*end->theirs);
+        } else {
+            diskWatcher_->reloadAsListedNow();
+        }
+        return false;
+    default:
+        return false;
+    }
+    // The window shows the file as written from now on: a later save expects those bytes on the disk, and
+    // the catalogue's report of this write below is not taken for another program's.
+    if (Result<ArtifactForm> written = formLoadedFrom(document_->loaded().loaded(), end->path)) {
+        showLoaded(std::move(*written));
+    }
+    // Only what this save changed is read again: the file written, under the name the catalogue has.
+    catalogue_.noteOwnWrite(TagKind::Arti, end->path);
+    if (!end->loadedFrom.empty() && end->loadedFrom != end->path) {
+        catalogue_.noteOwnWrite(TagKind::Arti, end->loadedFrom);
+    }
+    document_->markSaved();
+    notificationCenter().postNotificationName(kWindowClosed, this);
+    return true;
+}
+
+void ArtiController::catalogueChanged(const CatalogueChange& change) {
+    if (artiWindow == nullptr) {
+        return;
+    }
+    bindings_->catalogueChanged(change);
+    diskWatcher_->diskMayHaveChanged(); // after the boxes: the document's choices follow the catalogue first
+}
+
+void ArtiController::saveChanges() {
+    if (saveEdits()) {
+        performClose();
+    }
+}
+
+void ArtiController::ignoreChanges() {
+    if (document_) {
+        showLoaded(document_->loaded()); // the edits go, with their history
+    }
+    performClose();
+}
+
+bool ArtiController::dropPanelValues() {
+    if (!panelHoldsUntakenValues()) {
+        return true;
+    }
+    // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow, {QStringLiteral("Effect Modifiers Not Applied"),
+                     QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
+                         .arg(artifactName()),
+                     QStringLiteral("Reloading drops them with your other changes."),
+                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
+    return answer == QMessageBox::Discard;
+}
+
+bool ArtiController::settleUnsavedEdits(const QString& details) {
+    if (!settlePanelValues()) {
+        return false;
+    }
+    if (!hasUnsavedEdits()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        artiWindow,
+        {QStringLiteral("Unsaved Changes"),
+         QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
+         details.isEmpty() ? QStringLiteral("Your changes are lost if you don't save them.") : details,
+         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
+    switch (answer) {
+    case QMessageBox::Save:
+        return saveEdits();
+    case QMessageBox::Discard:
+        showLoaded(document_->loaded());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ArtiController::windowShouldClose() {
+    return settleUnsavedEdits();
+}
+
+void ArtiController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("editor"), *artiWindow);
+    closePanel();
+    if (diskWatcher_) {
+        diskWatcher_->stopWatching();
+    }
+}
+
+void ArtiController::closePanel() {
+    if (effectModifiers_) {
+        effectModifiers_->Cancel();
+    }
+}
+
+void ArtiController::EditBonusEffectModifier() {
+    if (!document_) {
+        return;
+    }
+    if (!effectModifiers_) {
+        effectModifiers_ = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
+                                                             notificationCenter(), prompts_);
+    }
+    if (panelHoldsUntakenValues()) {
+        effectModifiers_->showWindow(); // to the front as it is: filling it again would drop what was typed
+        return;
+    }
+    effectModifiers_->showWindow();
+    notificationCenter().postNotificationName(
+        kOpenEffectModifiers, this,
+        {{kModifierDataKey, QVariant::fromValue(document_->edited().modifierBlock())},
+         {kArtiWindowKey, QVariant::fromValue(static_cast<QWidget*>(artiWindow))}});
+}
+
+void ArtiController::SaveEMData(const Notification& notification) {
+    const auto block = notification.objectForKey<Bytes>(kModifierDataKey);
+    if (document_) {
+        document_->setModifierBlock(block);
+    }
+}
+
+void ArtiController::EditOverrideAttack() {}
+
+} // namespace ae

@@ -1,0 +1,87 @@
+#include "windows/editor/DiskChangeText.h"
+
+#include "artifact/ShownArtifact.h"
+#include "codec/Text.h"
+#include "windows/common/ControlNames.h"
+
+#include <QStringList>
+
+namespace ae {
+
+namespace {
+
+QString shownValue(const std::string& latin1) {
+    return QString::fromStdString(shownLatin1(latin1));
+}
+
+std::vector<FieldDifference> changes(const ArtifactForm& before, const ArtifactForm& after) {
+    return differences(ShownArtifact::of(before), ShownArtifact::of(after));
+}
+
+QStringList fieldNames(const QWidget& window, const std::vector<FieldDifference>& fields) {
+    QStringList names;
+    for (const FieldDifference& field : fields) {
+        names << controlLabel(window, field.field);
+    }
+    return names;
+}
+
+} // namespace
+
+QString fieldChangesText(const QWidget& window, const ArtifactForm& before, const ArtifactForm& after) {
+    QStringList lines;
+    for (const FieldDifference& field : changes(before, after)) {
+        lines << QStringLiteral("%1: %2 \u2192 %3")
+                     .arg(controlLabel(window, field.field), shownValue(field.before),
+                          shownValue(field.after));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, const ArtifactForm& base,
+                               const ArtifactForm& mine, const ArtifactForm& theirs) {
+    const QString theirChanges = fieldChangesText(window, base, theirs);
+    // Overwriting undoes those of the other program's changes that this window does not hold as well.
+    std::vector<FieldDifference> undone;
+    const std::vector<FieldDifference> mineAgainstTheirs = changes(theirs, mine);
+    for (const FieldDifference& theirsChanged : changes(base, theirs)) {
+        for (const FieldDifference& differing : mineAgainstTheirs) {
+            if (differing.field == theirsChanged.field) {
+                undone.push_back(differing);
+            }
+        }
+    }
+    QString details = theirChanges.isEmpty()
+                          ? QStringLiteral("It changed bytes that no field of this window shows.")
+                          : QStringLiteral("It changed:\n%1").arg(theirChanges);
+    details +=
+        QStringLiteral("\n\nApply My Changes writes the fields that you changed onto the file as it is now; "
+                       "where the other program changed a field that you changed as well, your value wins. "
+                       "Overwrite writes this whole window over it");
+    details += undone.empty() ? QStringLiteral(".")
+                              : QStringLiteral(", which undoes the other program's change of %1.")
+                                    .arg(fieldNames(window, undone).join(QStringLiteral(", ")));
+    details += QStringLiteral(" Reload drops your changes and shows the file as it is now.");
+    return {QStringLiteral("Changed on Disk"),
+            QStringLiteral("Another program changed %1 since you opened it.").arg(artifact),
+            details,
+            kApplyMyChanges | kOverwrite | kReload | QMessageBox::Cancel,
+            kApplyMyChanges,
+            {{kApplyMyChanges, QStringLiteral("&Apply My Changes")},
+             {kOverwrite, QStringLiteral("&Overwrite")},
+             {kReload, QStringLiteral("&Reload")}}};
+}
+
+Question fileGoneQuestion(const QString& artifact, const DiskConflict& conflict, const Globals& globals) {
+    return {QStringLiteral("File Gone"),
+            QStringLiteral("%1 cannot be saved to its file.").arg(artifact),
+            messageText(conflict.describe(globals)) +
+                QStringLiteral(".\n\nSave as New File keeps this window's artifact in a new file in "
+                               "local/artifacts. Reload drops your changes and shows the artifact as the "
+                               "install lists it now."),
+            kSaveAsNewFile | kReload | QMessageBox::Cancel,
+            kSaveAsNewFile,
+            {{kSaveAsNewFile, QStringLiteral("&Save as New File")}, {kReload, QStringLiteral("&Reload")}}};
+}
+
+} // namespace ae

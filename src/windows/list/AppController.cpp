@@ -1,0 +1,419 @@
+#include "windows/list/AppController.h"
+
+#include "install/Log.h"
+#include "ui_ArtifactList.h"
+#include "windows/common/EditorSettings.h"
+#include "windows/common/ElidedLabel.h"
+#include "windows/common/EntryDisplay.h"
+#include "windows/common/GuardedAction.h"
+#include "windows/common/WindowNotifications.h"
+#include "windows/dialogs/InstallProblemsDialog.h"
+#include "windows/list/ArtifactDuplication.h"
+#include "windows/list/CatalogueStatus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace ae {
+
+namespace {
+
+// Room above and below a row's text.
+constexpr int kRowPadding = 6;
+constexpr int kColumnSlack = 6; // room beyond the style's margins, so that no text is cut by a pixel
+
+} // namespace
+
+AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
+    : WindowController(QStringLiteral("ArtifactList"), center), center_(center), prompts_(std::move(prompts)),
+      catalogue_(std::move(globals)), listModel_(*catalogue_.tags()),
+      ui_(std::make_unique<Ui::ArtifactList>()) {
+    center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
+    connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &AppController::rememberListState);
+    connect(&catalogue_, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
+    filter_.setSourceModel(&listModel_);
+    loadWindow();
+}
+
+AppController::~AppController() {
+    Log::write("Deallocating Stuff");
+    center_.removeObserver(this);
+    artiController_.reset();
+    discardWindow(); // the table goes before the models that it shows
+}
+
+std::unique_ptr<QWidget> AppController::buildWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    ui_->setupUi(window.get());
+    listWindow = window.get();
+    return window;
+}
+
+void AppController::awakeFromNib() {
+    listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
+    QTableView& table = *ui_->tableView;
+    table.setModel(&filter_);
+    // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
+    QHeaderView* rows = table.verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
+    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first.
+    filter_.setSortRole(ArtifactListModel::SortRole);
+    filter_.setSortCaseSensitivity(Qt::CaseInsensitive);
+    table.setSortingEnabled(true);
+    table.sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    QHeaderView* columns = table.horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
+    columns->setStretchLastSection(false);
+    fitNarrowColumns(true);
+    table.installEventFilter(this);             // Enter opens
+    ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
+    const auto guarded = [this](const QString& doing, auto action) {
+        return [this, doing, action] {
+            runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
+        };
+    };
+    connect(ui_->tableView, &QTableView::doubleClicked, this,
+            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+
+    connect(ui_->filterField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        filter_.setFilterText(text);
+        showStatusLine(); // the count alone changes
+    });
+    ui_->actionOpenArtifact->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(ui_->actionOpenArtifact, &QAction::triggered, this,
+            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+    ui_->actionDuplicateArtifact->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(ui_->actionDuplicateArtifact, &QAction::triggered, this,
+            guarded(QStringLiteral("make the new artifact"), &AppController::duplicateArtifact));
+    connect(ui_->actionShowProblems, &QAction::triggered, this, &AppController::showProblems);
+    ui_->actionFilter->setShortcuts(QKeySequence::Find);
+    connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
+    ui_->actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
+    connect(ui_->actionOpenInstallFolder, &QAction::triggered, this,
+            guarded(QStringLiteral("open the install"), &AppController::chooseInstallFolder));
+    ui_->actionRefresh->setShortcut(Qt::Key_F5);
+    connect(ui_->actionRefresh, &QAction::triggered, this,
+            guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
+    connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
+    listRecentInstalls();
+    ui_->actionQuit->setShortcuts(QKeySequence::Quit);
+    connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
+
+    ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    catalogueStatus_ = new ElidedLabel(listWindow->statusBar());
+    catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
+    catalogueStatus_->setAccessibleName(QStringLiteral("Catalogue status"));
+    connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
+    listWindow->statusBar()->addWidget(catalogueStatus_, 1);
+    showCatalogueState();
+    EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow);
+    rememberInstall();
+}
+
+void AppController::rememberInstall() {
+    if (holdsInstall(tagHeaders().globals())) {
+        EditorSettings::rememberInstall(installFolderText(tagHeaders().globals()));
+    }
+}
+
+void AppController::listRecentInstalls() {
+    QMenu& menu = *ui_->menuOpenRecent;
+    menu.clear();
+    const QStringList recent = EditorSettings::recentInstalls();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString folder = recent[i];
+        QAction* open =
+            menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(folder).replace('&', "&&")));
+        connect(open, &QAction::triggered, this, [this, folder] {
+            runGuarded(listWindow, prompts_, QStringLiteral("open the install"), [&] {
+                openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
+            });
+        });
+    }
+    menu.setEnabled(!recent.isEmpty());
+}
+
+void AppController::windowWillClose() {
+    EditorSettings::saveGeometry(QStringLiteral("list"), *listWindow);
+}
+
+std::optional<std::int32_t> AppController::selectedRow() const {
+    const QModelIndexList selected = ui_->tableView->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return filter_.mapToSource(selected.first()).row();
+}
+
+void AppController::OpenTag() {
+    if (!selectedRow()) {
+        return;
+    }
+    // A save here makes the list read its catalogue again, keeping the artifact selected.
+    if (artiController_ && !artiController_->settleUnsavedEdits()) {
+        return;
+    }
+    // The artifact opens as the disk holds it now: what the watcher reported is taken in first.
+    catalogue_.applyPendingChanges();
+    const std::optional<std::int32_t> row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const HeaderArray headerArray{tagHeaders().artiDataAtIndex(*row), *row};
+    if (!artiController_) {
+        artiController_ =
+            std::make_unique<ArtiController>(QStringLiteral("Artifacts"), catalogue_, center_, prompts_);
+    }
+    artiController_->showWindow();
+    center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
+}
+
+void AppController::duplicateArtifact() {
+    std::optional<std::int32_t> row = selectedRow();
+    if (!row) {
+        return;
+    }
+    if (artiController_) {
+        const TagEntry& source = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row));
+        const ArtifactForm* open = artiController_->loadedForm();
+        const bool editingSource =
+            open != nullptr && open->loaded().headerArray().entry.tagId == source.tagId;
+        const QString details =
+            editingSource
+                ? QStringLiteral("The new artifact is made from %1 as it is saved. Your changes are "
+                                 "lost if you don't save them.")
+                      .arg(displayedName(source))
+                : QString();
+        if (!artiController_->settleUnsavedEdits(details)) {
+            return;
+        }
+    }
+    catalogue_.applyPendingChanges();
+    row = selectedRow();
+    if (!row) {
+        return;
+    }
+    const std::optional<CreatedArtifact> created =
+        duplicateAsNewArtifact(listWindow, prompts_, tagHeaders(), *row);
+    if (!created) {
+        return;
+    }
+    catalogue_.noteOwnWrite(TagKind::Arti, created->path);
+    selectArtifact(created->tagId);
+    OpenTag();
+}
+
+void AppController::selectArtifact(const TagId& tagId) {
+    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
+    if (!entry) {
+        return;
+    }
+    const QModelIndex source = listModel_.index(static_cast<int>(*entry), 0);
+    if (!filter_.mapFromSource(source).isValid()) {
+        ui_->filterField->clear();
+    }
+    const QModelIndex shown = filter_.mapFromSource(source);
+    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    ui_->tableView->scrollTo(shown);
+}
+
+void AppController::RefreshData(const Notification& /*notification*/) {
+    catalogue_.applyPendingChanges();
+}
+
+void AppController::readCatalogueAgain() {
+    catalogue_.rereadAll();
+}
+
+bool AppController::openInstall(Globals globals) {
+    if (artiController_ && !artiController_->performClose()) {
+        return false;
+    }
+    artiController_.reset();
+    catalogue_.openInstall(std::move(globals));
+    rememberInstall();
+    return true;
+}
+
+bool AppController::quit() {
+    return listWindow->close();
+}
+
+bool AppController::windowShouldClose() {
+    return !artiController_ || artiController_->performClose();
+}
+
+void AppController::rememberListState() {
+    selectedTagId_.reset();
+    if (const std::optional<std::int32_t> row = selectedRow()) {
+        selectedTagId_ = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId;
+    }
+    scrolledTo_ = ui_->tableView->verticalScrollBar()->value();
+}
+
+// The TagId, Source and Row columns are as wide as the widest text that they can hold, worked out from the
+// fonts: sized to their contents, they would measure every row again after each change of one.
+void AppController::fitNarrowColumns(bool firstTime) {
+    QHeaderView& columns = *ui_->tableView->horizontalHeader();
+    const QStyle& style = *columns.style();
+    const QFontMetrics cell(listModel_.archiveFace()); // the bold face, the wider of the two
+    const QFontMetrics header(columns.font());
+    const int cellRoom =
+        2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui_->tableView) + 1) + kColumnSlack;
+    const int headerRoom = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &columns) +
+                           style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &columns) + kColumnSlack;
+    const auto fit = [&](int column, const QStringList& texts) {
+        int width = header.horizontalAdvance(
+                        listModel_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                    headerRoom;
+        for (const QString& text : texts) {
+            width = std::max(width, cell.horizontalAdvance(text) + cellRoom);
+        }
+        // Never narrower than the user made it.
+        if (firstTime || width > columns.sectionSize(column)) {
+            columns.resizeSection(column, width);
+        }
+    };
+    for (int column :
+         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
+        fit(column, listModel_.widestTexts(column));
+    }
+}
+
+void AppController::catalogueChanged(const CatalogueChange& change) {
+    if (change.rebuilt(TagKind::Arti)) {
+        listModel_.catalogueRebuilt();
+        fitNarrowColumns(false); // more rows may need another digit
+        // An artifact keeps its TagId wherever its row went, so the TagId finds it again.
+        if (selectedTagId_) {
+            const std::optional<std::size_t> entry =
+                tagHeaders().firstEntryWithTagId(TagKind::Arti, *selectedTagId_);
+            const QModelIndex shown =
+                entry ? filter_.mapFromSource(listModel_.index(static_cast<int>(*entry), 0)) : QModelIndex();
+            if (shown.isValid()) {
+                ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                             QItemSelectionModel::Rows);
+            }
+        }
+        ui_->tableView->verticalScrollBar()->setValue(scrolledTo_);
+    } else {
+        listModel_.entriesChanged(change.changedEntries[kindIndex(TagKind::Arti)]);
+    }
+    if (change.rebuilt(TagKind::Arti) || change.problemsChanged) {
+        showCatalogueState();
+    }
+}
+
+void AppController::showCatalogueState() {
+    const Globals& globals = tagHeaders().globals();
+    listWindow->setWindowTitle(installFolderText(globals));
+    status_ = CatalogueStatus::of(tagHeaders());
+    showStatusLine();
+    catalogueStatus_->setToolTip(
+        status_.details.isEmpty()
+            ? QString()
+            : status_.details + QStringLiteral("\n\nClick for the list (View > Install Problems)."));
+    if (problems_ != nullptr && problems_->isVisible()) {
+        problems_->showProblems(tagHeaders());
+    }
+    const bool empty = listModel_.rowCount() == 0;
+    ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
+    ui_->placeholderLabel->setVisible(empty);
+}
+
+void AppController::showStatusLine() {
+    const bool filtered = !filter_.filterText().isEmpty();
+    catalogueStatus_->setFullText(
+        status_.summary(filtered ? std::optional(filter_.rowCount()) : std::nullopt));
+}
+
+void AppController::chooseInstallFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders().globals()));
+    if (!folder.isEmpty()) {
+        openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
+    }
+}
+
+void AppController::showProblems() {
+    if (problems_ == nullptr) {
+        problems_ = new InstallProblemsDialog(listWindow);
+    }
+    problems_->showProblems(tagHeaders());
+    problems_->show();
+    problems_->raise();
+    problems_->activateWindow();
+}
+
+bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return WindowController::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (watched == ui_->tableView && enter) {
+        runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+        return true;
+    }
+    if (watched == ui_->filterField) {
+        if (key->key() == Qt::Key_Escape && !ui_->filterField->text().isEmpty()) {
+            ui_->filterField->clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && filter_.rowCount() > 0) {
+            // Into the list, at its first row unless one is selected already.
+            if (!ui_->tableView->selectionModel()->hasSelection()) {
+                ui_->tableView->selectRow(0);
+            }
+            ui_->tableView->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (filter_.rowCount() == 1 || ui_->tableView->selectionModel()->hasSelection())) {
+            if (!ui_->tableView->selectionModel()->hasSelection()) {
+                ui_->tableView->selectRow(0);
+            }
+            runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+            return true;
+        }
+    }
+    return WindowController::eventFilter(watched, event);
+}
+
+void AppController::askForInstall() {
+    const QMessageBox::StandardButton answer = prompts_.ask(
+        listWindow,
+        {QStringLiteral("Open Install Folder"), QStringLiteral("Where is the game's install?"),
+         QStringLiteral(
+             "Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
+             "with the game's archives, and \"local\", with the loose files. Choose that folder; "
+             "File > Open Install Folder... (Ctrl+O) chooses another later."),
+         QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Open});
+    if (answer == QMessageBox::Open) {
+        chooseInstallFolder();
+    }
+}
+
+void AppController::focusFilter() {
+    ui_->filterField->setFocus(Qt::ShortcutFocusReason);
+    ui_->filterField->selectAll();
+}
+
+} // namespace ae

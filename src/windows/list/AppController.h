@@ -1,0 +1,136 @@
+#pragma once
+
+#include "catalogue/Tags.h"
+#include "install/Globals.h"
+#include "windows/common/LiveCatalogue.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/common/UserPrompts.h"
+#include "windows/common/WindowController.h"
+#include "windows/editor/ArtiController.h"
+#include "windows/list/ArtifactFilter.h"
+#include "windows/list/ArtifactListModel.h"
+#include "windows/list/CatalogueStatus.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QTableView;
+
+namespace Ui {
+class ArtifactList;
+}
+
+namespace ae {
+
+class ElidedLabel;
+class InstallProblemsDialog;
+
+// The controller of the artifact list, the program's main window: a table with a row for each artifact of
+// its catalogue. A double click opens the selected artifact in the editor window, which it creates on the
+// first open and keeps. The catalogue is the install's live one: the list follows the disk, whoever changes
+// it, keeping its selection, filter and scroll position.
+class AppController : public WindowController {
+    Q_OBJECT
+
+public:
+    // Registers for "KAVWindowClosed", reads the catalogue of the install that `globals` describes and
+    // builds the list window from the nib "ArtifactList", without showing it (the program's start reaches the
+    // window before it shows it). `prompts` is how the windows ask and tell the user.
+    AppController(Globals globals, NotificationCenter& center,
+                  UserPrompts prompts = UserPrompts::messageBoxes());
+    // Logs "Deallocating Stuff".
+    ~AppController() override;
+
+    QMainWindow* window() const { return listWindow; }
+
+    // The table's double-click action: opens the selected row's artifact in the editor window. Without a
+    // selected row it does nothing. Unsaved edits in the editor are settled first, so that an artifact saved
+    // then opens from the catalogue as read again.
+    void OpenTag();
+
+    // File > Duplicate as New Artifact: a new loose artifact made from the selected one, as it is saved, with
+    // the name and TagId that the user gives it; it shows in the list, selected, and opens in the editor.
+    // The editor's unsaved edits are settled first, since the new artifact takes the editor's place.
+    void duplicateArtifact();
+
+    // "KAVWindowClosed": takes in what the editor's save changed (the editor has the catalogue read the file
+    // it wrote) and whatever else the disk reported meanwhile.
+    void RefreshData(const Notification& notification);
+
+    // Shows another install: closes the editor (asking about unsaved edits), reads the new install's
+    // catalogue and drops the editor controller, so that the next open makes it anew for that install. False,
+    // and nothing changed, when the editor stays open.
+    bool openInstall(Globals globals);
+
+    // Asks the user for the game's install, saying what an install folder holds, and opens the one chosen:
+    // for a first run with no install beside the program and none opened before.
+    void askForInstall();
+
+    // Ends the program as File > Quit does: the editor is closed first, asking about unsaved edits. False
+    // when it stays open.
+    bool quit();
+
+    const Tags& tagHeaders() const { return *catalogue_.tags(); }
+    LiveCatalogue& liveCatalogue() { return catalogue_; }
+    // The editor controller; none before the first open.
+    ArtiController* editor() const { return artiController_.get(); }
+
+protected:
+    std::unique_ptr<QWidget> buildWindow() override;
+    void awakeFromNib() override;
+    // Closing the list window ends the program, so the editor closes first; the list stays open while the
+    // editor refuses.
+    bool windowShouldClose() override;
+    void windowWillClose() override;
+    // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
+    // to the list and Enter opens the one row shown, or the selected one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // An install that this window opened goes to the top of File > Open Recent.
+    void rememberInstall();
+    void listRecentInstalls();
+    // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
+    void showProblems();
+    // The catalogue row of the table's selected row, through the filter.
+    std::optional<std::int32_t> selectedRow() const;
+    // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
+    void rememberListState();
+    // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
+    void catalogueChanged(const CatalogueChange& change);
+    void fitNarrowColumns(bool firstTime);
+    void readCatalogueAgain();
+    // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
+    void selectArtifact(const TagId& tagId);
+    void showCatalogueState();
+    // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
+    void showStatusLine();
+    void chooseInstallFolder();
+    void focusFilter();
+
+    NotificationCenter& center_;
+    UserPrompts prompts_;
+    LiveCatalogue catalogue_;
+    ArtifactListModel listModel_;
+    ArtifactFilter filter_;
+
+    std::unique_ptr<Ui::ArtifactList> ui_;
+    QMainWindow* listWindow = nullptr; // the list window itself
+    ElidedLabel* catalogueStatus_ =
+        nullptr;             // in the status bar; made here, since a nib cannot place it there
+    CatalogueStatus status_; // of the catalogue as the list shows it
+    InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
+
+    std::unique_ptr<ArtiController> artiController_;
+
+    std::optional<TagId> selectedTagId_; // noted before the catalogue changes
+    int scrolledTo_ = 0;
+};
+
+} // namespace ae

@@ -1,0 +1,67 @@
+#include "windows/list/ArtifactDuplication.h"
+
+#include "artifact/NewArtifact.h"
+#include "windows/common/EntryDisplay.h"
+#include "windows/common/InstallLockPrompt.h"
+
+namespace ae {
+
+namespace {
+
+// The source's row in the catalogue as read now: the same row when it still holds the same entry, or else
+// the row that the source's TagId names now.
+std::optional<std::int32_t> rowNow(const Tags& now, const TagEntry& source, std::int32_t listedRow) {
+    const auto index = static_cast<std::size_t>(listedRow);
+    if (index < now.entries(TagKind::Arti).size() && now.entry(TagKind::Arti, index) == source) {
+        return listedRow;
+    }
+    if (const std::optional<std::size_t> found = now.firstEntryWithTagId(TagKind::Arti, source.tagId)) {
+        return static_cast<std::int32_t>(*found);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const UserPrompts& prompts,
+                                                      const Tags& listed, std::int32_t sourceRow) {
+    const TagEntry source = listed.entry(TagKind::Arti, static_cast<std::size_t>(sourceRow));
+    const QString sourceName = displayedName(source);
+    const std::optional<NewArtifactNames> names = prompts.askNewArtifact(parent, listed, sourceName);
+    if (!names) {
+        return std::nullopt;
+    }
+    const auto notMade = [&](QMessageBox::Icon icon, const std::string& why) {
+        prompts.tell(parent, {icon, QStringLiteral("Not Created"),
+                              QStringLiteral("The new artifact was not made from %1.").arg(sourceName),
+                              messageText(why)});
+        return std::nullopt;
+    };
+    // The TagId is chosen, and the file name found, under the lock and against the install as it is now,
+    // so that nothing that another program or window wrote meanwhile is taken or replaced.
+    const QString newName =
+        QString::fromLatin1(names->name.data(), static_cast<qsizetype>(names->name.size()));
+    const std::optional<InstallLock> lock = lockInstallAsking(
+        parent, prompts, listed.globals(), QStringLiteral("The new artifact %1").arg(newName));
+    if (!lock) {
+        return std::nullopt;
+    }
+    const auto catalogue = std::make_shared<Tags>(listed.globals());
+    catalogue->ReadTagHeaders();
+    const Tags& now = *catalogue;
+    const std::optional<std::int32_t> row = rowNow(now, source, sourceRow);
+    if (!row) {
+        return notMade(QMessageBox::Warning, "the artifact is no longer in the install");
+    }
+    const Result<NewArtifactPlan> plan = planNewArtifact(now, *row, names->name, names->tagId);
+    if (!plan) {
+        return notMade(QMessageBox::Warning, plan.error().message);
+    }
+    const Result<std::string> written = writeNewArtifact(*plan, catalogue, *lock);
+    if (!written) {
+        return notMade(QMessageBox::Critical, written.error().message);
+    }
+    return CreatedArtifact{*written, plan->tagId};
+}
+
+} // namespace ae

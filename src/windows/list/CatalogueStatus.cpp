@@ -1,0 +1,80 @@
+#include "windows/list/CatalogueStatus.h"
+
+#include "catalogue/InstallShape.h"
+#include "windows/common/EntryDisplay.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace ae {
+
+namespace {
+
+// How many problems the status bar spells out; the tooltip has them all.
+constexpr qsizetype kProblemsInSummary = 2;
+
+QString problemText(const CatalogueProblem& problem, const Globals& globals) {
+    return QStringLiteral("%1: %2").arg(displayedPath(globals.relativeToRoot(problem.path)),
+                                        QString::fromStdString(problem.reason));
+}
+
+} // namespace
+
+CatalogueStatus CatalogueStatus::of(const Tags& tags) {
+    CatalogueStatus status;
+    status.artifacts = tags.artiHeaderLength();
+    const auto& problems = tags.problems();
+    if (problems.empty()) {
+        return status;
+    }
+    QStringList all;
+    for (const CatalogueProblem& problem : problems) {
+        all << problemText(problem, tags.globals());
+    }
+    const auto count = static_cast<qsizetype>(problems.size());
+    QStringList shown = all.mid(0, kProblemsInSummary);
+    if (count > kProblemsInSummary) {
+        shown << QStringLiteral("and %1 more").arg(count - kProblemsInSummary);
+    }
+    status.problems = QStringLiteral(". ") +
+                      (count == 1 ? QStringLiteral("1 problem reading the install")
+                                  : QStringLiteral("%1 problems reading the install").arg(count)) +
+                      QStringLiteral(": ") + shown.join(QStringLiteral("; "));
+    status.details = all.join(QLatin1Char('\n'));
+    return status;
+}
+
+QString CatalogueStatus::summary(std::optional<int> shown) const {
+    QString line =
+        artifacts == 1 ? QStringLiteral("1 artifact") : QStringLiteral("%1 artifacts").arg(artifacts);
+    if (shown) {
+        line = QStringLiteral("%1 of %2").arg(*shown).arg(line);
+    }
+    return line + problems;
+}
+
+bool holdsInstall(const Globals& globals) {
+    return InstallShape::of(globals).isInstall(); // the same test as artifact-tool's
+}
+
+QString installFolderText(const Globals& globals) {
+    return QDir::cleanPath(QDir(displayedPath(globals.ROOT())).absolutePath());
+}
+
+QString emptyListText(const Globals& globals) {
+    const QString folder = installFolderText(globals).toHtmlEscaped();
+    if (holdsInstall(globals)) {
+        return QStringLiteral("<p>The install in %1 lists no artifacts.</p>").arg(folder);
+    }
+    return QStringLiteral(
+               "<p><b>There is no install in %1</b></p>"
+               "<p>An install folder holds the folder \"tags\" with the game's archives, or the folder "
+               "\"local\" with the folder \"artifacts\".</p>"
+               "<p>Open one with <b>File &gt; Open Install Folder...</b> (Ctrl+O), or start the editor with "
+               "it:</p>"
+               "<p><tt>artifact-editor DIR</tt><br><tt>artifact-editor --demo</tt> (a demo install)</p>")
+        .arg(folder);
+}
+
+} // namespace ae

@@ -1,0 +1,152 @@
+#include "windows/modifiers/EffectModifiers.h"
+
+#include "artifact/FieldText.h"
+#include "ui_EffectModifiers.h"
+#include "windows/common/ControlNames.h"
+#include "windows/common/GuardedAction.h"
+#include "windows/common/WindowNotifications.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace ae {
+
+EffectModifiers::EffectModifiers(QString nibName, NotificationCenter& center, UserPrompts prompts)
+    : WindowController(std::move(nibName), center), prompts_(std::move(prompts)),
+      ui_(std::make_unique<Ui::EffectModifiers>()) {}
+
+EffectModifiers::~EffectModifiers() {
+    notificationCenter().removeObserver(this);
+}
+
+std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
+    auto panel = std::make_unique<QDialog>();
+    ui_->setupUi(panel.get());
+    EFWindow = panel.get();
+    fields_ = {ui_->slashingDamage, ui_->kineticDamage, ui_->explosiveDamage, ui_->electricalDamage,
+               ui_->fireDamage,     ui_->paralysis,     ui_->stone,           ui_->gasDamage,
+               ui_->confusion};
+    return panel;
+}
+
+void EffectModifiers::awakeFromNib() {
+    // Beside each field, a note of the value that OK would store for what is typed: a modifier holds 255ths,
+    // so 1.5 is stored as 1.498039.
+    QFormLayout* layout = ui_->modifiersLayout;
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        QLineEdit* field = fields_[i];
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        layout->getWidgetPosition(field, &row, &role);
+        auto* beside = new QWidget(EFWindow);
+        auto* line = new QHBoxLayout(beside);
+        line->setContentsMargins(0, 0, 0, 0);
+        layout->removeWidget(field);
+        line->addWidget(field);
+        auto* note = new QLabel(beside);
+        note->setObjectName(field->objectName() + QStringLiteral("StoredAs"));
+        note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("stored as 000.0000")));
+        line->addWidget(note);
+        layout->setWidget(row, QFormLayout::FieldRole, beside);
+        notes_[i] = note;
+        connect(field, &QLineEdit::textEdited, this, [this, i] { showStoredValue(i); });
+    }
+    QDialogButtonBox* buttonBox = ui_->buttonBox;
+    notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
+    // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        runGuarded(EFWindow, prompts_, QStringLiteral("hand the effect modifiers back"), [this] { OK(); });
+    });
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &EffectModifiers::Cancel);
+}
+
+void EffectModifiers::LoadEMWindowData(const Notification& notification) {
+    const auto block = notification.objectForKey<Bytes>(kModifierDataKey);
+    if (block.size() != kModifierBlockSize) {
+        // Every poster hands over an artifact's block; any other size is a fault of the program.
+        throw std::logic_error("\"KAVOpenEffectModifiers\" carries a modifier block of " +
+                               std::to_string(block.size()) + " bytes instead of 18");
+    }
+    artiWindow_ = notification.objectForKey<QWidget*>(kArtiWindowKey);
+    form_.emplace(block);
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        fields_[i]->setText(QString::fromLatin1(form_->text(i)));
+        showStoredValue(i);
+    }
+    if (artiWindow_ != nullptr) {
+        EFWindow->setWindowTitle(QStringLiteral("Bonus Effect Modifiers: %1")
+                                     .arg(artiWindow_->windowTitle().remove(QStringLiteral("[*]"))));
+        // The panel belongs to the editor window: it stays in front of it.
+        if (artiWindow_->windowHandle() != nullptr && EFWindow->windowHandle() != nullptr) {
+            EFWindow->windowHandle()->setTransientParent(artiWindow_->windowHandle());
+        }
+    }
+    fields_.front()->setFocus(Qt::OtherFocusReason);
+    fields_.front()->selectAll();
+}
+
+void EffectModifiers::showStoredValue(std::size_t index) {
+    if (!form_) {
+        return;
+    }
+    ModifierPanelForm typed = *form_;
+    const std::string text = fields_[index]->text().toLatin1().toStdString();
+    typed.setText(index, text);
+    const std::optional<std::string> stored = typed.storedText(index);
+    QString note;
+    if (!stored) {
+        note = QStringLiteral("not a number from 0 to 256");
+    } else if (*stored != trimBlanks(text)) {
+        note = QStringLiteral("stored as %1").arg(QString::fromStdString(*stored));
+    }
+    notes_[index]->setText(note);
+    fields_[index]->setAccessibleDescription(note);
+}
+
+bool EffectModifiers::holdsUntakenValues() const {
+    if (!form_ || EFWindow == nullptr || !EFWindow->isVisible()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        if (fields_[i]->text() != QString::fromLatin1(form_->text(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EffectModifiers::OK() {
+    if (!form_) {
+        return false;
+    }
+    ModifierPanelForm edited = *form_;
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        edited.setText(i, fields_[i]->text().toLatin1().toStdString());
+    }
+    const Result<Bytes> block = edited.toBlock();
+    if (!block) {
+        const std::vector<FieldError> errors = edited.validate();
+        prompts_.tell(EFWindow, {QMessageBox::Warning, QStringLiteral("Not a Modifier"),
+                                 QStringLiteral("Each modifier must be a number from 0 to 256."),
+                                 describeFieldErrors(*EFWindow, errors)});
+        focusFirstError(*EFWindow, errors);
+        return false;
+    }
+    notificationCenter().postNotificationName(kCloseEffectModifiers, this,
+                                              {{kModifierDataKey, QVariant::fromValue(*block)}});
+    performClose();
+    return true;
+}
+
+void EffectModifiers::Cancel() {
+    performClose();
+}
+
+} // namespace ae
