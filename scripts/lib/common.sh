@@ -3,7 +3,7 @@
 
 AE_PACKAGES=(
     g++ clang libclang-rt-14-dev cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     clang-format fonts-dejavu-core xvfb xauth
 )

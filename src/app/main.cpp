@@ -15,6 +15,7 @@
 #include "windows/common/EditorSettings.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/QuitWhenPainted.h"
+#include "windows/common/Translations.h"
 #include "windows/list/AppController.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
+    const ae::Translations translations(QLocale::system());
 
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),
