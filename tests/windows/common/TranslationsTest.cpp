@@ -90,7 +90,7 @@ TEST(Translations, EveryTextOfTheSourcesHasAFinishedTranslation) {
 TEST(Translations, GermanComesFromTheProgramAndQtsOwnTextsFromQt) {
     EXPECT_TRUE(Translations::languages().contains(QStringLiteral("de")));
     {
-        const Translations german(QLocale(QLocale::German, QLocale::Germany));
+        const Translations german{QLocale(QLocale::German, QLocale::Germany)};
         EXPECT_TRUE(german.foundOwn());
         EXPECT_EQ(QCoreApplication::translate("ae::ArtifactListModel", "Source").toStdString(), "Quelle");
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
@@ -98,7 +98,7 @@ TEST(Translations, GermanComesFromTheProgramAndQtsOwnTextsFromQt) {
     }
     // Gone with the object; a language without a translation keeps English.
     EXPECT_EQ(QCoreApplication::translate("ae::ArtifactListModel", "Source").toStdString(), "Source");
-    const Translations faroese(QLocale(QLocale::Faroese));
+    const Translations faroese{QLocale(QLocale::Faroese)};
     EXPECT_FALSE(faroese.foundOwn());
     EXPECT_EQ(QCoreApplication::translate("ae::ArtifactListModel", "Source").toStdString(), "Source");
 }
