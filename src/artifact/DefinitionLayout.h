@@ -2,6 +2,7 @@
 
 #include "catalogue/FieldRow.h"
 #include "catalogue/TagHeaderLayout.h"
+#include "codec/Translatable.h"
 #include "install/TagKind.h"
 
 #include <array>
@@ -23,55 +24,69 @@ inline constexpr std::size_t kLooseArtifactFileSize = kTagHeaderSize + kDefiniti
 // Every named field of an artifact, once, in the order of the JSON form: its one name (the JSON key, the
 // FIELD of `set`, the object name of its control, what the document says changed, what the bytes view
 // calls its bytes), the same name capitalised (for the record's setters) and the words of its label.
+// Each field's label is marked for the translators: a window shows it in the user's language.
 // Flags are listed by bit; the FieldId enumeration, the field table and the accessors of Arti are all made
 // from these lists.
 #define AE_FLAG_FIELDS(X)                                                                                    \
-    X(overridesOwnerAttack, OverridesOwnerAttack, "Overrides owner's attack")                                \
-    X(vanishesAfterLastCharge, VanishesAfterLastCharge, "Vanishes after last charge")                        \
-    X(overridesOwnerMonster, OverridesOwnerMonster, "Overrides owner's monster")                             \
-    X(remembersChargeCount, RemembersChargeCount, "Remembers charge count")                                  \
-    X(onlyRestrictedMonsterOverrides, OnlyRestrictedMonsterOverrides, "Only restricted monster overrides")   \
-    X(cannotBeHolstered, CannotBeHolstered, "Cannot be holstered")                                           \
-    X(cannotBeDiscarded, CannotBeDiscarded, "Cannot be discarded")                                           \
-    X(vanishesAfterTimePeriod, VanishesAfterTimePeriod, "Vanishes after a time")                             \
-    X(restrictedByMonsterCollection, RestrictedByMonsterCollection, "Restricted by monster collection")      \
-    X(useOriginalDeathProjectile, UseOriginalDeathProjectile, "Uses original death projectile")              \
-    X(notDroppedOnDeath, NotDroppedOnDeath, "Not dropped on death")                                          \
-    X(displayChargesAsPercentage, DisplayChargesAsPercentage, "Display charges as percentage")               \
-    X(slowsMonsterSpeed, SlowsMonsterSpeed, "Slows monster speed")                                           \
-    X(altersMonsterYaw, AltersMonsterYaw, "Alters monster yaw")                                              \
-    X(monsterAttacksDontUseCharges, MonsterAttacksDontUseCharges, "Monster attacks don't use charges")
+    X(overridesOwnerAttack, OverridesOwnerAttack,                                                            \
+      AE_TRANSLATE_NOOP("ae::Field", "Overrides owner's attack"))                                            \
+    X(vanishesAfterLastCharge, VanishesAfterLastCharge,                                                      \
+      AE_TRANSLATE_NOOP("ae::Field", "Vanishes after last charge"))                                          \
+    X(overridesOwnerMonster, OverridesOwnerMonster,                                                          \
+      AE_TRANSLATE_NOOP("ae::Field", "Overrides owner's monster"))                                           \
+    X(remembersChargeCount, RemembersChargeCount, AE_TRANSLATE_NOOP("ae::Field", "Remembers charge count"))  \
+    X(onlyRestrictedMonsterOverrides, OnlyRestrictedMonsterOverrides,                                        \
+      AE_TRANSLATE_NOOP("ae::Field", "Only restricted monster overrides"))                                   \
+    X(cannotBeHolstered, CannotBeHolstered, AE_TRANSLATE_NOOP("ae::Field", "Cannot be holstered"))           \
+    X(cannotBeDiscarded, CannotBeDiscarded, AE_TRANSLATE_NOOP("ae::Field", "Cannot be discarded"))           \
+    X(vanishesAfterTimePeriod, VanishesAfterTimePeriod,                                                      \
+      AE_TRANSLATE_NOOP("ae::Field", "Vanishes after a time"))                                               \
+    X(restrictedByMonsterCollection, RestrictedByMonsterCollection,                                          \
+      AE_TRANSLATE_NOOP("ae::Field", "Restricted by monster collection"))                                    \
+    X(useOriginalDeathProjectile, UseOriginalDeathProjectile,                                                \
+      AE_TRANSLATE_NOOP("ae::Field", "Uses original death projectile"))                                      \
+    X(notDroppedOnDeath, NotDroppedOnDeath, AE_TRANSLATE_NOOP("ae::Field", "Not dropped on death"))          \
+    X(displayChargesAsPercentage, DisplayChargesAsPercentage,                                                \
+      AE_TRANSLATE_NOOP("ae::Field", "Display charges as percentage"))                                       \
+    X(slowsMonsterSpeed, SlowsMonsterSpeed, AE_TRANSLATE_NOOP("ae::Field", "Slows monster speed"))           \
+    X(altersMonsterYaw, AltersMonsterYaw, AE_TRANSLATE_NOOP("ae::Field", "Alters monster yaw"))              \
+    X(monsterAttacksDontUseCharges, MonsterAttacksDontUseCharges,                                            \
+      AE_TRANSLATE_NOOP("ae::Field", "Monster attacks don't use charges"))
 
 // The references: offset in the definition (four bytes, a TagId) and the kind of tag they name.
 #define AE_REFERENCE_FIELDS(X)                                                                               \
-    X(collection, Collection, "Collection", 16, TagKind::Coll)                                               \
-    X(monsterRestrictionTag, MonsterRestrictionTag, "Monster restriction", 4, TagKind::Mons)                 \
-    X(monsterOverrideTag, MonsterOverrideTag, "Monster override", 152, TagKind::Mons)                        \
-    X(projectile, Projectile, "Projectile", 28, TagKind::Proj)                                               \
-    X(specialAbility, SpecialAbility, "Special ability", 148, TagKind::Stli)
+    X(collection, Collection, AE_TRANSLATE_NOOP("ae::Field", "Collection"), 16, TagKind::Coll)               \
+    X(monsterRestrictionTag, MonsterRestrictionTag, AE_TRANSLATE_NOOP("ae::Field", "Monster restriction"),   \
+      4, TagKind::Mons)                                                                                      \
+    X(monsterOverrideTag, MonsterOverrideTag, AE_TRANSLATE_NOOP("ae::Field", "Monster override"), 152,       \
+      TagKind::Mons)                                                                                         \
+    X(projectile, Projectile, AE_TRANSLATE_NOOP("ae::Field", "Projectile"), 28, TagKind::Proj)               \
+    X(specialAbility, SpecialAbility, AE_TRANSLATE_NOOP("ae::Field", "Special ability"), 148, TagKind::Stli)
 
 // The numbers: offset in the definition (two bytes, big-endian), whether the window edits them, and the
 // type of the record's accessors.
 #define AE_NUMBER_FIELDS(X)                                                                                  \
-    X(initialCharges, InitialCharges, "Initial charges", 10, true, std::uint32_t)                            \
-    X(initialCharges_To, InitialCharges_To, "Initial charges, last", 12, true, std::int32_t)                 \
-    X(vanishesAfterTimePeriod_Seconds, VanishesAfterTimePeriod_Seconds, "Vanish time in seconds", 50, true,  \
-      std::int32_t)                                                                                          \
-    X(specializationRestriction, SpecializationRestriction, "Specialization restriction", 8, false,          \
-      std::int32_t)                                                                                          \
-    X(inventory, Inventory, "Inventory", 20, false, std::int32_t)
+    X(initialCharges, InitialCharges, AE_TRANSLATE_NOOP("ae::Field", "Initial charges"), 10, true,           \
+      std::uint32_t)                                                                                         \
+    X(initialCharges_To, InitialCharges_To, AE_TRANSLATE_NOOP("ae::Field", "Initial charges, last"), 12,     \
+      true, std::int32_t)                                                                                    \
+    X(vanishesAfterTimePeriod_Seconds, VanishesAfterTimePeriod_Seconds,                                      \
+      AE_TRANSLATE_NOOP("ae::Field", "Vanish time in seconds"), 50, true, std::int32_t)                      \
+    X(specializationRestriction, SpecializationRestriction,                                                  \
+      AE_TRANSLATE_NOOP("ae::Field", "Specialization restriction"), 8, false, std::int32_t)                  \
+    X(inventory, Inventory, AE_TRANSLATE_NOOP("ae::Field", "Inventory"), 20, false, std::int32_t)
 
 // The nine effect modifiers of the modifier block, two bytes each, in block order.
 #define AE_MODIFIER_FIELDS(X)                                                                                \
-    X(slashingDamage, SlashingDamage, "Slashing")                                                            \
-    X(kineticDamage, KineticDamage, "Kinetic")                                                               \
-    X(explosiveDamage, ExplosiveDamage, "Explosive")                                                         \
-    X(electricalDamage, ElectricalDamage, "Electrical")                                                      \
-    X(fireDamage, FireDamage, "Fire")                                                                        \
-    X(paralysis, Paralysis, "Paralysis")                                                                     \
-    X(stone, Stone, "Stone")                                                                                 \
-    X(gasDamage, GasDamage, "Gas")                                                                           \
-    X(confusion, Confusion, "Confusion")
+    X(slashingDamage, SlashingDamage, AE_TRANSLATE_NOOP("ae::Field", "Slashing"))                            \
+    X(kineticDamage, KineticDamage, AE_TRANSLATE_NOOP("ae::Field", "Kinetic"))                               \
+    X(explosiveDamage, ExplosiveDamage, AE_TRANSLATE_NOOP("ae::Field", "Explosive"))                         \
+    X(electricalDamage, ElectricalDamage, AE_TRANSLATE_NOOP("ae::Field", "Electrical"))                      \
+    X(fireDamage, FireDamage, AE_TRANSLATE_NOOP("ae::Field", "Fire"))                                        \
+    X(paralysis, Paralysis, AE_TRANSLATE_NOOP("ae::Field", "Paralysis"))                                     \
+    X(stone, Stone, AE_TRANSLATE_NOOP("ae::Field", "Stone"))                                                 \
+    X(gasDamage, GasDamage, AE_TRANSLATE_NOOP("ae::Field", "Gas"))                                           \
+    X(confusion, Confusion, AE_TRANSLATE_NOOP("ae::Field", "Confusion"))
 
 // A named field. The enumerators are the fields' names as they are everywhere else.
 enum class FieldId : std::uint8_t {
@@ -149,8 +164,8 @@ inline constexpr std::array kFields = {
     field_table::number(FieldId::name, #name, label, offset, editable),
 #define AE_MODIFIER_ENTRY(name, Name, label) field_table::modifier(FieldId::name, #name, label),
     AE_FLAG_FIELDS(AE_FLAG_ENTRY) AE_REFERENCE_FIELDS(AE_REFERENCE_ENTRY) AE_NUMBER_FIELDS(AE_NUMBER_ENTRY)
-        Field{FieldId::effectModifiers, "effectModifiers", "Effect Modifiers", FieldKind::ModifierBlock,
-              kModifierBlockOffset, 18},
+        Field{FieldId::effectModifiers, "effectModifiers", AE_TRANSLATE_NOOP("ae::Field", "Effect Modifiers"),
+              FieldKind::ModifierBlock, kModifierBlockOffset, 18},
     AE_MODIFIER_FIELDS(AE_MODIFIER_ENTRY)
 #undef AE_FLAG_ENTRY
 #undef AE_REFERENCE_ENTRY

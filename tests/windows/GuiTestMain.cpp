@@ -3,6 +3,7 @@
 
 #include "platform/Process.h"
 #include "support/PrivateUserFolders.h"
+#include "windows/common/Translations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     // moves files to are all in one temporary folder.
     const ae::test::PrivateUserFolders folders;
     QApplication application(argc, argv);
+    // The texts as the editor shows them in English, with the singular and plural forms of counts.
+    const ae::Translations english{QLocale(QLocale::English)};
     // Tests close the list window, as quitting does; that must not end the test program.
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

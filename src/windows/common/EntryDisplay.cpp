@@ -3,9 +3,19 @@
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace ae {
+
+namespace {
+
+// The texts of this file, for the translators under one context.
+struct EntryDisplay {
+    Q_DECLARE_TR_FUNCTIONS(EntryDisplay)
+};
+
+} // namespace
 
 QString fromLatin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -21,9 +31,10 @@ QString displayedTagId(const TagEntry& entry) {
 
 QString displayedSource(const TagEntry& entry, const Globals& globals) {
     if (entry.isLocal()) {
-        return QStringLiteral("the loose file %1").arg(displayedPath(globals.relativeToRoot(entry.path())));
+        return EntryDisplay::tr("the loose file %1").arg(displayedPath(globals.relativeToRoot(entry.path())));
     }
-    return QStringLiteral("the archive \"%1\"").arg(QString::fromLatin1(Globals::archiveName(TagKind::Arti)));
+    return EntryDisplay::tr("the archive \"%1\"")
+        .arg(QString::fromLatin1(Globals::archiveName(TagKind::Arti)));
 }
 
 QString displayedPath(const std::string& path) {

@@ -1,6 +1,17 @@
 #include "windows/common/InstallLockPrompt.h"
 
+#include <QCoreApplication>
+
 namespace ae {
+
+namespace {
+
+// The texts of this file, for the translators under one context.
+struct InstallLockPrompt {
+    Q_DECLARE_TR_FUNCTIONS(InstallLockPrompt)
+};
+
+} // namespace
 
 std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts& prompts,
                                              const Globals& globals, const QString& what) {
@@ -10,15 +21,16 @@ std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts&
             return std::move(*lock);
         }
         if (!InstallLock::isBusy(lock.error())) {
-            prompts.tell(parent, {QMessageBox::Critical, QStringLiteral("Cannot Lock the Install"),
-                                  QStringLiteral("%1 cannot be written now.").arg(what),
+            prompts.tell(parent, {QMessageBox::Critical, InstallLockPrompt::tr("Cannot Lock the Install"),
+                                  InstallLockPrompt::tr("%1 cannot be written now.").arg(what),
                                   messageText(lock.error().message)});
             return std::nullopt;
         }
         const QMessageBox::StandardButton answer = prompts.ask(
             parent,
-            {QStringLiteral("Install Busy"), QStringLiteral("Another program is saving to this install."),
-             QStringLiteral("Try again when it is done, or cancel; your changes stay in the window."),
+            {InstallLockPrompt::tr("Install Busy"),
+             InstallLockPrompt::tr("Another program is saving to this install."),
+             InstallLockPrompt::tr("Try again when it is done, or cancel; your changes stay in the window."),
              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
         if (answer != QMessageBox::Retry) {
             return std::nullopt;

@@ -20,7 +20,8 @@ bool load(QTranslator& translator, const QLocale& locale, const QString& name, c
 } // namespace
 
 Translations::Translations(const QLocale& locale)
-    : foundQt_(
+    : foundEnglish_(load(english_, QLocale(QLocale::English), kOwnName, kOwnFolder)),
+      foundQt_(
           load(qt_, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))),
       foundOwn_(load(own_, locale, kOwnName, kOwnFolder)) {}
 
@@ -30,6 +31,9 @@ Translations::~Translations() {
     }
     if (foundQt_) {
         QCoreApplication::removeTranslator(&qt_);
+    }
+    if (foundEnglish_) {
+        QCoreApplication::removeTranslator(&english_);
     }
 }
 

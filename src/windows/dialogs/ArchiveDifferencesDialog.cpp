@@ -11,24 +11,15 @@
 
 namespace ae {
 
-namespace {
-
-QString countOf(std::size_t count, const char* singular, const char* plural) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
-}
-
-} // namespace
-
 ArchiveDifferencesDialog::ArchiveDifferencesDialog(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), table_(new QTableWidget(0, 3, this)),
       otherBytes_(new QLabel(this)) {
     setObjectName(QStringLiteral("archiveDifferences"));
-    setWindowTitle(QStringLiteral("Differences from Archive"));
+    setWindowTitle(tr("Differences from Archive"));
     summary_->setWordWrap(true);
     otherBytes_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("differencesTable"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Field"), QStringLiteral("Archive copy"), QStringLiteral("Loose file")});
+    table_->setHorizontalHeaderLabels({tr("Field"), tr("Archive copy"), tr("Loose file")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
@@ -54,14 +45,12 @@ ArchiveDifferencesDialog::ArchiveDifferencesDialog(QWidget* parent)
 void ArchiveDifferencesDialog::showComparison(const QString& artifactName, const QString& looseFile,
                                               const ArchiveComparison& comparison,
                                               const std::function<QString(const std::string&)>& fieldLabel) {
-    setWindowTitle(QStringLiteral("Differences from Archive: %1").arg(artifactName));
+    setWindowTitle(tr("Differences from Archive: %1").arg(artifactName));
     if (comparison.identical()) {
-        summary_->setText(
-            QStringLiteral("The loose file %1 holds the same values as the archive copy.").arg(looseFile));
+        summary_->setText(tr("The loose file %1 holds the same values as the archive copy.").arg(looseFile));
     } else {
         summary_->setText(
-            QStringLiteral(
-                "How the loose file %1, as saved, differs from the archive copy that it overrides:")
+            tr("How the loose file %1, as saved, differs from the archive copy that it overrides:")
                 .arg(looseFile));
     }
     table_->setRowCount(static_cast<int>(comparison.fields.size()));
@@ -78,15 +67,15 @@ void ArchiveDifferencesDialog::showComparison(const QString& artifactName, const
 
     QStringList others;
     if (comparison.nameDiffers) {
-        others << QStringLiteral("The name differs.");
+        others << tr("The name differs.");
     }
     if (comparison.otherDefinitionBytes > 0) {
-        others << QStringLiteral("%1 of the definition that no control shows differ.")
-                      .arg(countOf(comparison.otherDefinitionBytes, "byte", "bytes"));
+        others << tr("%n byte(s) of the definition that no control shows differ.", nullptr,
+                     static_cast<int>(comparison.otherDefinitionBytes));
     }
     if (comparison.otherHeaderBytes > 0) {
-        others << QStringLiteral("%1 of the tag header besides the name differ.")
-                      .arg(countOf(comparison.otherHeaderBytes, "byte", "bytes"));
+        others << tr("%n byte(s) of the tag header besides the name differ.", nullptr,
+                     static_cast<int>(comparison.otherHeaderBytes));
     }
     otherBytes_->setText(others.join(QLatin1Char(' ')));
     otherBytes_->setVisible(!others.isEmpty());

@@ -13,15 +13,14 @@ namespace ae {
 InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
     : QDialog(parent), table_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("installProblems"));
-    setWindowTitle(QStringLiteral("Install Problems"));
+    setWindowTitle(tr("Install Problems"));
     auto* layout = new QVBoxLayout(this);
-    auto* summary =
-        new QLabel(QStringLiteral("The files that the catalogue skipped or found damaged:"), this);
+    auto* summary = new QLabel(tr("The files that the catalogue skipped or found damaged:"), this);
     layout->addWidget(summary);
     table_->setObjectName(QStringLiteral("problemTable"));
-    table_->setAccessibleName(QStringLiteral("Install problems"));
+    table_->setAccessibleName(tr("Install problems"));
     table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Problem")});
+    table_->setHorizontalHeaderLabels({tr("File"), tr("Problem")});
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

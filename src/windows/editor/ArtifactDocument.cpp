@@ -1,6 +1,9 @@
 #include "windows/editor/ArtifactDocument.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
+
+#include <string>
 
 namespace ae {
 
@@ -13,13 +16,14 @@ constexpr int kFieldCommandIds = 1000;
 // Projectile", "Edit Effect Modifiers".
 template <class Value>
 QString stepText(FieldId id, const Value& value) {
-    const QString label = QString::fromLatin1(field(id).label);
+    const QString label = QCoreApplication::translate("ae::Field", std::string(field(id).label).c_str());
     if constexpr (std::is_same_v<Value, CheckState>) {
-        return (value == CheckState::On ? QStringLiteral("Tick %1") : QStringLiteral("Untick %1")).arg(label);
+        return (value == CheckState::On ? ArtifactDocument::tr("Tick %1") : ArtifactDocument::tr("Untick %1"))
+            .arg(label);
     } else if constexpr (std::is_same_v<Value, Bytes>) {
-        return QStringLiteral("Edit %1").arg(label);
+        return ArtifactDocument::tr("Edit %1").arg(label);
     } else {
-        return QStringLiteral("Change %1").arg(label);
+        return ArtifactDocument::tr("Change %1").arg(label);
     }
 }
 

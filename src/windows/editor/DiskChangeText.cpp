@@ -4,9 +4,19 @@
 #include "codec/Text.h"
 #include "windows/common/ControlNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace ae {
+
+namespace {
+
+// The texts of this file, for the translators under one context.
+struct DiskChangeText {
+    Q_DECLARE_TR_FUNCTIONS(DiskChangeText)
+};
+
+} // namespace
 
 namespace {
 
@@ -52,36 +62,43 @@ Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, c
         }
     }
     QString details = theirChanges.isEmpty()
-                          ? QStringLiteral("It changed bytes that no field of this window shows.")
-                          : QStringLiteral("It changed:\n%1").arg(theirChanges);
-    details +=
-        QStringLiteral("\n\nApply My Changes writes the fields that you changed onto the file as it is now; "
-                       "where the other program changed a field that you changed as well, your value wins. "
-                       "Overwrite writes this whole window over it");
-    details += undone.empty() ? QStringLiteral(".")
-                              : QStringLiteral(", which undoes the other program's change of %1.")
-                                    .arg(fieldNames(window, undone).join(QStringLiteral(", ")));
-    details += QStringLiteral(" Reload drops your changes and shows the file as it is now.");
-    return {QStringLiteral("Changed on Disk"),
-            QStringLiteral("Another program changed %1 since you opened it.").arg(artifact),
+                          ? DiskChangeText::tr("It changed bytes that no field of this window shows.")
+                          : DiskChangeText::tr("It changed:\n%1").arg(theirChanges);
+    details += QStringLiteral("\n\n");
+    details += undone.empty()
+                   ? DiskChangeText::tr(
+                         "Apply My Changes writes the fields that you changed onto the file as it is now; "
+                         "where the other program changed a field that you changed as well, your value "
+                         "wins. Overwrite writes this whole window over it. Reload drops your changes and "
+                         "shows the file as it is now.")
+                   : DiskChangeText::tr(
+                         "Apply My Changes writes the fields that you changed onto the file as it is now; "
+                         "where the other program changed a field that you changed as well, your value "
+                         "wins. Overwrite writes this whole window over it, which undoes the other "
+                         "program's change of %1. Reload drops your changes and shows the file as it is "
+                         "now.")
+                         .arg(fieldNames(window, undone).join(QStringLiteral(", ")));
+    return {DiskChangeText::tr("Changed on Disk"),
+            DiskChangeText::tr("Another program changed %1 since you opened it.").arg(artifact),
             details,
             kApplyMyChanges | kOverwrite | kReload | QMessageBox::Cancel,
             kApplyMyChanges,
-            {{kApplyMyChanges, QStringLiteral("&Apply My Changes")},
-             {kOverwrite, QStringLiteral("&Overwrite")},
-             {kReload, QStringLiteral("&Reload")}}};
+            {{kApplyMyChanges, DiskChangeText::tr("&Apply My Changes")},
+             {kOverwrite, DiskChangeText::tr("&Overwrite")},
+             {kReload, DiskChangeText::tr("&Reload")}}};
 }
 
 Question fileGoneQuestion(const QString& artifact, const DiskConflict& conflict, const Globals& globals) {
-    return {QStringLiteral("File Gone"),
-            QStringLiteral("%1 cannot be saved to its file.").arg(artifact),
+    return {DiskChangeText::tr("File Gone"),
+            DiskChangeText::tr("%1 cannot be saved to its file.").arg(artifact),
             messageText(conflict.describe(globals)) +
-                QStringLiteral(".\n\nSave as New File keeps this window's artifact in a new file in "
-                               "local/artifacts. Reload drops your changes and shows the artifact as the "
-                               "install lists it now."),
+                DiskChangeText::tr(".\n\nSave as New File keeps this window's artifact in a new file in "
+                                   "local/artifacts. Reload drops your changes and shows the artifact as the "
+                                   "install lists it now."),
             kSaveAsNewFile | kReload | QMessageBox::Cancel,
             kSaveAsNewFile,
-            {{kSaveAsNewFile, QStringLiteral("&Save as New File")}, {kReload, QStringLiteral("&Reload")}}};
+            {{kSaveAsNewFile, DiskChangeText::tr("&Save as New File")},
+             {kReload, DiskChangeText::tr("&Reload")}}};
 }
 
 } // namespace ae

@@ -3,7 +3,18 @@
 #include "artifact/ArtifactMerge.h"
 #include "windows/editor/DiskChangeText.h"
 
+#include <QCoreApplication>
+
 namespace ae {
+
+namespace {
+
+// The texts of this file, for the translators under one context.
+struct EditorConflictText {
+    Q_DECLARE_TR_FUNCTIONS(EditorConflictText)
+};
+
+} // namespace
 
 ConflictAnswer EditorConflictResolver::answer(const DiskConflict& conflict, const PendingSave& pending,
                                               const ArtifactForm* theirs) {
@@ -12,8 +23,9 @@ ConflictAnswer EditorConflictResolver::answer(const DiskConflict& conflict, cons
             const Result<ArtifactForm> unreadable = formLoadedFrom(pending.edited.loaded(), conflict.path);
             prompts_.tell(
                 &window_,
-                {QMessageBox::Critical, QStringLiteral("Save Failed"),
-                 QStringLiteral("%1 was not saved: its file changed and cannot be read now.").arg(artifact_),
+                {QMessageBox::Critical, EditorConflictText::tr("Save Failed"),
+                 EditorConflictText::tr("%1 was not saved: its file changed and cannot be read now.")
+                     .arg(artifact_),
                  messageText(unreadable ? conflict.describe(globals_) : unreadable.error().message)});
             return ConflictAnswer::GiveUp;
         }

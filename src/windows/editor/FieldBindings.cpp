@@ -141,9 +141,8 @@ FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* pa
     // box.
     inventorySequence_->setEnabled(false);
     NamedComboBoxAccessible::nameBox(*inventorySequence_);
-    const QString inert =
-        QStringLiteral("Not editable: the artifact's inventory value is kept as it is, and Save "
-                       "does not read this box.");
+    const QString inert = tr("Not editable: the artifact's inventory value is kept as it is, and Save "
+                             "does not read this box.");
     inventorySequence_->setToolTip(inert);
     inventorySequence_->setAccessibleDescription(inert);
 
@@ -257,10 +256,9 @@ void FieldBindings::showWhetherLastChargeCounts() {
     const bool ignored = first && *first == 0;
     QLineEdit& last = line(FieldId::initialCharges_To);
     last.setEnabled(!ignored);
-    const QString why =
-        ignored ? QStringLiteral("Not used while Initial charges is 0: an artifact without initial "
-                                 "charges stores no count of them.")
-                : QStringLiteral("The last charge of the initial range.");
+    const QString why = ignored ? tr("Not used while Initial charges is 0: an artifact without initial "
+                                     "charges stores no count of them.")
+                                : tr("The last charge of the initial range.");
     last.setToolTip(why);
     last.setAccessibleDescription(why);
 }
@@ -338,7 +336,7 @@ std::optional<QString> FieldBindings::typedReferenceProblem(FieldId reference) c
     const std::string reason =
         unmatchedReason(matcher, match, typed, latin1ToUtf8(typed), kindNoun(kind),
                         [&](std::size_t item) { return latin1ToUtf8(matcher.candidates()[item].name); });
-    return QString::fromStdString(reason) + QStringLiteral("; choose one from its list");
+    return tr("%1; choose one from its list").arg(QString::fromStdString(reason));
 }
 
 void FieldBindings::catalogueChanged(const CatalogueChange& change) {

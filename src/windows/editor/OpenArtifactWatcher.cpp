@@ -18,10 +18,10 @@ OpenArtifactWatcher::OpenArtifactWatcher(Window window) : window_(std::move(wind
         };
     };
     connect(ui.reloadFromDiskButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("reload the artifact"), [this] { reloadFromDisk(); }));
+            guarded(tr("reload the artifact"), [this] { reloadFromDisk(); }));
     connect(ui.keepMyEditsButton, &QPushButton::clicked, this, &OpenArtifactWatcher::hideBar);
     connect(ui.showDiskChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("list the changes on disk"), [this] { showChanges(); }));
+            guarded(tr("list the changes on disk"), [this] { showChanges(); }));
     connect(&window_.catalogue, &LiveCatalogue::watchedFileChanged, this, [this](const QString& path) {
         const ArtifactDocument* document = window_.document();
         if (document != nullptr &&
@@ -121,17 +121,16 @@ void OpenArtifactWatcher::diskMayHaveChanged() {
     }
     if (state == DiskState::Changed) {
         window_.showLoaded(*now);
-        noticeInWindow(QStringLiteral(
-            "Another program changed this artifact on disk; the window shows it as it is now."));
+        noticeInWindow(
+            tr("Another program changed this artifact on disk; the window shows it as it is now."));
         return;
     }
     const std::string gonePath = document->loaded().loaded().file().path;
     reloadAsListedNow();
     document = window_.document();
     if (document != nullptr && document->loaded().loaded().file().path != gonePath) {
-        noticeInWindow(
-            QStringLiteral("This artifact's file went from the install; the window shows the artifact as "
-                           "the install lists it now."));
+        noticeInWindow(tr("This artifact's file went from the install; the window shows the artifact as "
+                          "the install lists it now."));
     } else {
         showBar(state);
     }
@@ -140,9 +139,9 @@ void OpenArtifactWatcher::diskMayHaveChanged() {
 void OpenArtifactWatcher::showBar(DiskState state) {
     Ui::Artifacts& ui = window_.ui;
     ui.diskChangeText->setText(state == DiskState::Changed
-                                   ? QStringLiteral("This artifact changed on disk.")
-                                   : QStringLiteral("This artifact's file is gone from the install, or holds "
-                                                    "another artifact now."));
+                                   ? tr("This artifact changed on disk.")
+                                   : tr("This artifact's file is gone from the install, or holds "
+                                        "another artifact now."));
     ui.showDiskChangesButton->setEnabled(state == DiskState::Changed);
     ui.diskChangeBar->setVisible(true);
 }
@@ -164,9 +163,9 @@ void OpenArtifactWatcher::showChanges() {
         return;
     }
     const QString fields = fieldChangesText(*window_.widget, document->loaded(), *now);
-    tell(QMessageBox::Information, QStringLiteral("Changes on Disk"),
-         QStringLiteral("Another program changed %1 since you opened it.").arg(window_.artifactName()),
-         fields.isEmpty() ? QStringLiteral("It changed bytes that no field of this window shows.") : fields);
+    tell(QMessageBox::Information, tr("Changes on Disk"),
+         tr("Another program changed %1 since you opened it.").arg(window_.artifactName()),
+         fields.isEmpty() ? tr("It changed bytes that no field of this window shows.") : fields);
 }
 
 void OpenArtifactWatcher::reloadFromDisk() {
@@ -194,16 +193,16 @@ void OpenArtifactWatcher::reloadAsListedNow() {
     const std::shared_ptr<Tags>& fresh = window_.catalogue.tags();
     const std::optional<std::size_t> row = fresh->firstEntryWithTagId(TagKind::Arti, tagId);
     if (!row) {
-        tell(QMessageBox::Information, QStringLiteral("Not in the Install"),
-             QStringLiteral("The install no longer lists %1.").arg(window_.artifactName()),
-             QStringLiteral("Your changes are still in the window; Save as New File keeps them."));
+        tell(QMessageBox::Information, tr("Not in the Install"),
+             tr("The install no longer lists %1.").arg(window_.artifactName()),
+             tr("Your changes are still in the window; Save as New File keeps them."));
         return;
     }
     Result<ArtifactForm> loaded = ArtifactForm::load(
         {fresh->entry(TagKind::Arti, *row), static_cast<std::int32_t>(*row)}, fresh, fresh->globals());
     if (!loaded) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Reload"),
-             QStringLiteral("%1 cannot be loaded as the install lists it now.").arg(window_.artifactName()),
+        tell(QMessageBox::Critical, tr("Cannot Reload"),
+             tr("%1 cannot be loaded as the install lists it now.").arg(window_.artifactName()),
              messageText(loaded.error().message));
         return;
     }

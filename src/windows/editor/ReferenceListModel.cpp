@@ -14,6 +14,8 @@ QStringList ReferenceListModel::itemsNow() const {
     const std::vector<TagEntry>& entries = kind_ ? catalogue_.entries(*kind_) : noEntries;
     QStringList items;
     items.reserve(static_cast<qsizetype>(entries.size()) + 1);
+    // "No Tag" is the name of the empty reference in the tool, the queries and what the user types: never
+    // translated.
     items.append(QStringLiteral("No Tag"));
     for (const TagEntry& entry : entries) {
         items.append(displayedName(entry));
@@ -75,7 +77,7 @@ void ReferenceBoxModel::setUnknownItem(const std::optional<QString>& text) {
     QFont face;
     face.setItalic(true); // set apart from the catalogue's names
     item->setFont(face);
-    item->setToolTip(QStringLiteral("The artifact refers to this TagId, which the catalogue does not hold"));
+    item->setToolTip(tr("The artifact refers to this TagId, which the catalogue does not hold"));
 }
 
 } // namespace ae

@@ -4,7 +4,18 @@
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/InstallLockPrompt.h"
 
+#include <QCoreApplication>
+
 namespace ae {
+
+namespace {
+
+// The texts of this file, for the translators under one context.
+struct ArtifactDuplication {
+    Q_DECLARE_TR_FUNCTIONS(ArtifactDuplication)
+};
+
+} // namespace
 
 namespace {
 
@@ -32,9 +43,10 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
         return std::nullopt;
     }
     const auto notMade = [&](QMessageBox::Icon icon, const std::string& why) {
-        prompts.tell(parent, {icon, QStringLiteral("Not Created"),
-                              QStringLiteral("The new artifact was not made from %1.").arg(sourceName),
-                              messageText(why)});
+        prompts.tell(parent,
+                     {icon, ArtifactDuplication::tr("Not Created"),
+                      ArtifactDuplication::tr("The new artifact was not made from %1.").arg(sourceName),
+                      messageText(why)});
         return std::nullopt;
     };
     // The TagId is chosen, and the file name found, under the lock and against the install as it is now,
@@ -42,7 +54,7 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     const QString newName =
         QString::fromLatin1(names->name.data(), static_cast<qsizetype>(names->name.size()));
     const std::optional<InstallLock> lock = lockInstallAsking(
-        parent, prompts, listed.globals(), QStringLiteral("The new artifact %1").arg(newName));
+        parent, prompts, listed.globals(), ArtifactDuplication::tr("The new artifact %1").arg(newName));
     if (!lock) {
         return std::nullopt;
     }

@@ -35,22 +35,20 @@ CatalogueStatus CatalogueStatus::of(const Tags& tags) {
     const auto count = static_cast<qsizetype>(problems.size());
     QStringList shown = all.mid(0, kProblemsInSummary);
     if (count > kProblemsInSummary) {
-        shown << QStringLiteral("and %1 more").arg(count - kProblemsInSummary);
+        shown << tr("and %n more", nullptr, static_cast<int>(count - kProblemsInSummary));
     }
-    status.problems = QStringLiteral(". ") +
-                      (count == 1 ? QStringLiteral("1 problem reading the install")
-                                  : QStringLiteral("%1 problems reading the install").arg(count)) +
-                      QStringLiteral(": ") + shown.join(QStringLiteral("; "));
+    //: After the count of artifacts in the status bar: "32 artifacts. 3 problems reading the install: ..."
+    status.problems = tr(". %n problem(s) reading the install: %1", nullptr, static_cast<int>(count))
+                          .arg(shown.join(QStringLiteral("; ")));
     status.details = all.join(QLatin1Char('\n'));
     return status;
 }
 
 QString CatalogueStatus::summary(std::optional<int> shown) const {
-    QString line =
-        artifacts == 1 ? QStringLiteral("1 artifact") : QStringLiteral("%1 artifacts").arg(artifacts);
-    if (shown) {
-        line = QStringLiteral("%1 of %2").arg(*shown).arg(line);
-    }
+    const int count = static_cast<int>(artifacts);
+    //: The status bar while the filter shows some of the artifacts: "3 of 32 artifacts".
+    const QString line =
+        shown ? tr("%1 of %n artifact(s)", nullptr, count).arg(*shown) : tr("%n artifact(s)", nullptr, count);
     return line + problems;
 }
 
@@ -65,9 +63,9 @@ QString installFolderText(const Globals& globals) {
 QString emptyListText(const Globals& globals) {
     const QString folder = installFolderText(globals).toHtmlEscaped();
     if (holdsInstall(globals)) {
-        return QStringLiteral("<p>The install in %1 lists no artifacts.</p>").arg(folder);
+        return CatalogueStatus::tr("<p>The install in %1 lists no artifacts.</p>").arg(folder);
     }
-    return QStringLiteral(
+    return CatalogueStatus::tr(
                "<p><b>There is no install in %1</b></p>"
                "<p>An install folder holds the folder \"tags\" with the game's archives, or the folder "
                "\"local\" with the folder \"artifacts\".</p>"

@@ -3,6 +3,7 @@
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,9 @@ namespace ae {
 
 // What the list window says about the catalogue that it shows.
 struct CatalogueStatus {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueStatus)
+
+public:
     int artifacts = 0;
     QString problems; // the first problems, as the status bar ends with them; empty when there are none
     QString details;  // every problem, one a line; empty when there are none

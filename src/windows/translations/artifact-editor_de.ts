@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>ArtifactDuplication</name>
+    <message>
+        <source>Not Created</source>
+        <translation>Nicht angelegt</translation>
+    </message>
+    <message>
+        <source>The new artifact was not made from %1.</source>
+        <translation>Das neue Artefakt wurde nicht aus %1 angelegt.</translation>
+    </message>
+    <message>
+        <source>The new artifact %1</source>
+        <translation>Das neue Artefakt %1</translation>
+    </message>
+</context>
+<context>
     <name>ArtifactList</name>
     <message>
         <source>Artifacts</source>
@@ -367,6 +382,119 @@
     </message>
 </context>
 <context>
+    <name>CatalogueStatus</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>. %n problem(s) reading the install: %1</source>
+        <extracomment>After the count of artifacts in the status bar: &quot;32 artifacts. 3 problems reading the install: ...&quot;</extracomment>
+        <translation>
+            <numerusform>. %n Problem beim Lesen der Installation: %1</numerusform>
+            <numerusform>. %n Probleme beim Lesen der Installation: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n artifact(s)</source>
+        <extracomment>The status bar while the filter shows some of the artifacts: &quot;3 of 32 artifacts&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Artefakt</numerusform>
+            <numerusform>%1 von %n Artefakten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n artifact(s)</source>
+        <translation>
+            <numerusform>%n Artefakt</numerusform>
+            <numerusform>%n Artefakte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The install in %1 lists no artifacts.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Installation in %1 enthält keine Artefakte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;There is no install in %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An install folder holds the folder &quot;tags&quot; with the game&apos;s archives, or the folder &quot;local&quot; with the folder &quot;artifacts&quot;.&lt;/p&gt;&lt;p&gt;Open one with &lt;b&gt;File &amp;gt; Open Install Folder...&lt;/b&gt; (Ctrl+O), or start the editor with it:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;artifact-editor DIR&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;artifact-editor --demo&lt;/tt&gt; (a demo install)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;In %1 ist keine Installation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Installationsordner enthält den Ordner &quot;tags&quot; mit den Archiven des Spiels oder den Ordner &quot;local&quot; mit dem Ordner &quot;artifacts&quot;.&lt;/p&gt;&lt;p&gt;Öffnen Sie einen mit &lt;b&gt;Datei &amp;gt; Installationsordner öffnen...&lt;/b&gt; (Strg+O), oder starten Sie den Editor damit:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;artifact-editor DIR&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;artifact-editor --demo&lt;/tt&gt; (eine Demo-Installation)&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChangeText</name>
+    <message>
+        <source>It changed bytes that no field of this window shows.</source>
+        <translation>Es hat Bytes geändert, die kein Feld dieses Fensters zeigt.</translation>
+    </message>
+    <message>
+        <source>It changed:
+%1</source>
+        <translation>Es hat geändert:
+%1</translation>
+    </message>
+    <message>
+        <source>Apply My Changes writes the fields that you changed onto the file as it is now; where the other program changed a field that you changed as well, your value wins. Overwrite writes this whole window over it. Reload drops your changes and shows the file as it is now.</source>
+        <translation>Meine Änderungen anwenden schreibt die Felder, die Sie geändert haben, in die Datei, wie sie jetzt ist; wo das andere Programm ein Feld geändert hat, das auch Sie geändert haben, gilt Ihr Wert. Überschreiben schreibt dieses ganze Fenster darüber. Neu laden verwirft Ihre Änderungen und zeigt die Datei, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Apply My Changes writes the fields that you changed onto the file as it is now; where the other program changed a field that you changed as well, your value wins. Overwrite writes this whole window over it, which undoes the other program&apos;s change of %1. Reload drops your changes and shows the file as it is now.</source>
+        <translation>Meine Änderungen anwenden schreibt die Felder, die Sie geändert haben, in die Datei, wie sie jetzt ist; wo das andere Programm ein Feld geändert hat, das auch Sie geändert haben, gilt Ihr Wert. Überschreiben schreibt dieses ganze Fenster darüber und macht damit die Änderung des anderen Programms an %1 rückgängig. Neu laden verwirft Ihre Änderungen und zeigt die Datei, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 since you opened it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Sie es geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply My Changes</source>
+        <translation>Meine Änderungen &amp;anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Über&amp;schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>File Gone</source>
+        <translation>Datei verschwunden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved to its file.</source>
+        <translation>%1 kann nicht in seine Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>.
+
+Save as New File keeps this window&apos;s artifact in a new file in local/artifacts. Reload drops your changes and shows the artifact as the install lists it now.</source>
+        <translation>.
+
+Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei in local/artifacts ab. Neu laden verwirft Ihre Änderungen und zeigt das Artefakt, wie die Installation es jetzt führt.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as New File</source>
+        <translation>Als neue &amp;Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EditorConflictText</name>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: its file changed and cannot be read now.</source>
+        <translation>%1 wurde nicht gespeichert: seine Datei hat sich geändert und kann jetzt nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>EffectModifiers</name>
     <message>
         <source>Bonus Effect Modifiers</source>
@@ -454,6 +582,124 @@
     </message>
 </context>
 <context>
+    <name>EntryDisplay</name>
+    <message>
+        <source>the loose file %1</source>
+        <translation>die lose Datei %1</translation>
+    </message>
+    <message>
+        <source>the archive &quot;%1&quot;</source>
+        <translation>das Archiv &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedActionText</name>
+    <message>
+        <source>There was not enough memory.</source>
+        <translation>Es war nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>Something Went Wrong</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
+    <message>
+        <source>Could not %1. Nothing was written, and your changes are still in the window.</source>
+        <extracomment>%1 is what the action was doing, as &quot;reload the artifact&quot;.</extracomment>
+        <translation>Folgendes ist nicht gelungen: %1. Nichts wurde geschrieben, und Ihre Änderungen sind noch im Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallLockPrompt</name>
+    <message>
+        <source>Cannot Lock the Install</source>
+        <translation>Installation kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written now.</source>
+        <translation>%1 kann jetzt nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Install Busy</source>
+        <translation>Installation belegt</translation>
+    </message>
+    <message>
+        <source>Another program is saving to this install.</source>
+        <translation>Ein anderes Programm speichert gerade in diese Installation.</translation>
+    </message>
+    <message>
+        <source>Try again when it is done, or cancel; your changes stay in the window.</source>
+        <translation>Versuchen Sie es erneut, wenn es fertig ist, oder brechen Sie ab; Ihre Änderungen bleiben im Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ArchiveDifferencesDialog</name>
+    <message>
+        <source>Differences from Archive</source>
+        <translation>Unterschiede zum Archiv</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Archive copy</source>
+        <translation>Archivkopie</translation>
+    </message>
+    <message>
+        <source>Loose file</source>
+        <translation>Lose Datei</translation>
+    </message>
+    <message>
+        <source>Differences from Archive: %1</source>
+        <translation>Unterschiede zum Archiv: %1</translation>
+    </message>
+    <message>
+        <source>The loose file %1 holds the same values as the archive copy.</source>
+        <translation>Die lose Datei %1 enthält dieselben Werte wie die Archivkopie.</translation>
+    </message>
+    <message>
+        <source>The name differs.</source>
+        <translation>Der Name weicht ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) of the definition that no control shows differ.</source>
+        <translation>
+            <numerusform>%n Byte der Definition, das kein Bedienelement zeigt, weicht ab.</numerusform>
+            <numerusform>%n Bytes der Definition, die kein Bedienelement zeigt, weichen ab.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s) of the tag header besides the name differ.</source>
+        <translation>
+            <numerusform>%n Byte des Tag-Kopfs außer dem Namen weicht ab.</numerusform>
+            <numerusform>%n Bytes des Tag-Kopfs außer dem Namen weichen ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How the loose file %1, as saved, differs from the archive copy that it overrides:</source>
+        <translation>Wie die lose Datei %1, so wie gespeichert, von der Archivkopie abweicht, die sie ersetzt:</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ArtifactDocument</name>
+    <message>
+        <source>Tick %1</source>
+        <translation>%1 ankreuzen</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>%1 abwählen</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+</context>
+<context>
     <name>ae::ArtifactListModel</name>
     <message>
         <source>Name</source>
@@ -470,6 +716,257 @@
     <message>
         <source>Row</source>
         <translation>Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>ae::Field</name>
+    <message>
+        <source>Overrides owner&apos;s attack</source>
+        <translation>Ersetzt den Angriff des Besitzers</translation>
+    </message>
+    <message>
+        <source>Vanishes after last charge</source>
+        <translation>Verschwindet nach der letzten Ladung</translation>
+    </message>
+    <message>
+        <source>Overrides owner&apos;s monster</source>
+        <translation>Ersetzt das Monster des Besitzers</translation>
+    </message>
+    <message>
+        <source>Remembers charge count</source>
+        <translation>Merkt sich die Zahl der Ladungen</translation>
+    </message>
+    <message>
+        <source>Only restricted monster overrides</source>
+        <translation>Nur das eingeschränkte Monster ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot be holstered</source>
+        <translation>Kann nicht weggesteckt werden</translation>
+    </message>
+    <message>
+        <source>Cannot be discarded</source>
+        <translation>Kann nicht weggeworfen werden</translation>
+    </message>
+    <message>
+        <source>Vanishes after a time</source>
+        <translation>Verschwindet nach einer Zeit</translation>
+    </message>
+    <message>
+        <source>Restricted by monster collection</source>
+        <translation>Durch die Monstersammlung eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Uses original death projectile</source>
+        <translation>Verwendet das ursprüngliche Todesprojektil</translation>
+    </message>
+    <message>
+        <source>Not dropped on death</source>
+        <translation>Wird beim Tod nicht fallen gelassen</translation>
+    </message>
+    <message>
+        <source>Display charges as percentage</source>
+        <translation>Ladungen in Prozent anzeigen</translation>
+    </message>
+    <message>
+        <source>Slows monster speed</source>
+        <translation>Verlangsamt das Monster</translation>
+    </message>
+    <message>
+        <source>Alters monster yaw</source>
+        <translation>Ändert die Drehung des Monsters</translation>
+    </message>
+    <message>
+        <source>Monster attacks don&apos;t use charges</source>
+        <translation>Monsterangriffe verbrauchen keine Ladungen</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Monster restriction</source>
+        <translation>Monster-Einschränkung</translation>
+    </message>
+    <message>
+        <source>Monster override</source>
+        <translation>Monster-Ersatz</translation>
+    </message>
+    <message>
+        <source>Projectile</source>
+        <translation>Projektil</translation>
+    </message>
+    <message>
+        <source>Special ability</source>
+        <translation>Besondere Fähigkeit</translation>
+    </message>
+    <message>
+        <source>Initial charges</source>
+        <translation>Anfangsladungen</translation>
+    </message>
+    <message>
+        <source>Initial charges, last</source>
+        <translation>Anfangsladungen, letzte</translation>
+    </message>
+    <message>
+        <source>Vanish time in seconds</source>
+        <translation>Zeit bis zum Verschwinden in Sekunden</translation>
+    </message>
+    <message>
+        <source>Specialization restriction</source>
+        <translation>Spezialisierungs-Einschränkung</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Slashing</source>
+        <translation>Hieb</translation>
+    </message>
+    <message>
+        <source>Kinetic</source>
+        <translation>Kinetisch</translation>
+    </message>
+    <message>
+        <source>Explosive</source>
+        <translation>Explosiv</translation>
+    </message>
+    <message>
+        <source>Electrical</source>
+        <translation>Elektrisch</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Paralysis</source>
+        <translation>Lähmung</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Confusion</source>
+        <translation>Verwirrung</translation>
+    </message>
+    <message>
+        <source>Effect Modifiers</source>
+        <translation>Effekt-Modifikatoren</translation>
+    </message>
+</context>
+<context>
+    <name>ae::FieldBindings</name>
+    <message>
+        <source>Not editable: the artifact&apos;s inventory value is kept as it is, and Save does not read this box.</source>
+        <translation>Nicht bearbeitbar: Der Inventarwert des Artefakts bleibt, wie er ist, und Speichern liest dieses Feld nicht.</translation>
+    </message>
+    <message>
+        <source>Not used while Initial charges is 0: an artifact without initial charges stores no count of them.</source>
+        <translation>Nicht verwendet, solange Anfangsladungen 0 ist: Ein Artefakt ohne Anfangsladungen speichert keine Zahl davon.</translation>
+    </message>
+    <message>
+        <source>The last charge of the initial range.</source>
+        <translation>Die letzte Ladung des Anfangsbereichs.</translation>
+    </message>
+    <message>
+        <source>%1; choose one from its list</source>
+        <translation>%1; wählen Sie einen Eintrag aus der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>ae::InstallProblemsDialog</name>
+    <message>
+        <source>Install Problems</source>
+        <translation>Installationsprobleme</translation>
+    </message>
+    <message>
+        <source>The files that the catalogue skipped or found damaged:</source>
+        <translation>Die Dateien, die der Katalog übersprungen oder beschädigt vorgefunden hat:</translation>
+    </message>
+    <message>
+        <source>Install problems</source>
+        <translation>Installationsprobleme</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>ae::OpenArtifactWatcher</name>
+    <message>
+        <source>reload the artifact</source>
+        <translation>das Artefakt neu laden</translation>
+    </message>
+    <message>
+        <source>list the changes on disk</source>
+        <translation>die Änderungen auf der Festplatte auflisten</translation>
+    </message>
+    <message>
+        <source>This artifact&apos;s file went from the install; the window shows the artifact as the install lists it now.</source>
+        <translation>Die Datei dieses Artefakts ist aus der Installation verschwunden; das Fenster zeigt das Artefakt, wie die Installation es jetzt führt.</translation>
+    </message>
+    <message>
+        <source>This artifact changed on disk.</source>
+        <translation>Dieses Artefakt wurde auf der Festplatte geändert.</translation>
+    </message>
+    <message>
+        <source>This artifact&apos;s file is gone from the install, or holds another artifact now.</source>
+        <translation>Die Datei dieses Artefakts ist aus der Installation verschwunden oder enthält jetzt ein anderes Artefakt.</translation>
+    </message>
+    <message>
+        <source>Changes on Disk</source>
+        <translation>Änderungen auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 since you opened it.</source>
+        <translation>Ein anderes Programm hat %1 geändert, seit Sie es geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>It changed bytes that no field of this window shows.</source>
+        <translation>Es hat Bytes geändert, die kein Feld dieses Fensters zeigt.</translation>
+    </message>
+    <message>
+        <source>Not in the Install</source>
+        <translation>Nicht in der Installation</translation>
+    </message>
+    <message>
+        <source>The install no longer lists %1.</source>
+        <translation>Die Installation führt %1 nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Your changes are still in the window; Save as New File keeps them.</source>
+        <translation>Ihre Änderungen sind noch im Fenster; Als neue Datei speichern bewahrt sie.</translation>
+    </message>
+    <message>
+        <source>Cannot Reload</source>
+        <translation>Neu laden nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded as the install lists it now.</source>
+        <translation>%1 kann nicht so geladen werden, wie die Installation es jetzt führt.</translation>
+    </message>
+    <message>
+        <source>Another program changed this artifact on disk; the window shows it as it is now.</source>
+        <translation>Ein anderes Programm hat dieses Artefakt auf der Festplatte geändert; das Fenster zeigt es, wie es jetzt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ReferenceBoxModel</name>
+    <message>
+        <source>The artifact refers to this TagId, which the catalogue does not hold</source>
+        <translation>Das Artefakt verweist auf diese TagId, die der Katalog nicht enthält</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -62,22 +63,33 @@ std::vector<std::string> untranslated(const fs::path& tsFile) {
     return missing;
 }
 
-TEST(Translations, EveryTextOfTheSourcesHasAFinishedTranslation) {
+// The committed file brought up to date with the sources as `update_translations` would do it, in a copy: a
+// text added to the sources and not yet translated shows in it as unfinished.
+std::vector<std::string> untranslatedAfterUpdate(const std::string& tsFile,
+                                                 const std::vector<std::string>& extra) {
     const test::TempDir dir;
+    const fs::path copy = dir / fs::path(tsFile).filename();
+    fs::copy_file(tsFile, copy);
+    std::vector<std::string> arguments{std::string("@") + AE_TRANSLATED_SOURCES_LIST};
+    for (const std::string& option : split(AE_LUPDATE_OPTIONS, '|')) {
+        arguments.push_back(option);
+    }
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    arguments.insert(arguments.end(), {"-silent", "-ts", copy.string()});
+    const test::ProgramRun run = test::runProgram(AE_LUPDATE_PATH, arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return untranslated(copy);
+}
+
+TEST(Translations, EveryTextOfTheSourcesHasAFinishedTranslation) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> files;
     for (const std::string& tsFile : split(AE_TRANSLATION_FILES, '|')) {
+        files.push_back({tsFile, {}});
+    }
+    files.push_back({AE_PLURALS_FILE, {"-pluralonly"}}); // English: the forms of the counts
+    for (const auto& [tsFile, extra] : files) {
         SCOPED_TRACE(tsFile);
-        // The committed file, brought up to date with the sources as `update_translations` would: a text
-        // added to the sources and not yet translated shows as unfinished.
-        const fs::path copy = dir / fs::path(tsFile).filename();
-        fs::copy_file(tsFile, copy);
-        std::vector<std::string> arguments{std::string("@") + AE_TRANSLATED_SOURCES_LIST};
-        for (const std::string& option : split(AE_LUPDATE_OPTIONS, '|')) {
-            arguments.push_back(option);
-        }
-        arguments.insert(arguments.end(), {"-silent", "-ts", copy.string()});
-        const test::ProgramRun run = test::runProgram(AE_LUPDATE_PATH, arguments);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::vector<std::string> missing = untranslated(copy);
+        const std::vector<std::string> missing = untranslatedAfterUpdate(tsFile, extra);
         std::string listed;
         for (const std::string& text : missing) {
             listed += "\n  " + text;
