@@ -56,8 +56,10 @@ void setupList(CLI::App& app, ChosenCommand& chosen) {
 
 void setupRefs(CLI::App& app, ChosenCommand& chosen) {
     auto options = std::make_shared<RefsOptions>();
-    CLI::App* refs = app.add_subcommand("refs", "List the artifacts that refer to a tag, and through which field");
-    refs->add_option("TAG", options->tag, "A TagId or a name of a collection, monster, projectile or string list")
+    CLI::App* refs =
+        app.add_subcommand("refs", "List the artifacts that refer to a tag, and through which field");
+    refs->add_option("TAG", options->tag,
+                     "A TagId or a name of a collection, monster, projectile or string list")
         ->required();
     addKindOption(refs, options->kind, "Pick TAG among this kind's tags only");
     refs->add_flag("--json", options->json, "Write a JSON array, one object a reference");

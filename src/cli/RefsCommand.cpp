@@ -40,7 +40,8 @@ int runRefs(const Globals& globals, const RefsOptions& options, const ToolStream
         return kExitSuccess;
     }
     if (tag.rule == MatchRule::WholeNameIgnoringCase || tag.rule == MatchRule::PartOfName) {
-        streams.out << "\"" << escapeControls(options.tag) << "\" matched \"" << describeTag(tag, true) << "\"\n";
+        streams.out << "\"" << escapeControls(options.tag) << "\" matched \"" << describeTag(tag, true)
+                    << "\"\n";
     }
     for (const TagUse& use : uses) {
         streams.out << describeRow(*tags, use.row) << "  " << field(use.field).name << "\n";

@@ -154,7 +154,8 @@ int runRevert(const Globals& globals, const RevertOptions& options, const ToolSt
 int runCheck(const Globals& globals, const CheckOptions& options, const ToolStreams& streams) {
     const bool json = options.json;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    const std::variant<RowSelection, int> made = RowSelection::make(tags, options.where, std::nullopt, true, streams);
+    const std::variant<RowSelection, int> made =
+        RowSelection::make(tags, options.where, std::nullopt, true, streams);
     if (const int* status = std::get_if<int>(&made)) {
         return *status;
     }

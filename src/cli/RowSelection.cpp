@@ -6,7 +6,8 @@
 
 namespace ae {
 
-std::variant<RowSelection, int> RowSelection::make(std::shared_ptr<Tags> tags, const std::optional<std::string>& where,
+std::variant<RowSelection, int> RowSelection::make(std::shared_ptr<Tags> tags,
+                                                   const std::optional<std::string>& where,
                                                    std::optional<TagKind> kind, bool needTables,
                                                    const ToolStreams& streams) {
     RowSelection selection;
@@ -18,7 +19,8 @@ std::variant<RowSelection, int> RowSelection::make(std::shared_ptr<Tags> tags, c
     if (!where) {
         return selection;
     }
-    std::variant<Query, QueryError> compiled = Query::compile(*where, *selection.tags_, *selection.tables_, kind);
+    std::variant<Query, QueryError> compiled =
+        Query::compile(*where, *selection.tags_, *selection.tables_, kind);
     if (const QueryError* error = std::get_if<QueryError>(&compiled)) {
         // The query as typed, and a caret under the place, counted in what the terminal shows of it.
         const std::string shown = escapeControls(utf8WithReplacement(*where));
@@ -26,7 +28,8 @@ std::variant<RowSelection, int> RowSelection::make(std::shared_ptr<Tags> tags, c
         streams.err << "  " << shown << "\n"
                     << "  " << std::string(columnOf(before, before.size()) - 1, ' ') << "^\n";
         return failWith(streams,
-                        "--where, column " + std::to_string(columnOf(*where, error->offset)) + ": " + error->message,
+                        "--where, column " + std::to_string(columnOf(*where, error->offset)) + ": " +
+                            error->message,
                         error->usage ? kExitUsage : kExitFailure);
     }
     selection.query_.emplace(std::move(std::get<Query>(compiled)));

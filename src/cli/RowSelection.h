@@ -21,7 +21,8 @@ public:
     // Reads the tables of `tags` when a query is given or `needTables` asks for them, and compiles the query.
     // When the query cannot be used, prints it to standard error with a caret under the place and the message
     // as the last line, and gives the exit status: 2 when its words are wrong, 1 when a value names nothing.
-    static std::variant<RowSelection, int> make(std::shared_ptr<Tags> tags, const std::optional<std::string>& where,
+    static std::variant<RowSelection, int> make(std::shared_ptr<Tags> tags,
+                                                const std::optional<std::string>& where,
                                                 std::optional<TagKind> kind, bool needTables,
                                                 const ToolStreams& streams);
 

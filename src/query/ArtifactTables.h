@@ -15,8 +15,8 @@ struct ArtifactTables {
     DefinitionTable definitions;
     UsedByIndex usedBy;
 
-    // Reads both from a copy of the catalogue's entries; touches nothing else, so it may run on any thread and
-    // its result be moved to the catalogue's.
+    // Reads both from a copy of the catalogue's entries; touches nothing else, so it may run on any thread
+    // and its result be moved to the catalogue's.
     static ArtifactTables read(const DefinitionSources& sources);
     static ArtifactTables of(const Tags& tags) { return read(DefinitionSources::of(tags)); }
 

@@ -184,14 +184,11 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
     TableChange changed;
     Reader reader(*this, tags.globals());
     for (const std::size_t row : rows) {
-        const TagEntry& entry = tags.entry(TagKind::Arti, row);
-        const FileIdentity* known = tags.shownFileIdentity(TagKind::Arti, row);
-        if (entry.isLocal() && states_[row] == Loose && known != nullptr && *known == sources_[row].identity) {
-            continue; // the file the catalogue read is the one this row was read from
-        }
+        // The catalogue read the file again because it was told that it changed: so is the row, whatever
+        // the file's identity says (a rewrite within one tick of the clock leaves it as it was).
         const Bytes before(bytes(row).begin(), bytes(row).end());
         const bool wasRead = isRead(row);
-        reader.readRow(row, entry);
+        reader.readRow(row, tags.entry(TagKind::Arti, row));
         if (wasRead != isRead(row) || !std::equal(before.begin(), before.end(), bytes(row).begin())) {
             changed.rows.push_back(row);
         }
@@ -219,7 +216,8 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
         const TagEntry& entry = entries[row];
         if (!entry.isLocal()) {
             const bool kept = sameArchive && row < size() && states_[row] == Archive &&
-                              sources_[row].position == entry.position && sources_[row].length == entry.length();
+                              sources_[row].position == entry.position &&
+                              sources_[row].length == entry.length();
             return kept ? std::optional<std::size_t>(row) : std::nullopt;
         }
         const FileIdentity* known = tags.shownFileIdentity(TagKind::Arti, row);
@@ -276,7 +274,8 @@ std::size_t DefinitionTable::memoryBytes() const {
 }
 
 bool operator==(const DefinitionTable& a, const DefinitionTable& b) {
-    return a.bytes_ == b.bytes_ && a.states_ == b.states_ && a.sources_ == b.sources_ && a.errors_ == b.errors_;
+    return a.bytes_ == b.bytes_ && a.states_ == b.states_ && a.sources_ == b.sources_ &&
+           a.errors_ == b.errors_;
 }
 
 } // namespace ae

@@ -35,8 +35,8 @@ struct TableChange {
     bool empty() const { return !rebuilt && rows.empty(); }
 };
 
-// Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for an
-// archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
+// Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
+// an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
 // just as a save without an edit would start from them. A query, the Used By index and the install's problems
 // read the fields from here through the field table, so that asking about every artifact reads no file.
 //
@@ -51,11 +51,15 @@ public:
     // Reads every row. Uses nothing but `sources` and the disk, so it may run on any thread.
     static DefinitionTable read(const DefinitionSources& sources);
 
-    // Brings the table in line with `tags` after an update of the catalogue that reported `change`: rows of
-    // entries that changed or whose loose file was read again are read again when their file is not the one
-    // read before, and after a rebuild of the artifacts every row is matched again to what it shows.
+    // Brings the table in line with `tags` after an update of the catalogue that reported `change`: the rows
+    // of entries that changed or whose loose file the catalogue read again are read again; after a rebuild of
+    // the artifacts, as reconcile.
     TableChange update(const Tags& tags, const CatalogueChange& change);
-    // The same after any change at all (a table read from sources that the catalogue has moved on from, say).
+    // The same after any change at all (a table read from sources that the catalogue has moved on from, say):
+    // every row is matched again to what its entry shows, keeping the bytes of an archive row of the same
+    // archive and of a loose file that still has the identity that the catalogue read it under (a file
+    // rewritten to the same length within one tick of the clock looks as it was, as it does to the
+    // catalogue), and reading the rest.
     TableChange reconcile(const Tags& tags);
 
     std::size_t size() const { return states_.size(); }
@@ -65,7 +69,9 @@ public:
     ByteView bytes(std::size_t row) const { return ByteView(bytes_).subspan(row * kRowSize, kRowSize); }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
-    const std::string& readError(std::size_t row) const { return errors_.at(static_cast<std::uint32_t>(row)); }
+    const std::string& readError(std::size_t row) const {
+        return errors_.at(static_cast<std::uint32_t>(row));
+    }
 
     // A field of a row that was read, decoded as its row of the field table says.
     bool flag(std::size_t row, FieldId id) const {
@@ -99,7 +105,7 @@ private:
     std::vector<State> states_;
     std::vector<RowSource> sources_;
     std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read
-    FileIdentity archive_;                                   // the archive as its rows were read from it
+    FileIdentity archive_;                                  // the archive as its rows were read from it
 };
 
 } // namespace ae

@@ -42,8 +42,11 @@ void addArtifactProblems(const Tags& tags, const DefinitionTable& definitions,
     }
     for (auto& [id, rows] : archiveRows) {
         if (rows.size() > 1) {
-            problems.push_back(
-                {.type = ProblemType::SharedTagId, .path = {}, .rows = std::move(rows), .reason = {}, .tagId = id});
+            problems.push_back({.type = ProblemType::SharedTagId,
+                                .path = {},
+                                .rows = std::move(rows),
+                                .reason = {},
+                                .tagId = id});
         }
     }
 }
@@ -93,7 +96,8 @@ std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTa
         }
     }
     for (const CatalogueProblem& problem : tags.problems()) {
-        problems.push_back({.type = ProblemType::Catalogue, .path = problem.path, .rows = {}, .reason = problem.reason});
+        problems.push_back(
+            {.type = ProblemType::Catalogue, .path = problem.path, .rows = {}, .reason = problem.reason});
     }
     std::string artifacts = globals.kindFolderPath(TagKind::Arti);
     artifacts.pop_back();

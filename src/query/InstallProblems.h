@@ -32,8 +32,8 @@ std::string_view problemTypeName(ProblemType type);
 // facts that they are made from.
 struct InstallProblem {
     ProblemType type;
-    // The file it is about, as the catalogue names files: the missing archive, the skipped file, the temporary
-    // file, the loose file that is never used. Empty for a problem of artifacts alone.
+    // The file it is about, as the catalogue names files: the missing archive, the skipped file, the
+    // temporary file, the loose file that is never used. Empty for a problem of artifacts alone.
     std::string path{};
     // The artifacts it is about, by row, in row order: the one that cannot be read or that refers to a
     // missing tag, every archive artifact with the shared TagId, the artifact whose TagId a never-used
@@ -42,8 +42,8 @@ struct InstallProblem {
     // Catalogue: why the file was skipped; Unloadable: why the artifact cannot be read, as loading it says.
     std::string reason{};
     FieldId field = FieldId::collection; // UnknownReference: the reference that holds the TagId
-    // UnknownReference: the TagId referred to; SharedTagId: the TagId shared; ShadowedLooseFile: the TagId that
-    // the two files share.
+    // UnknownReference: the TagId referred to; SharedTagId: the TagId shared; ShadowedLooseFile: the TagId
+    // that the two files share.
     TagId tagId{};
     // ShadowedLooseFile: the kind folder, and the entry that shows the later file, which is used instead.
     TagKind kind = TagKind::Arti;

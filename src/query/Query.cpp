@@ -66,7 +66,8 @@ std::string_view shownName(const std::array<std::uint8_t, 32>& name) {
         return "No Tag";
     }
     const void* nul = std::memchr(chars, 0, name.size());
-    return {chars, nul == nullptr ? name.size() : static_cast<std::size_t>(static_cast<const char*>(nul) - chars)};
+    return {chars,
+            nul == nullptr ? name.size() : static_cast<std::size_t>(static_cast<const char*>(nul) - chars)};
 }
 
 bool holdsFolded(std::string_view text, std::string_view foldedNeedle) {
@@ -91,7 +92,8 @@ std::optional<bool> onOrOff(std::string_view value) {
 // A number as typed: digits with at most one point, as the window's fields take them.
 std::optional<double> decimalNumber(std::string_view text) {
     const std::size_t point = text.find('.');
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
     if (text.empty() || text == "." || !digitsOnly ||
         (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos)) {
         return std::nullopt;
@@ -101,7 +103,8 @@ std::optional<double> decimalNumber(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         return std::numeric_limits<double>::max();
     }
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional<double>(value) : std::nullopt;
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional<double>(value)
+                                                                    : std::nullopt;
 }
 
 // The whole numbers in [lo, hi] for which `number OP value` holds; = and != both give the range of =.
@@ -130,7 +133,7 @@ std::pair<std::int64_t, std::int64_t> wholeRange(QueryOp op, double value) {
 // word, read back as a number.
 double shownModifier(std::uint32_t word) {
     const std::array<std::uint8_t, 2> pair = {static_cast<std::uint8_t>(word >> 8),
-                                               static_cast<std::uint8_t>(word & 0xFF)};
+                                              static_cast<std::uint8_t>(word & 0xFF)};
     const std::string text = EM_dataToString(pair);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -268,7 +271,8 @@ struct Query::Compiled {
         case Test::Reference: {
             TagId id;
             std::memcpy(id.bytes.data(), table.bytes(row).data() + term.offset, id.bytes.size());
-            return id.isNoTag() ? term.noTag : std::binary_search(term.ids.begin(), term.ids.end(), id.word());
+            return id.isNoTag() ? term.noTag
+                                : std::binary_search(term.ids.begin(), term.ids.end(), id.word());
         }
         case Test::Rows:
             return row < term.rows.size() && term.rows[row];
@@ -363,15 +367,19 @@ private:
         }
         const NameMatcher matcher(std::move(candidates));
         const std::string_view typed = word.text;
-        const std::string_view shortName = typed.substr(typed.find('.') == std::string_view::npos ? 0 : typed.find('.') + 1);
+        const std::string_view shortName =
+            typed.substr(typed.find('.') == std::string_view::npos ? 0 : typed.find('.') + 1);
         std::string message = "no field is called \"" + word.text + "\"";
-        if (const std::vector<std::size_t> near = matcher.closest(shortName, 1); !near.empty()) {
+        if (ofArtifacts() && sameNameInAnyCase(typed, "usedBy")) {
+            message += "; usedBy is asked of the tags of a kind, not of the artifacts";
+        } else if (const std::vector<std::size_t> near = matcher.closest(shortName, 1); !near.empty()) {
             message += " (did you mean " + names[near.front()] + "?)";
         } else {
-            message += ofArtifacts() ? "; the fields are those of show --json (cannotBeHolstered, collection, "
-                                       "initialCharges, stone, ...), and name, tagId, row, source, path, uses "
-                                       "and problem"
-                                     : "; a tag's fields are " + joinedNames(names);
+            message += ofArtifacts()
+                           ? "; the fields are the names of the JSON form (cannotBeHolstered, "
+                             "collection, initialCharges, stone, ...), and name, tagId, row, source, "
+                             "path, uses and problem"
+                           : "; a tag's fields are " + joinedNames(names);
         }
         fail(word, message);
     }
@@ -401,7 +409,8 @@ private:
     static std::string latin1Value(const QueryNode& node, std::string_view value) {
         const std::optional<std::string> latin1 = utf8ToLatin1(value);
         if (!latin1) {
-            fail(node.value, node.field.text + ": \"" + node.value.text + "\" has characters that a tag cannot hold",
+            fail(node.value,
+                 node.field.text + ": \"" + node.value.text + "\" has characters that a tag cannot hold",
                  false);
         }
         return *latin1;
@@ -415,9 +424,7 @@ private:
         return *number;
     }
 
-    static bool isComparison(const QueryNode& node) {
-        return node.op && *node.op != QueryOp::Contains;
-    }
+    static bool isComparison(const QueryNode& node) { return node.op && *node.op != QueryOp::Contains; }
     static bool isEquality(const QueryNode& node) {
         return node.op && (*node.op == QueryOp::Equal || *node.op == QueryOp::NotEqual);
     }
@@ -434,7 +441,8 @@ private:
         const std::optional<bool> on = onOrOff(node.value.text);
         if (!on) {
             fail(node.value,
-                 node.field.text + ": \"" + node.value.text + "\" is not on or off (also true/false, yes/no, 1/0)",
+                 node.field.text + ": \"" + node.value.text +
+                     "\" is not on or off (also true/false, yes/no, 1/0)",
                  false);
         }
         return *on != isNegated(node);
@@ -442,7 +450,8 @@ private:
 
     static void numberRange(const QueryNode& node, Term& term, const std::string& what) {
         if (!node.op) {
-            fail(node.field, node.field.text + " needs an operator and a value, as " + node.field.text + ">3");
+            fail(node.field,
+                 node.field.text + " needs an operator and a value, as " + node.field.text + ">3");
         }
         if (!isComparison(node)) {
             wrongOperator(node, what + ": it takes = != < <= > >=");
@@ -479,7 +488,8 @@ private:
             return term;
         case FieldKind::Modifier:
             if (!node.op) {
-                fail(node.field, node.field.text + " needs an operator and a value, as " + node.field.text + ">1");
+                fail(node.field,
+                     node.field.text + " needs an operator and a value, as " + node.field.text + ">1");
             }
             if (!isComparison(node)) {
                 wrongOperator(node, "an effect modifier: it takes = != < <= > >=");
@@ -492,8 +502,9 @@ private:
             bindReference(node, id, term);
             return term;
         default:
-            fail(node.field, node.field.text + " holds the nine effect modifiers; ask of each by its own name, as "
-                                               "stone>1");
+            fail(node.field, node.field.text +
+                                 " holds the nine effect modifiers; ask of each by its own name, as "
+                                 "stone>1");
         }
     }
 
@@ -545,7 +556,9 @@ private:
             if (!node.op || (!isEquality(node) && *node.op != QueryOp::Contains)) {
                 wrongOperator(node, "a text: it takes = != or ~ and a value");
             }
-            term.test = subject == Subject::Name ? Test::Name : subject == Subject::TagId ? Test::TagIdText : Test::Path;
+            term.test = subject == Subject::Name    ? Test::Name
+                        : subject == Subject::TagId ? Test::TagIdText
+                                                    : Test::Path;
             term.contains = *node.op == QueryOp::Contains;
             term.negate = isNegated(node);
             if (subject == Subject::Path) {
@@ -559,11 +572,13 @@ private:
         }
         case Subject::Source: {
             if (!isEquality(node)) {
-                wrongOperator(node, "where an entry comes from: it takes = or != with archive, override or added");
+                wrongOperator(node,
+                              "where an entry comes from: it takes = or != with archive, override or added");
             }
             const std::optional<EntrySource> source = sourceNamed(node.value.text);
             if (!source) {
-                fail(node.value, "source: \"" + node.value.text + "\" is not archive, override or added", false);
+                fail(node.value, "source: \"" + node.value.text + "\" is not archive, override or added",
+                     false);
             }
             term.test = Test::Source;
             term.source = *source;
@@ -602,13 +617,15 @@ private:
                 arguments.emplace_back(kindArgument(referred));
             }
             if (!kind) {
-                fail(node.value, "uses: no kind is called \"" + std::string(kindText) + "\"; the kinds are " +
-                                     joinedNames(arguments),
+                fail(node.value,
+                     "uses: no kind is called \"" + std::string(kindText) + "\"; the kinds are " +
+                         joinedNames(arguments),
                      false);
             }
             if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) {
-                fail(node.value, "uses: no reference names a tag of kind " + std::string(kindArgument(*kind)) +
-                                     "; the kinds are " + joinedNames(arguments),
+                fail(node.value,
+                     "uses: no reference names a tag of kind " + std::string(kindArgument(*kind)) +
+                         "; the kinds are " + joinedNames(arguments),
                      false);
             }
             kinds = {*kind};
@@ -616,8 +633,9 @@ private:
         }
         const std::string value = latin1Value(node, text);
         if (sameNameInAnyCase(value, "No Tag")) {
-            fail(node.value, "uses: \"No Tag\" names no tag; for the artifacts whose reference holds none, name "
-                             "the reference, as collection=\"No Tag\"",
+            fail(node.value,
+                 "uses: \"No Tag\" names no tag; for the artifacts whose reference holds none, name "
+                 "the reference, as collection=\"No Tag\"",
                  false);
         }
         const auto picked = pickTag(tags(), out_.tables->usedBy, value, kinds);

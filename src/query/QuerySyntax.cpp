@@ -215,7 +215,8 @@ private:
         } else if (first.type == Token::Type::Open) {
             const Token& open = take();
             if (peek().type == Token::Type::Close) {
-                throw errorAt(open.word.offset, peek().end() - open.word.offset, "nothing between \"(\" and \")\"");
+                throw errorAt(open.word.offset, peek().end() - open.word.offset,
+                              "nothing between \"(\" and \")\"");
             }
             node = anyOf();
             if (peek().type != Token::Type::Close) {

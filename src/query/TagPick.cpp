@@ -26,8 +26,8 @@ std::string describeTag(const PickedTag& tag, bool withKind) {
     return text;
 }
 
-std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIndex& usedBy, std::string_view text,
-                                                std::span<const TagKind> kinds) {
+std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIndex& usedBy,
+                                                std::string_view text, std::span<const TagKind> kinds) {
     // One matcher over the entries of every kind, so that the rule that finds anything first decides across
     // the kinds as it does within one.
     std::vector<NameCandidate> candidates;
@@ -76,14 +76,16 @@ std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIn
                 described.push_back(describeTag(tag, true));
             }
             return TagPickFailure{"\"" + shownLatin1(text) + "\" is the TagId of " +
-                                      std::to_string(referred.size()) + " kinds of tag that references hold (" +
-                                      listFew(described) + ")",
+                                      std::to_string(referred.size()) +
+                                      " kinds of tag that references hold (" + listFew(described) + ")",
                                   true, true};
         }
     }
     // Tags of one kind are named as that kind's; only tags of several kinds say their kinds.
     const bool oneKind = kinds.size() == 1 || (!distinct.empty() && !severalKinds);
-    const std::string noun = !oneKind ? "tag" : std::string(kindNoun(distinct.empty() ? kinds.front() : tagOf[distinct.front()].kind));
+    const std::string noun =
+        !oneKind ? "tag"
+                 : std::string(kindNoun(distinct.empty() ? kinds.front() : tagOf[distinct.front()].kind));
     NameMatch reported = match;
     reported.items = distinct;
     const std::string reason =

@@ -24,7 +24,7 @@ struct PickedTag {
     TagKind kind;
     TagId id;
     std::optional<MatchRule> rule; // none for a TagId that only references hold
-    std::string name;              // the entry's name (ISO 8859-1); empty for a TagId that only references hold
+    std::string name; // the entry's name (ISO 8859-1); empty for a TagId that only references hold
 };
 
 // Why a text picked no single tag.
@@ -41,8 +41,8 @@ struct TagPickFailure {
 // once: a TagId first, exactly, then a whole name, a whole name in any case, a part of a name. Entries of one
 // kind that share a TagId are one tag. A text that fits no entry may still be a TagId that the references
 // hold (a tag that is gone), when they hold it for one of the kinds alone.
-std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIndex& usedBy, std::string_view text,
-                                                std::span<const TagKind> kinds);
+std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIndex& usedBy,
+                                                std::string_view text, std::span<const TagKind> kinds);
 
 // "collection caaf Cedar Keep", how a message names a tag of one of several kinds; "caaf Cedar Keep" with
 // `withKind` false. UTF-8, control bytes as \xNN.
