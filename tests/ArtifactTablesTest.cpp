@@ -41,12 +41,14 @@ TEST(ArtifactTables, HoldEveryArtifactsBytesAndWhoUsesEachTag) {
     ASSERT_EQ(tables.definitions.size(), 32u);
     // A loose file's first 232 bytes, and an archive artifact's header block and definition.
     const Bytes loose = test::readFile(install / "local/artifacts/Lantern of Small Hours");
-    EXPECT_TRUE(std::equal(loose.begin(), loose.begin() + 232, tables.definitions.bytes(31).begin()));
+    EXPECT_TRUE(std::equal(loose.begin(), loose.begin() + 64, tables.definitions.header(31).begin()));
+    EXPECT_TRUE(
+        std::equal(loose.begin() + 64, loose.begin() + 232, tables.definitions.definition(31).begin()));
     const demo::InstallModel model = demo::demoModel();
     const Bytes header = demo::archiveHeaderBlock(model, TagKind::Arti, 0);
-    EXPECT_TRUE(std::equal(header.begin(), header.end(), tables.definitions.bytes(0).begin()));
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), tables.definitions.header(0).begin()));
     const Bytes& definition = model.tags(TagKind::Arti)[0].data;
-    EXPECT_TRUE(std::equal(definition.begin(), definition.end(), tables.definitions.bytes(0).begin() + 64));
+    EXPECT_TRUE(std::equal(definition.begin(), definition.end(), tables.definitions.definition(0).begin()));
 
     // Spined Lurker (maej): monster restriction of artifact 16, monster override of artifact 10.
     const TagId lurker = TagId::fromText("maej");

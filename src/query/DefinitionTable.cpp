@@ -4,6 +4,7 @@
 #include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -44,13 +45,15 @@ public:
     void readRow(std::size_t row, const TagEntry& entry) {
         State state = Failed;
         RowSource source;
-        const std::span<std::uint8_t> out = std::span(table_.bytes_).subspan(row * kRowSize, kRowSize);
+        std::array<std::uint8_t, kRowSize> bytes{};
+        const std::span<std::uint8_t> out(bytes);
         const bool read = entry.isLocal() ? readLoose(entry, out, state, source)
                                           : readArchive(row, entry, out, state, source);
         table_.errors_.erase(static_cast<std::uint32_t>(row));
         if (!read) {
             readAsLoaded(row, entry, out, state, source);
         }
+        table_.store(row, bytes);
         table_.states_[row] = state;
         table_.sources_[row] = source;
     }
@@ -149,7 +152,8 @@ private:
 DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
     DefinitionTable table;
     const std::size_t count = sources.entries.size();
-    table.bytes_.assign(count * kRowSize, 0);
+    table.headers_.assign(count * kTagHeaderSize, 0);
+    table.definitions_.assign(count * kDefinitionSize, 0);
     table.states_.assign(count, Failed);
     table.sources_.assign(count, RowSource{});
     Reader reader(table, sources.globals);
@@ -164,9 +168,32 @@ DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
     return table;
 }
 
+void DefinitionTable::store(std::size_t row, ByteView file) {
+    std::memcpy(headers_.data() + row * kTagHeaderSize, file.data(), kTagHeaderSize);
+    std::memcpy(definitions_.data() + row * kDefinitionSize, file.data() + kTagHeaderSize, kDefinitionSize);
+}
+
+void DefinitionTable::copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow) {
+    std::memcpy(headers_.data() + row * kTagHeaderSize, from.headers_.data() + fromRow * kTagHeaderSize,
+                kTagHeaderSize);
+    std::memcpy(definitions_.data() + row * kDefinitionSize,
+                from.definitions_.data() + fromRow * kDefinitionSize, kDefinitionSize);
+    states_[row] = from.states_[fromRow];
+    sources_[row] = from.sources_[fromRow];
+}
+
+bool DefinitionTable::sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const {
+    const ByteView header = this->header(row);
+    const ByteView otherHeader = other.header(otherRow);
+    const ByteView definition = this->definition(row);
+    const ByteView otherDefinition = other.definition(otherRow);
+    return std::equal(header.begin(), header.end(), otherHeader.begin()) &&
+           std::equal(definition.begin(), definition.end(), otherDefinition.begin());
+}
+
 TagId DefinitionTable::reference(std::size_t row, FieldId id) const {
     TagId tagId;
-    const ByteView at = bytes(row).subspan(kTagHeaderSize + field(id).offset, tagId.bytes.size());
+    const ByteView at = definition(row).subspan(field(id).offset, tagId.bytes.size());
     std::copy(at.begin(), at.end(), tagId.bytes.begin());
     return tagId;
 }
@@ -186,10 +213,12 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
     for (const std::size_t row : rows) {
         // The catalogue read the file again because it was told that it changed: so is the row, whatever
         // the file's identity says (a rewrite within one tick of the clock leaves it as it was).
-        const Bytes before(bytes(row).begin(), bytes(row).end());
+        DefinitionTable before;
+        before.headers_.assign(header(row).begin(), header(row).end());
+        before.definitions_.assign(definition(row).begin(), definition(row).end());
         const bool wasRead = isRead(row);
         reader.readRow(row, tags.entry(TagKind::Arti, row));
-        if (wasRead != isRead(row) || !std::equal(before.begin(), before.end(), bytes(row).begin())) {
+        if (wasRead != isRead(row) || !sameBytes(row, before, 0)) {
             changed.rows.push_back(row);
         }
     }
@@ -199,7 +228,8 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
 TableChange DefinitionTable::reconcile(const Tags& tags) {
     const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
     DefinitionTable next;
-    next.bytes_.assign(entries.size() * kRowSize, 0);
+    next.headers_.assign(entries.size() * kTagHeaderSize, 0);
+    next.definitions_.assign(entries.size() * kDefinitionSize, 0);
     next.states_.assign(entries.size(), Failed);
     next.sources_.assign(entries.size(), RowSource{});
     Reader reader(next, tags.globals());
@@ -243,15 +273,12 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
     TableChange changed{.rebuilt = entries.size() < size(), .rows = {}};
     for (std::size_t row = 0; row < entries.size(); ++row) {
         if (const std::optional<std::size_t> old = readFrom(row)) {
-            std::memcpy(next.bytes_.data() + row * kRowSize, bytes_.data() + *old * kRowSize, kRowSize);
-            next.states_[row] = states_[*old];
-            next.sources_[row] = sources_[*old];
+            next.copyRow(row, *this, *old);
             changed.rebuilt = changed.rebuilt || *old != row;
         } else {
             reader.readRow(row, entries[row]);
-            const bool same = row < size() && next.states_[row] == states_[row] &&
-                              std::memcmp(next.bytes_.data() + row * kRowSize, bytes_.data() + row * kRowSize,
-                                          kRowSize) == 0;
+            const bool same =
+                row < size() && next.states_[row] == states_[row] && next.sameBytes(row, *this, row);
             if (!same) {
                 changed.rows.push_back(row);
             }
@@ -269,13 +296,13 @@ std::size_t DefinitionTable::memoryBytes() const {
     for (const auto& [row, error] : errors_) {
         errors += error.capacity();
     }
-    return sizeof *this + bytes_.capacity() + states_.capacity() * sizeof(State) +
+    return sizeof *this + headers_.capacity() + definitions_.capacity() + states_.capacity() * sizeof(State) +
            sources_.capacity() * sizeof(RowSource) + errors;
 }
 
 bool operator==(const DefinitionTable& a, const DefinitionTable& b) {
-    return a.bytes_ == b.bytes_ && a.states_ == b.states_ && a.sources_ == b.sources_ &&
-           a.errors_ == b.errors_;
+    return a.headers_ == b.headers_ && a.definitions_ == b.definitions_ && a.states_ == b.states_ &&
+           a.sources_ == b.sources_ && a.errors_ == b.errors_;
 }
 
 } // namespace ae

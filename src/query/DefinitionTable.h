@@ -37,7 +37,8 @@ struct TableChange {
 
 // Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
 // an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
-// just as a save without an edit would start from them. A query, the Used By index and the install's problems
+// just as a save without an edit would start from them (the definitions row after row, apart from the
+// headers, so that a query over them reads no header). A query, the Used By index and the install's problems
 // read the fields from here through the field table, so that asking about every artifact reads no file.
 //
 // It follows the catalogue: an update after a change of the catalogue reads again only the loose files that
@@ -65,8 +66,17 @@ public:
     std::size_t size() const { return states_.size(); }
     // Whether the row's bytes could be read; a row that could not has an error instead.
     bool isRead(std::size_t row) const { return states_[row] != Failed; }
-    // The row's 232 bytes; only for a row that was read.
-    ByteView bytes(std::size_t row) const { return ByteView(bytes_).subspan(row * kRowSize, kRowSize); }
+    // Whether every row was read.
+    bool allRead() const { return errors_.empty(); }
+    // The row's 64-byte tag header and its 168-byte definition; only for a row that was read.
+    ByteView header(std::size_t row) const {
+        return ByteView(headers_).subspan(row * kTagHeaderSize, kTagHeaderSize);
+    }
+    ByteView definition(std::size_t row) const {
+        return ByteView(definitions_).subspan(row * kDefinitionSize, kDefinitionSize);
+    }
+    // Every row's definition, row after row.
+    ByteView allDefinitions() const { return definitions_; }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
     const std::string& readError(std::size_t row) const {
@@ -75,10 +85,10 @@ public:
 
     // A field of a row that was read, decoded as its row of the field table says.
     bool flag(std::size_t row, FieldId id) const {
-        return (readBig16(bytes(row), kTagHeaderSize + field(id).offset) & field(id).mask) != 0;
+        return (readBig16(definition(row), field(id).offset) & field(id).mask) != 0;
     }
     std::uint16_t word(std::size_t row, FieldId id) const {
-        return readBig16(bytes(row), kTagHeaderSize + field(id).offset);
+        return readBig16(definition(row), field(id).offset);
     }
     TagId reference(std::size_t row, FieldId id) const;
 
@@ -101,7 +111,14 @@ private:
 
     class Reader;
 
-    std::vector<std::uint8_t> bytes_; // size() * kRowSize
+    // Sets a row's bytes from the 232 bytes of a loose file.
+    void store(std::size_t row, ByteView file);
+    // Copies a row of another table.
+    void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
+    bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;
+
+    std::vector<std::uint8_t> headers_;     // size() * kTagHeaderSize
+    std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
     std::vector<State> states_;
     std::vector<RowSource> sources_;
     std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read

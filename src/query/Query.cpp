@@ -37,7 +37,7 @@ struct Term {
     Test test = Test::Row;
     bool negate = false;       // the answer turned round: !=, =off
     bool onDefinition = false; // a row whose bytes cannot be read matches none
-    std::size_t offset = 0;    // in the row's 232 bytes
+    std::size_t offset = 0;    // in the definition
     std::uint16_t mask = 0;
     std::int64_t lo = 0;
     std::int64_t hi = -1;
@@ -244,6 +244,101 @@ struct Query::Compiled {
         return evalTerm(terms[node.term], row);
     }
 
+    // The rows of a block, as 0 or 1 each: the query is asked of a block of rows at a time, each node and
+    // term over the whole block in one loop, so that the cost of walking the query is shared by its rows and
+    // a term's loop reads its field of row after row.
+    static constexpr std::size_t kBlock = 128;
+    using Mask = std::array<std::uint8_t, kBlock>;
+
+    void evalBlock(std::uint32_t index, std::size_t first, std::size_t count, Mask& out) const {
+        const Node& node = nodes[index];
+        switch (node.kind) {
+        case QueryNode::Kind::And:
+        case QueryNode::Kind::Or: {
+            const bool all = node.kind == QueryNode::Kind::And;
+            evalBlock(children[node.first], first, count, out);
+            Mask next;
+            for (std::uint32_t i = 1; i < node.count; ++i) {
+                evalBlock(children[node.first + i], first, count, next);
+                for (std::size_t k = 0; k < count; ++k) {
+                    out[k] = static_cast<std::uint8_t>(all ? out[k] & next[k] : out[k] | next[k]);
+                }
+            }
+            return;
+        }
+        case QueryNode::Kind::Not:
+            evalBlock(children[node.first], first, count, out);
+            for (std::size_t k = 0; k < count; ++k) {
+                out[k] ^= 1;
+            }
+            return;
+        case QueryNode::Kind::Term:
+            break;
+        }
+        termBlock(terms[node.term], first, count, out);
+    }
+
+    // One term over a block: the tests of the definition's bytes in loops of their own, the others row by
+    // row as evalTerm asks them.
+    void termBlock(const Term& term, std::size_t first, std::size_t count, Mask& out) const {
+        const DefinitionTable& table = tables->definitions;
+        if (term.onDefinition && first + count <= table.size()) {
+            // What the loops read is copied first: the mask's bytes may stand for anything to the compiler,
+            // which would otherwise read the term again after each row.
+            const std::uint8_t* const at = table.allDefinitions().data() + term.offset;
+            constexpr std::size_t kRow = kDefinitionSize;
+            switch (term.test) {
+            case Test::Flag:
+                fill(term, first, count, out, [at, mask = term.mask](std::size_t row) {
+                    const std::uint8_t* bytes = at + row * kRow;
+                    return ((bytes[0] << 8 | bytes[1]) & mask) != 0;
+                });
+                return;
+            case Test::Word:
+                fill(term, first, count, out, [at, lo = term.lo, hi = term.hi](std::size_t row) {
+                    const std::uint8_t* bytes = at + row * kRow;
+                    const std::int64_t word = bytes[0] << 8 | bytes[1];
+                    return lo <= word && word <= hi;
+                });
+                return;
+            case Test::Reference:
+                if (term.ids.size() == 1) {
+                    fill(term, first, count, out,
+                         [at, wanted = term.ids.front(), noTag = term.noTag](std::size_t row) {
+                             TagId id;
+                             std::memcpy(id.bytes.data(), at + row * kRow, id.bytes.size());
+                             return id.isNoTag() ? noTag : id.word() == wanted;
+                         });
+                    return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            out[k] = evalTerm(term, first + k);
+        }
+    }
+
+    // out[k] = what `passes` says of row first + k, turned round for a negated term, and 0 for a row whose
+    // bytes were not read.
+    template <typename Passes>
+    void fill(const Term& term, std::size_t first, std::size_t count, Mask& out, Passes passes) const {
+        const DefinitionTable& table = tables->definitions;
+        const std::uint8_t flip = term.negate ? 1 : 0;
+        if (table.allRead()) {
+            for (std::size_t k = 0; k < count; ++k) {
+                out[k] = static_cast<std::uint8_t>((passes(first + k) ? 1 : 0) ^ flip);
+            }
+            return;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            out[k] = static_cast<std::uint8_t>(((passes(first + k) ? 1 : 0) ^ flip) &
+                                               (table.isRead(first + k) ? 1 : 0));
+        }
+    }
+
     bool evalTerm(const Term& term, std::size_t row) const {
         const DefinitionTable& table = tables->definitions;
         if (term.onDefinition && (row >= table.size() || !table.isRead(row))) {
@@ -256,21 +351,21 @@ struct Query::Compiled {
         const DefinitionTable& table = tables->definitions;
         switch (term.test) {
         case Test::Flag:
-            return (readBig16(table.bytes(row), term.offset) & term.mask) != 0;
+            return (readBig16(table.definition(row), term.offset) & term.mask) != 0;
         case Test::Word: {
-            const std::int64_t word = readBig16(table.bytes(row), term.offset);
+            const std::int64_t word = readBig16(table.definition(row), term.offset);
             return term.lo <= word && word <= term.hi;
         }
         case Test::LastCharge: {
-            const ByteView bytes = table.bytes(row);
+            const ByteView bytes = table.definition(row);
             const std::int64_t last =
-                shownLastCharge(readBig16(bytes, kTagHeaderSize + field(FieldId::initialCharges).offset),
-                                readBig16(bytes, kTagHeaderSize + field(FieldId::initialCharges_To).offset));
+                shownLastCharge(readBig16(bytes, field(FieldId::initialCharges).offset),
+                                readBig16(bytes, field(FieldId::initialCharges_To).offset));
             return term.lo <= last && last <= term.hi;
         }
         case Test::Reference: {
             TagId id;
-            std::memcpy(id.bytes.data(), table.bytes(row).data() + term.offset, id.bytes.size());
+            std::memcpy(id.bytes.data(), table.definition(row).data() + term.offset, id.bytes.size());
             return id.isNoTag() ? term.noTag
                                 : std::binary_search(term.ids.begin(), term.ids.end(), id.word());
         }
@@ -475,7 +570,7 @@ private:
         const Field& target = field(id);
         Term term;
         term.onDefinition = true;
-        term.offset = kTagHeaderSize + target.offset;
+        term.offset = target.offset;
         switch (target.kind) {
         case FieldKind::Flag:
             term.test = Test::Flag;
@@ -694,9 +789,14 @@ bool Query::matches(std::size_t row) const {
 std::vector<std::size_t> Query::select() const {
     std::vector<std::size_t> rows;
     const std::size_t count = rowCount();
-    for (std::size_t row = 0; row < count; ++row) {
-        if (compiled_->eval(compiled_->root, row)) {
-            rows.push_back(row);
+    Compiled::Mask mask;
+    for (std::size_t first = 0; first < count; first += Compiled::kBlock) {
+        const std::size_t block = std::min(Compiled::kBlock, count - first);
+        compiled_->evalBlock(compiled_->root, first, block, mask);
+        for (std::size_t k = 0; k < block; ++k) {
+            if (mask[k] != 0) {
+                rows.push_back(first + k);
+            }
         }
     }
     return rows;
