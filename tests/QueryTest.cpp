@@ -1,5 +1,6 @@
 #include "query/Query.h"
 
+#include "artifact/EffectModifierValue.h"
 #include "demo/DemoNames.h"
 #include "query/ArtifactTables.h"
 #include "query/QuerySyntax.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -229,6 +232,22 @@ TEST(Query, ATextThatIsNoQuerySaysWhereAndWhatComesClosest) {
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
         EXPECT_EQ(error.usage, c.usage) << error.message;
     }
+}
+
+// A comparison of an effect modifier is turned into a range of its two bytes, which holds only while the
+// value that show prints never falls as the bytes rise.
+TEST(Query, AModifiersShownValueNeverFallsAsItsBytesRise) {
+    double last = 0;
+    for (std::uint32_t word = 0; word <= 0xFFFF; ++word) {
+        const std::array<std::uint8_t, 2> bytes = {static_cast<std::uint8_t>(word >> 8),
+                                                   static_cast<std::uint8_t>(word & 0xFF)};
+        const std::string text = EM_dataToString(bytes);
+        double shown = -1;
+        std::from_chars(text.data(), text.data() + text.size(), shown); // "." whatever the locale
+        ASSERT_GE(shown, last) << text;
+        last = shown;
+    }
+    EXPECT_EQ(last, 256.0);
 }
 
 TEST(QueryText, IsAQueryOnlyWithAnOperatorOutsideQuotes) {

@@ -101,7 +101,9 @@ std::optional<double> decimalNumber(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        return std::numeric_limits<double>::max();
+        // Too many digits to hold: far above every value, or, with no whole part, next to 0.
+        const bool wholePartZero = text.substr(0, point).find_first_not_of('0') == std::string_view::npos;
+        return wholePartZero ? 0.0 : std::numeric_limits<double>::max();
     }
     return error == std::errc{} && end == text.data() + text.size() ? std::optional<double>(value)
                                                                     : std::nullopt;
