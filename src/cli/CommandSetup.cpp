@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kArtifactHelp = "#ROW (rows count from 0), a TagId, or a name";
 constexpr const char* kWhereHelp =
     "Only the artifacts that a query selects: terms such as cannotBeHolstered, initialCharges>3, "
-    "collection=\"Cedar Keep\", uses=pqdt, problem, joined by and (or a space), or, not and parentheses";
+    "collection=\"Cedar Keep\", uses=maej, problem, joined by and (or a space), or, not and parentheses";
 
 // A kind's argument, in any case, as --kind takes it.
 CLI::Option* addKindOption(CLI::App* command, std::optional<std::string>& kind, const std::string& help) {
@@ -50,7 +50,8 @@ void setupList(CLI::App& app, ChosenCommand& chosen) {
                   "--json, and how many artifacts use each)");
     list->add_option("--where", options->where,
                      std::string(kWhereHelp) + "; with --kind, the tags whose name, tagId, source, row or "
-                                               "usedBy fit, as usedBy=0");
+                                               "usedBy fit, as usedBy=0")
+        ->type_name("QUERY");
     runOnInstall(list, chosen, options, runList);
 }
 
@@ -97,7 +98,7 @@ void setupExport(CLI::App& app, ChosenCommand& chosen) {
     CLI::App* exportCommand = app.add_subcommand("export", "Write every artifact as JSON, in row order");
     exportCommand->add_option("--output", options->output,
                               "The file to write (safely) instead of standard output");
-    exportCommand->add_option("--where", options->where, kWhereHelp);
+    exportCommand->add_option("--where", options->where, kWhereHelp)->type_name("QUERY");
     runOnInstall(exportCommand, chosen, options, runExport);
 }
 
@@ -135,8 +136,10 @@ void setupCheck(CLI::App& app, ChosenCommand& chosen) {
     auto options = std::make_shared<CheckOptions>();
     CLI::App* check = app.add_subcommand("check", "Report what would trouble the game or the editor");
     check->add_flag("--json", options->json, "Write a JSON array of the problems");
-    check->add_option("--where", options->where,
-                      std::string(kWhereHelp) + "; their problems alone are reported");
+    check
+        ->add_option("--where", options->where,
+                     std::string(kWhereHelp) + "; their problems alone are reported")
+        ->type_name("QUERY");
     runOnInstall(check, chosen, options, runCheck);
 }
 
