@@ -4,7 +4,7 @@
 Each row divides one measured time by another from the same run, so that the machine's speed cancels out.
 Times are real (wall-clock) times per iteration; with repetitions, the median of them. To add a row, add a
 Row to ROWS: its numerator and denominator are functions of `t`, which gives the time of a benchmark by its
-name (as the console report shows it).
+name (as the console report shows it), or with "#COUNTER" after the name one of the COUNTERS that it reports.
 """
 
 import json
@@ -28,6 +28,15 @@ def catalogue_over_raw(extra: int, label: str) -> Row:
                lambda t: t(f"BM_ReadTagHeaders/extra:{extra}/real_time"),
                lambda t: t(f"BM_RawRead/extra:{extra}/real_time"),
                1.5)
+
+
+# Counters of the benchmarks that rows read as t("NAME#COUNTER").
+COUNTERS = ("memory_bytes",)
+
+
+def per_artifact(benchmark: str, extra: int) -> Callable[[Time], float]:
+    """The time per artifact of a query benchmark: its install holds the demo's 32 artifacts and `extra` more."""
+    return lambda t: t(f"{benchmark}/extra:{extra}/real_time") / (extra + 32)
 
 
 def per_extra_file(reader: str, extra: int) -> Callable[[Time], float]:
@@ -69,6 +78,21 @@ ROWS = [
     Row("import --dry-run of an export, 10,000 artifacts / 1,000",
         lambda t: t("BM_ImportDryRun/extra:10000/real_time"),
         lambda t: t("BM_ImportDryRun/extra:1000/real_time"), 11),
+    Row("query of three terms over 100,000 loose artifacts / a plain loop decoding the same fields",
+        lambda t: t("BM_QueryThreeTerms/extra:100000/real_time"),
+        lambda t: t("BM_PlainLoopThreeFields/extra:100000/real_time"), 2),
+    Row("query: per-artifact cost at 100,000 loose artifacts / at 1,000",
+        per_artifact("BM_QueryThreeTerms", 100_000), per_artifact("BM_QueryThreeTerms", 1_000), 1.2),
+    Row("plain loop: per-artifact cost at 100,000 / at 1,000 (the memory's own growth)",
+        per_artifact("BM_PlainLoopThreeFields", 100_000), per_artifact("BM_PlainLoopThreeFields", 1_000), None),
+    Row("Used By of one tag, 100,000 loose artifacts / 1,000",
+        lambda t: t("BM_UsedByLookup/extra:100000/real_time"),
+        lambda t: t("BM_UsedByLookup/extra:1000/real_time"), 1.5),
+    Row("definitions table and Used By index built, 100,000 loose artifacts / plain reads of their 232 bytes",
+        lambda t: t("BM_BuildTables/extra:100000/real_time"),
+        lambda t: t("BM_PlainReads/extra:100000/real_time"), 1.5),
+    Row("memory of the table and the index at 100,000 loose artifacts / 23.2 MB (232 bytes each)",
+        lambda t: t("BM_BuildTables/extra:100000/real_time#memory_bytes"), lambda t: 23.2e6, 2),
     Row("editor: opening an artifact, catalogue 10 times the demo's / demo catalogue",
         lambda t: t("BM_OpenArtifactInEditor/scale:10/real_time"),
         lambda t: t("BM_OpenArtifactInEditor/scale:1/real_time"), 1.5),
@@ -104,9 +128,15 @@ def load_times(paths: list[str]) -> dict[str, float]:
                 if run.get("error_occurred"):
                     continue
                 if run["run_type"] == "iteration" and run.get("repetitions", 1) <= 1:
-                    single[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
+                    into = single
                 elif run["run_type"] == "aggregate" and run.get("aggregate_name") == "median":
-                    median[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
+                    into = median
+                else:
+                    continue
+                into[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
+                for counter in COUNTERS:
+                    if counter in run:
+                        into[f"{run['run_name']}#{counter}"] = run[counter]
     return {**single, **median}
 
 

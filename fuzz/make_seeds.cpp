@@ -153,5 +153,23 @@ int main(int argc, char** argv) {
     writeJsonSeed(imports, "refused-changes", nlohmann::ordered_json::array({all[0], refused}));
     writeJsonSeed(imports, "not-objects",
                   nlohmann::ordered_json::parse(R"([1, "aaaa", null, [], {"tagId": 7}])"));
+
+    // Queries: the first byte picks the artifacts (an even byte) or the tags of a kind (an odd one).
+    const fs::path queries = corpus / "fuzz_query";
+    const char* artifactQueries[] = {
+        "cannotBeHolstered and initialCharges>3",
+        "(row<3 or row>29) and not source=added",
+        "collection=\"cedar keep\" or uses=monster:\"Tusked Crawler\"",
+        "projectile~bolt stone>=1.5 initialCharges_To!=4",
+        "name~\"lantern\" path~hours problem=off",
+        "colection=caac and (row<",
+    };
+    for (std::size_t i = 0; i < std::size(artifactQueries); ++i) {
+        const std::string text = std::string(1, '\0') + artifactQueries[i];
+        writeSeed(queries, "artifacts-" + std::to_string(i), Bytes(text.begin(), text.end()));
+    }
+    const std::string monsters = std::string(1, static_cast<char>(2 * ae::kindIndex(TagKind::Mons) + 1)) +
+                                 "name~crawler and usedBy>0 or tagId=maap";
+    writeSeed(queries, "monsters", Bytes(monsters.begin(), monsters.end()));
     return 0;
 }

@@ -79,19 +79,26 @@ struct Report {
     Shape shape;
     std::vector<std::size_t> changed; // in place
     bool problems = false;
+    std::vector<std::size_t> reread; // in place: the entries whose file was read again
 };
 
+// Entries changed in place by files read again.
 Report inPlace(std::vector<std::size_t> changed, bool problems = false) {
-    return {Report::Shape::InPlace, std::move(changed), problems};
+    std::vector<std::size_t> reread = changed;
+    return {Report::Shape::InPlace, std::move(changed), problems, std::move(reread)};
+}
+// Files read again whose entries stay as they were.
+Report rereadOnly(std::vector<std::size_t> reread) {
+    return {Report::Shape::InPlace, {}, false, std::move(reread)};
 }
 Report nothing() {
     return inPlace({});
 }
 Report rebuilt(bool problems = false) {
-    return {Report::Shape::Rebuilt, {}, problems};
+    return {Report::Shape::Rebuilt, {}, problems, {}};
 }
 Report everything() {
-    return {Report::Shape::Everything, {}, true};
+    return {Report::Shape::Everything, {}, true, {}};
 }
 
 testing::AssertionResult reports(const CatalogueChange& change, TagKind kind, const Report& expected) {
@@ -102,7 +109,8 @@ testing::AssertionResult reports(const CatalogueChange& change, TagKind kind, co
         return testing::AssertionSuccess();
     }
     for (TagKind other : kAllTagKinds) {
-        if (other != kind && (change.rebuilt(other) || !change.changedEntries[kindIndex(other)].empty())) {
+        if (other != kind && (change.rebuilt(other) || !change.changedEntries[kindIndex(other)].empty() ||
+                              !change.rereadEntries[kindIndex(other)].empty())) {
             return testing::AssertionFailure() << "reports a change of the " << kindNoun(other) << " entries";
         }
     }
@@ -114,11 +122,15 @@ testing::AssertionResult reports(const CatalogueChange& change, TagKind kind, co
         return testing::AssertionFailure() << "reports " << change.changedEntries[kindIndex(kind)].size()
                                            << " entries changed in place, not " << expected.changed.size();
     }
+    if (change.rereadEntries[kindIndex(kind)] != expected.reread) {
+        return testing::AssertionFailure() << "reports " << change.rereadEntries[kindIndex(kind)].size()
+                                           << " entries read again, not " << expected.reread.size();
+    }
     if (change.problemsChanged != expected.problems) {
         return testing::AssertionFailure()
                << (expected.problems ? "problems not" : "problems") << " reported changed";
     }
-    const bool empty = !rebuilt && expected.changed.empty() && !expected.problems;
+    const bool empty = !rebuilt && expected.changed.empty() && expected.reread.empty() && !expected.problems;
     if (change.empty() != empty) {
         return testing::AssertionFailure() << (empty ? "not reported empty" : "reported empty");
     }
@@ -197,7 +209,7 @@ std::vector<Case> updateCases() {
                  test::writeFile(artifacts / kAdded, test::readFile(artifacts / kAdded));
                  return kAdded;
              },
-         .expected = nothing()},
+         .expected = rereadOnly({31})},
         {.what = "rewritten with another TagId",
          .act = writes(kAdded, "Lantern", demo::demoTagId(K::Arti, 9)),
          .expected = rebuilt()},

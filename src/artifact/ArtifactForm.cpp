@@ -49,11 +49,10 @@ ArtifactForm::ArtifactForm(std::shared_ptr<const LoadedArtifact> loaded) : loade
     for (FieldId flag : kFlagFields) {
         setCheck(flag, record.flag(flag) ? CheckState::On : CheckState::Off);
     }
-    // The field shows the last charge of the range c ... c + n - 1; a count of 0 shows like a count of 1.
-    const std::int64_t first = record.initialCharges();
-    const std::int64_t count = record.initialCharges_To();
+    const auto first = static_cast<std::uint16_t>(record.initialCharges());
+    const auto count = static_cast<std::uint16_t>(record.initialCharges_To());
     setText(FieldId::initialCharges, decimal(first));
-    setText(FieldId::initialCharges_To, decimal(count == 0 ? first : first + count - 1));
+    setText(FieldId::initialCharges_To, decimal(shownLastCharge(first, count)));
     setText(FieldId::vanishesAfterTimePeriod_Seconds, decimal(record.vanishesAfterTimePeriod_Seconds()));
     modifierBlock_ = record.modifierData();
 }

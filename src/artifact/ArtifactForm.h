@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@
 namespace ae {
 
 enum class CheckState { Off, On, Mixed };
+
+// The last charge of the initial range c ... c + n - 1 that the window shows for the stored first charge and
+// count; a count of 0 shows like a count of 1.
+constexpr std::int64_t shownLastCharge(std::uint16_t first, std::uint16_t count) {
+    return count == 0 ? first : std::int64_t{first} + count - 1;
+}
 
 // One artifact as the editor window holds it: the value of every editable field, by FieldId, beside the
 // artifact as it was loaded (which it shares and never changes). The editor window and artifact-tool both

@@ -6,10 +6,11 @@ namespace ae {
 
 bool CatalogueChange::empty() const {
     const bool anyRebuilt = std::find(kindsRebuilt.begin(), kindsRebuilt.end(), true) != kindsRebuilt.end();
-    const bool anyChanged =
-        std::any_of(changedEntries.begin(), changedEntries.end(),
-                    [](const std::vector<std::size_t>& changed) { return !changed.empty(); });
-    return !anyRebuilt && !anyChanged && !problemsChanged;
+    const auto anyEntry = [](const std::array<std::vector<std::size_t>, kAllTagKinds.size()>& byKind) {
+        return std::any_of(byKind.begin(), byKind.end(),
+                           [](const std::vector<std::size_t>& entries) { return !entries.empty(); });
+    };
+    return !anyRebuilt && !anyEntry(changedEntries) && !anyEntry(rereadEntries) && !problemsChanged;
 }
 
 CatalogueChange CatalogueChange::everything() {
@@ -22,6 +23,7 @@ CatalogueChange CatalogueChange::everything() {
 void CatalogueChange::noteRebuilt(TagKind kind) {
     kindsRebuilt[kindIndex(kind)] = true;
     changedEntries[kindIndex(kind)].clear();
+    rereadEntries[kindIndex(kind)].clear();
 }
 
 void CatalogueChange::noteChanged(TagKind kind, std::size_t index) {
@@ -31,10 +33,19 @@ void CatalogueChange::noteChanged(TagKind kind, std::size_t index) {
     changedEntries[kindIndex(kind)].push_back(index);
 }
 
+void CatalogueChange::noteReread(TagKind kind, std::size_t index) {
+    if (rebuilt(kind)) {
+        return;
+    }
+    rereadEntries[kindIndex(kind)].push_back(index);
+}
+
 void CatalogueChange::sortChanged() {
-    for (std::vector<std::size_t>& changed : changedEntries) {
-        std::sort(changed.begin(), changed.end());
-        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (auto* byKind : {&changedEntries, &rereadEntries}) {
+        for (std::vector<std::size_t>& entries : *byKind) {
+            std::sort(entries.begin(), entries.end());
+            entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        }
     }
 }
 

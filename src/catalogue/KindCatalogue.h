@@ -76,6 +76,10 @@ public:
     std::optional<std::uint32_t> firstIndexOf(const TagId& id) const { return firstIndexOf_.find(id); }
     std::int32_t firstNoTagIndex() const { return firstNoTagIndex_; }
     const TagEntry* replacedArchiveEntry(std::size_t index) const;
+    // The loose file that entry `index` shows, or kNoFile for an archive entry.
+    LooseFileCache::Id shownFile(std::size_t index) const {
+        return index < shownFile_.size() ? shownFile_[index] : kNoFile;
+    }
 
 private:
     void appendEntry(TagEntry&& entry);

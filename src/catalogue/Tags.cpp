@@ -129,6 +129,12 @@ const TagEntry* Tags::replacedArchiveEntry(TagKind kind, std::size_t index) cons
     return kinds_[kindIndex(kind)].replacedArchiveEntry(index);
 }
 
+const FileIdentity* Tags::shownFileIdentity(TagKind kind, std::size_t index) const {
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const LooseFileCache::Id id = catalogue.shownFile(index);
+    return id == KindCatalogue::kNoFile ? nullptr : &catalogue.files()[id].header.identity;
+}
+
 EntrySource Tags::sourceOf(TagKind kind, std::size_t index) const {
     if (!entry(kind, index).isLocal()) {
         return EntrySource::Archive;
@@ -152,6 +158,15 @@ std::optional<EntrySource> sourceNamed(std::string_view name) {
     for (EntrySource source : kAllEntrySources) {
         if (sameNameInAnyCase(sourceName(source), name)) {
             return source;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TagKind> kindNamed(std::string_view argument) {
+    for (const TagKindRow& row : kTagKinds) {
+        if (sameNameInAnyCase(row.argument, argument)) {
+            return row.kind;
         }
     }
     return std::nullopt;
@@ -385,6 +400,9 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
         problems_.setFileProblem(kind, path, problemReason(now.gone ? nullptr : &files[id].header));
         change.problemsChanged = true;
     }
+    if (!now.gone) {
+        noteRereadIfShown(kind, id, change);
+    }
     if (now.gone) {
         files.release(id);
     }
@@ -406,6 +424,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
     bool rebuildPending = false;
     bool problemsChanged = false;
     std::vector<LooseFileCache::Id> gone;
+    std::vector<LooseFileCache::Id> reread;
     for (const LooseFileCache::Relisted& name : relisted) {
         using What = LooseFileCache::Relisted::What;
         LooseFileRecord& file = files[name.id];
@@ -417,6 +436,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
             gone.push_back(name.id);
         } else {
             file.header = readLooseHeader(catalogue.folder() + file.name);
+            reread.push_back(name.id);
         }
         const FileChange fileChange = applyFileChange(kind, name.id, before ? &*before : nullptr,
                                                       name.what == What::Gone, rebuildPending);
@@ -425,6 +445,9 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
     }
     if (rebuildPending) {
         rebuildOverlay(kind, change);
+    }
+    for (const LooseFileCache::Id id : reread) {
+        noteRereadIfShown(kind, id, change);
     }
     if (problemsChanged) {
         // The folder's problems afresh, in name order: cheaper than one insertion for each when many change.
@@ -461,6 +484,13 @@ Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, cons
         Log::write(CatalogueProblem{catalogue.folder() + file.name, reasonNow}.describe());
     }
     return change;
+}
+
+void Tags::noteRereadIfShown(TagKind kind, LooseFileCache::Id id, CatalogueChange& change) const {
+    const LooseFileRecord& file = kinds_[kindIndex(kind)].files()[id];
+    if (file.header.wasRead() && file.shownAt != LooseFileRecord::kShadowed) {
+        change.noteReread(kind, file.shownAt);
+    }
 }
 
 bool Tags::noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change) {

@@ -28,6 +28,8 @@ inline constexpr std::array<EntrySource, 3> kAllEntrySources = {EntrySource::Arc
 std::string_view sourceName(EntrySource source);
 // The source of a name, in any case (sameNameInAnyCase).
 std::optional<EntrySource> sourceNamed(std::string_view name);
+// The kind whose argument (in the kinds table: "string-list") is `argument`, in any case.
+std::optional<TagKind> kindNamed(std::string_view argument);
 
 // The catalogue of the tags that the editor can name: for each kind, every tag's name, TagId and where its
 // data lies. ReadTagHeaders fills it from the archives' header tables, then lays the loose files of "local"
@@ -115,6 +117,9 @@ public:
     const TagEntry* replacedArchiveEntry(TagKind kind, std::size_t index) const;
     // Where entry `index` comes from.
     EntrySource sourceOf(TagKind kind, std::size_t index) const;
+    // The file as it stood when the catalogue last read the loose file that entry `index` shows; null for an
+    // archive entry.
+    const FileIdentity* shownFileIdentity(TagKind kind, std::size_t index) const;
 
     const Globals& globals() const { return globals_; }
 
@@ -155,6 +160,9 @@ private:
     // Notes in `change` what was laid over in place; returns whether the kind's overlay needs a rebuild
     // instead.
     static bool noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change);
+    // Notes in `change` that the file `id`, read again, is shown by its entry (unless it is shadowed or
+    // skipped).
+    void noteRereadIfShown(TagKind kind, LooseFileCache::Id id, CatalogueChange& change) const;
     // Lays the kind's loose files over its archive entries again, from what was read of them.
     void rebuildOverlay(TagKind kind, CatalogueChange& change);
     void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);

@@ -2,12 +2,14 @@
 
 #include "cli/ExchangeCommands.h"
 #include "cli/NewArtifactCommand.h"
+#include "cli/RefsCommand.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
 
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ae {
@@ -15,6 +17,19 @@ namespace ae {
 namespace {
 
 constexpr const char* kArtifactHelp = "#ROW (rows count from 0), a TagId, or a name";
+constexpr const char* kWhereHelp =
+    "Only the artifacts that a query selects: terms such as cannotBeHolstered, initialCharges>3, "
+    "collection=\"Cedar Keep\", uses=maej, problem, joined by and (or a space), or, not and parentheses";
+
+// A kind's argument, in any case, as --kind takes it.
+CLI::Option* addKindOption(CLI::App* command, std::optional<std::string>& kind, const std::string& help) {
+    return command->add_option("--kind", kind, help)
+        ->check(
+            [](const std::string& argument) {
+                return kindFromArgument(argument) ? std::string() : argument + " not in " + kindArguments();
+            },
+            "KIND in " + kindArguments() + ", in any case");
+}
 
 // The command's callback: once the command is parsed, `run` with its options is what the tool runs.
 template <typename Options, typename Run>
@@ -30,14 +45,26 @@ void setupList(CLI::App& app, ChosenCommand& chosen) {
     auto options = std::make_shared<ListOptions>();
     CLI::App* list = app.add_subcommand("list", "List the artifacts, one row each, as the editor lists them");
     list->add_flag("--json", options->json, "Write a JSON array of the rows");
-    list->add_option("--kind", options->kind,
-                     "List this kind's names and TagIds as the editor's reference boxes list them instead")
-        ->check(
-            [](const std::string& kind) {
-                return kindFromArgument(kind) ? std::string() : kind + " not in " + kindArguments();
-            },
-            "KIND in " + kindArguments() + ", in any case");
+    addKindOption(list, options->kind,
+                  "List this kind's names and TagIds as the editor's reference boxes list them instead (with "
+                  "--json, and how many artifacts use each)");
+    list->add_option("--where", options->where,
+                     std::string(kWhereHelp) + "; with --kind, the tags whose name, tagId, source, row or "
+                                               "usedBy fit, as usedBy=0")
+        ->type_name("QUERY");
     runOnInstall(list, chosen, options, runList);
+}
+
+void setupRefs(CLI::App& app, ChosenCommand& chosen) {
+    auto options = std::make_shared<RefsOptions>();
+    CLI::App* refs =
+        app.add_subcommand("refs", "List the artifacts that refer to a tag, and through which field");
+    refs->add_option("TAG", options->tag,
+                     "A TagId or a name of a collection, monster, projectile or string list")
+        ->required();
+    addKindOption(refs, options->kind, "Pick TAG among this kind's tags only");
+    refs->add_flag("--json", options->json, "Write a JSON array, one object a reference");
+    runOnInstall(refs, chosen, options, runRefs);
 }
 
 void setupShow(CLI::App& app, ChosenCommand& chosen) {
@@ -71,6 +98,7 @@ void setupExport(CLI::App& app, ChosenCommand& chosen) {
     CLI::App* exportCommand = app.add_subcommand("export", "Write every artifact as JSON, in row order");
     exportCommand->add_option("--output", options->output,
                               "The file to write (safely) instead of standard output");
+    exportCommand->add_option("--where", options->where, kWhereHelp)->type_name("QUERY");
     runOnInstall(exportCommand, chosen, options, runExport);
 }
 
@@ -108,6 +136,10 @@ void setupCheck(CLI::App& app, ChosenCommand& chosen) {
     auto options = std::make_shared<CheckOptions>();
     CLI::App* check = app.add_subcommand("check", "Report what would trouble the game or the editor");
     check->add_flag("--json", options->json, "Write a JSON array of the problems");
+    check
+        ->add_option("--where", options->where,
+                     std::string(kWhereHelp) + "; their problems alone are reported")
+        ->type_name("QUERY");
     runOnInstall(check, chosen, options, runCheck);
 }
 
@@ -140,6 +172,7 @@ void setupMakeDemo(CLI::App& app, ChosenCommand& chosen) {
 
 void setupCommands(CLI::App& app, ChosenCommand& chosen) {
     setupList(app, chosen);
+    setupRefs(app, chosen);
     setupShow(app, chosen);
     setupSet(app, chosen);
     setupExport(app, chosen);

@@ -9,6 +9,7 @@
 #include "cli/ImportFile.h"
 #include "cli/JsonDocument.h"
 #include "cli/ReapplyingResolver.h"
+#include "cli/RowSelection.h"
 #include "codec/Text.h"
 #include "platform/SafeFileWriter.h"
 
@@ -224,9 +225,17 @@ private:
 int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams) {
     const std::optional<std::string>& output = options.output;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    const std::variant<RowSelection, int> selection =
+        RowSelection::make(tags, options.where, std::nullopt, false, streams);
+    if (const int* status = std::get_if<int>(&selection)) {
+        return *status;
+    }
     JsonDocument document(OrderedJson::array());
     OrderedJson& array = document.json();
     for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
+        if (!std::get<RowSelection>(selection).selects(static_cast<std::size_t>(row))) {
+            continue;
+        }
         const Result<ArtifactForm> form =
             ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, globals);
         if (!form) {

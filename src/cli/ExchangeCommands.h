@@ -7,10 +7,11 @@
 
 namespace ae {
 
-// export: every artifact as the JSON that `show --json` gives, in row order, to standard output or, written
-// safely, to a file.
+// export: every artifact (or those that a query selects) as the JSON that `show --json` gives, in row order,
+// to standard output or, written safely, to a file.
 struct ExportOptions {
     std::optional<std::string> output;
+    std::optional<std::string> where; // a query: only the artifacts that it selects
 };
 int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "install/Globals.h"
+#include "catalogue/Tags.h"
+#include "query/InstallProblems.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,7 +20,7 @@ struct CheckFinding {
     std::string message;             // the line of `check`, UTF-8, control bytes as \xNN
 };
 
-// Everything that `check` reports of the install, in the order it prints it.
-std::vector<CheckFinding> checkInstall(const Globals& globals);
+// The install's problem as `check` reports it.
+CheckFinding checkFinding(const Tags& tags, const InstallProblem& problem);
 
 } // namespace ae

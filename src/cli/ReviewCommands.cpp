@@ -7,8 +7,10 @@
 #include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
 #include "cli/InstallCheck.h"
+#include "cli/RowSelection.h"
 #include "codec/Text.h"
 
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -151,7 +153,23 @@ int runRevert(const Globals& globals, const RevertOptions& options, const ToolSt
 
 int runCheck(const Globals& globals, const CheckOptions& options, const ToolStreams& streams) {
     const bool json = options.json;
-    const std::vector<CheckFinding> findings = checkInstall(globals);
+    const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    const std::variant<RowSelection, int> made =
+        RowSelection::make(tags, options.where, std::nullopt, true, streams);
+    if (const int* status = std::get_if<int>(&made)) {
+        return *status;
+    }
+    const RowSelection& selection = std::get<RowSelection>(made);
+    std::vector<CheckFinding> findings;
+    for (const InstallProblem& problem : installProblems(*tags, selection.tables().definitions)) {
+        // With a query, a problem of files alone is of no artifact that it selects.
+        const bool selected =
+            !options.where || std::any_of(problem.rows.begin(), problem.rows.end(),
+                                          [&](std::size_t row) { return selection.selects(row); });
+        if (selected) {
+            findings.push_back(checkFinding(*tags, problem));
+        }
+    }
     if (json) {
         OrderedJson array = OrderedJson::array();
         for (const CheckFinding& finding : findings) {

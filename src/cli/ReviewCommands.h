@@ -2,6 +2,7 @@
 
 #include "cli/ToolCommands.h"
 
+#include <optional>
 #include <string>
 
 namespace ae {
@@ -23,10 +24,11 @@ struct RevertOptions {
 };
 int runRevert(const Globals& globals, const RevertOptions& options, const ToolStreams& streams);
 
-// check: what would trouble the game or the editor, one line each or, with `json`, one object each. Exit
-// status 1 when anything was found.
+// check: what would trouble the game or the editor, one line each or, with `json`, one object each; with a
+// query, only the problems of the artifacts that it selects. Exit status 1 when anything was found.
 struct CheckOptions {
     bool json = false;
+    std::optional<std::string> where;
 };
 int runCheck(const Globals& globals, const CheckOptions& options, const ToolStreams& streams);
 

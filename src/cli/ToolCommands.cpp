@@ -10,6 +10,7 @@
 #include "cli/ArtifactText.h"
 #include "cli/EntryText.h"
 #include "cli/ReapplyingResolver.h"
+#include "cli/RowSelection.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
 #include "platform/FileSystem.h"
@@ -123,22 +124,30 @@ void printNotes(const PreparedSet& prepared, const ToolStreams& streams) {
     }
 }
 
-// A kind's entries as its reference boxes list them.
-void listKind(const Tags& tags, TagKind kind, bool json, const ToolStreams& streams) {
+// A kind's entries as its reference boxes list them; with JSON, each with how many artifacts use it.
+void listKind(const Tags& tags, TagKind kind, bool json, const RowSelection& selection,
+              const ToolStreams& streams) {
     const std::vector<TagEntry>& entries = tags.entries(kind);
     if (json) {
         OrderedJson array = OrderedJson::array();
         for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!selection.selects(index)) {
+                continue;
+            }
             OrderedJson object = OrderedJson::object();
             object["index"] = index;
             object["tagId"] = tagIdText(entries[index]);
             object["name"] = shownName(entries[index]);
+            object["usedBy"] = selection.tables().usedBy.artifactCount(kind, entries[index].tagId);
             array.push_back(std::move(object));
         }
         streams.out << array.dump(2) << "\n";
         return;
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (!selection.selects(index)) {
+            continue;
+        }
         const std::string number = std::to_string(index);
         streams.out << std::string(number.size() < 4 ? 4 - number.size() : 0, ' ') << number << "  "
                     << escapeControls(tagIdText(entries[index])) << "  "
@@ -169,12 +178,7 @@ int failWith(const ToolStreams& streams, const std::string& message, int status)
 }
 
 std::optional<TagKind> kindFromArgument(std::string_view argument) {
-    for (const TagKindRow& row : kTagKinds) {
-        if (sameNameInAnyCase(row.argument, argument)) {
-            return row.kind;
-        }
-    }
-    return std::nullopt;
+    return kindNamed(argument);
 }
 
 std::string kindArguments() {
@@ -189,21 +193,31 @@ int runList(const Globals& globals, const ListOptions& options, const ToolStream
     const bool json = options.json;
     const std::optional<TagKind> kind = options.kind ? kindFromArgument(*options.kind) : std::nullopt;
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    const std::variant<RowSelection, int> made =
+        RowSelection::make(tags, options.where, kind, kind.has_value() && json, streams);
+    if (const int* status = std::get_if<int>(&made)) {
+        return *status;
+    }
+    const RowSelection& selection = std::get<RowSelection>(made);
     if (kind) {
-        listKind(*tags, *kind, json, streams);
+        listKind(*tags, *kind, json, selection, streams);
         return kExitSuccess;
     }
     const std::vector<TagEntry>& artifacts = tags->entries(TagKind::Arti);
     if (json) {
         OrderedJson array = OrderedJson::array();
         for (std::size_t row = 0; row < artifacts.size(); ++row) {
-            array.push_back(entryJson(*tags, row));
+            if (selection.selects(row)) {
+                array.push_back(entryJson(*tags, row));
+            }
         }
         streams.out << array.dump(2) << "\n";
         return kExitSuccess;
     }
     for (std::size_t row = 0; row < artifacts.size(); ++row) {
-        streams.out << entryLine(*tags, row) << "\n";
+        if (selection.selects(row)) {
+            streams.out << entryLine(*tags, row) << "\n";
+        }
     }
     return kExitSuccess;
 }

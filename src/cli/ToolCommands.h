@@ -48,7 +48,8 @@ std::string kindArguments();
 // boxes list them.
 struct ListOptions {
     bool json = false;
-    std::optional<std::string> kind; // a kind's argument, checked when it was parsed
+    std::optional<std::string> kind;  // a kind's argument, checked when it was parsed
+    std::optional<std::string> where; // a query: only the rows that it selects
 };
 int runList(const Globals& globals, const ListOptions& options, const ToolStreams& streams);
 

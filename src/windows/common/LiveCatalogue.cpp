@@ -65,6 +65,9 @@ void merge(CatalogueChange& into, const CatalogueChange& from) {
         for (std::size_t index : from.changedEntries[kindIndex(kind)]) {
             into.noteChanged(kind, index);
         }
+        for (std::size_t index : from.rereadEntries[kindIndex(kind)]) {
+            into.noteReread(kind, index);
+        }
     }
     into.problemsChanged = into.problemsChanged || from.problemsChanged;
 }

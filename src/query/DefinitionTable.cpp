@@ -1,0 +1,308 @@
+#include "DefinitionTable.h"
+
+#include "artifact/ArtifactData.h"
+#include "platform/ReadOnlyFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace ae {
+
+namespace {
+
+struct FileIdentityHash {
+    std::size_t operator()(const FileIdentity& identity) const noexcept {
+        std::size_t hash = std::hash<std::uint64_t>{}(identity.inode);
+        for (const std::uint64_t part :
+             {identity.device, identity.size, static_cast<std::uint64_t>(identity.modifiedNanoseconds),
+              static_cast<std::uint64_t>(identity.statusChangedNanoseconds)}) {
+            hash ^= std::hash<std::uint64_t>{}(part) + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+        }
+        return hash;
+    }
+};
+
+bool hasIdentity(const FileIdentity& identity) {
+    return !(identity == FileIdentity{});
+}
+
+} // namespace
+
+DefinitionSources DefinitionSources::of(const Tags& tags) {
+    return {tags.globals(), tags.entries(TagKind::Arti)};
+}
+
+// Reads rows into a table: loose files one open and one read each, archive rows from the archive opened once
+// with its artifact table read in one go. A row that cannot be read so is read again as loading the
+// artifact reads it, for that load's own words of what is wrong (or its bytes, should the file have changed
+// in between).
+class DefinitionTable::Reader {
+public:
+    Reader(DefinitionTable& table, const Globals& globals) : table_(table), globals_(globals) {}
+
+    void readRow(std::size_t row, const TagEntry& entry) {
+        State state = Failed;
+        RowSource source;
+        std::array<std::uint8_t, kRowSize> bytes{};
+        const std::span<std::uint8_t> out(bytes);
+        const bool read = entry.isLocal() ? readLoose(entry, out, state, source)
+                                          : readArchive(row, entry, out, state, source);
+        table_.errors_.erase(static_cast<std::uint32_t>(row));
+        if (!read) {
+            readAsLoaded(row, entry, out, state, source);
+        }
+        table_.store(row, bytes);
+        table_.states_[row] = state;
+        table_.sources_[row] = source;
+    }
+
+    // The archive as it is now; all 0 when it cannot be opened.
+    const FileIdentity& archiveIdentity() {
+        openArchive();
+        return archive_ ? archive_->identity() : kNone;
+    }
+
+private:
+    static inline const FileIdentity kNone{};
+
+    bool readLoose(const TagEntry& entry, std::span<std::uint8_t> out, State& state, RowSource& source) {
+        const Result<ReadOnlyFile> file = ReadOnlyFile::open(entry.path());
+        if (!file) {
+            return false;
+        }
+        const Result<Bytes> bytes = file->readAt(0, kRowSize);
+        if (!bytes || bytes->size() < kRowSize) {
+            return false;
+        }
+        std::copy(bytes->begin(), bytes->end(), out.begin());
+        state = Loose;
+        source.identity = file->identity();
+        return true;
+    }
+
+    bool readArchive(std::size_t row, const TagEntry& entry, std::span<std::uint8_t> out, State& state,
+                     RowSource& source) {
+        openArchive();
+        if (!archive_ || entry.length() < kDefinitionSize) {
+            return false;
+        }
+        if (!headerTable_) {
+            const Result<Bytes> table =
+                archive_->readAt(Globals::ARTI_HEADER_START(), Globals::ARTI_HEADER_LENGTH());
+            headerTable_ = table ? *table : Bytes();
+        }
+        if (headerTable_->size() < (row + 1) * kTagHeaderSize) {
+            return false;
+        }
+        const Result<Bytes> definition = archive_->readAt(entry.position, kDefinitionSize);
+        if (!definition || definition->size() < kDefinitionSize) {
+            return false;
+        }
+        const auto header = headerTable_->begin() + static_cast<std::ptrdiff_t>(row * kTagHeaderSize);
+        std::copy(header, header + kTagHeaderSize, out.begin());
+        std::copy(definition->begin(), definition->end(), out.begin() + kTagHeaderSize);
+        state = Archive;
+        source.position = entry.position;
+        source.length = entry.length();
+        return true;
+    }
+
+    void readAsLoaded(std::size_t row, const TagEntry& entry, std::span<std::uint8_t> out, State& state,
+                      RowSource& source) {
+        const Result<ArtifactData> data =
+            readArtifactData(HeaderArray{entry, static_cast<std::int32_t>(row)}, globals_);
+        source = RowSource{};
+        if (!data) {
+            std::fill(out.begin(), out.end(), std::uint8_t{0});
+            state = Failed;
+            table_.errors_[static_cast<std::uint32_t>(row)] = data.error().message;
+            return;
+        }
+        std::copy(data->header.begin(), data->header.end(), out.begin());
+        std::copy(data->definition.begin(), data->definition.end(), out.begin() + kTagHeaderSize);
+        if (entry.isLocal()) {
+            state = Loose;
+            source.identity = data->identity;
+        } else {
+            state = Archive;
+            source.position = entry.position;
+            source.length = entry.length();
+        }
+    }
+
+    void openArchive() {
+        if (!archiveOpened_) {
+            archiveOpened_ = true;
+            Result<ReadOnlyFile> file = ReadOnlyFile::open(globals_.archivePath(TagKind::Arti));
+            if (file) {
+                archive_.emplace(std::move(*file));
+            }
+        }
+    }
+
+    DefinitionTable& table_;
+    const Globals& globals_;
+    bool archiveOpened_ = false;
+    std::optional<ReadOnlyFile> archive_;
+    std::optional<Bytes> headerTable_;
+};
+
+DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
+    DefinitionTable table;
+    const std::size_t count = sources.entries.size();
+    table.headers_.assign(count * kTagHeaderSize, 0);
+    table.definitions_.assign(count * kDefinitionSize, 0);
+    table.states_.assign(count, Failed);
+    table.sources_.assign(count, RowSource{});
+    Reader reader(table, sources.globals);
+    for (std::size_t row = 0; row < count; ++row) {
+        reader.readRow(row, sources.entries[row]);
+    }
+    const bool anyArchiveRow = std::any_of(sources.entries.begin(), sources.entries.end(),
+                                           [](const TagEntry& entry) { return !entry.isLocal(); });
+    if (anyArchiveRow) {
+        table.archive_ = reader.archiveIdentity();
+    }
+    return table;
+}
+
+void DefinitionTable::store(std::size_t row, ByteView file) {
+    std::memcpy(headers_.data() + row * kTagHeaderSize, file.data(), kTagHeaderSize);
+    std::memcpy(definitions_.data() + row * kDefinitionSize, file.data() + kTagHeaderSize, kDefinitionSize);
+}
+
+void DefinitionTable::copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow) {
+    std::memcpy(headers_.data() + row * kTagHeaderSize, from.headers_.data() + fromRow * kTagHeaderSize,
+                kTagHeaderSize);
+    std::memcpy(definitions_.data() + row * kDefinitionSize,
+                from.definitions_.data() + fromRow * kDefinitionSize, kDefinitionSize);
+    states_[row] = from.states_[fromRow];
+    sources_[row] = from.sources_[fromRow];
+}
+
+bool DefinitionTable::sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const {
+    const ByteView header = this->header(row);
+    const ByteView otherHeader = other.header(otherRow);
+    const ByteView definition = this->definition(row);
+    const ByteView otherDefinition = other.definition(otherRow);
+    return std::equal(header.begin(), header.end(), otherHeader.begin()) &&
+           std::equal(definition.begin(), definition.end(), otherDefinition.begin());
+}
+
+TagId DefinitionTable::reference(std::size_t row, FieldId id) const {
+    TagId tagId;
+    const ByteView at = definition(row).subspan(field(id).offset, tagId.bytes.size());
+    std::copy(at.begin(), at.end(), tagId.bytes.begin());
+    return tagId;
+}
+
+TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& change) {
+    if (change.rebuilt(TagKind::Arti) || tags.entries(TagKind::Arti).size() != size()) {
+        return reconcile(tags);
+    }
+    std::vector<std::size_t> rows = change.changedEntries[kindIndex(TagKind::Arti)];
+    const std::vector<std::size_t>& reread = change.rereadEntries[kindIndex(TagKind::Arti)];
+    rows.insert(rows.end(), reread.begin(), reread.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    TableChange changed;
+    Reader reader(*this, tags.globals());
+    for (const std::size_t row : rows) {
+        // The catalogue read the file again because it was told that it changed: so is the row, whatever
+        // the file's identity says (a rewrite within one tick of the clock leaves it as it was).
+        DefinitionTable before;
+        before.headers_.assign(header(row).begin(), header(row).end());
+        before.definitions_.assign(definition(row).begin(), definition(row).end());
+        const bool wasRead = isRead(row);
+        reader.readRow(row, tags.entry(TagKind::Arti, row));
+        if (wasRead != isRead(row) || !sameBytes(row, before, 0)) {
+            changed.rows.push_back(row);
+        }
+    }
+    return changed;
+}
+
+TableChange DefinitionTable::reconcile(const Tags& tags) {
+    const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
+    DefinitionTable next;
+    next.headers_.assign(entries.size() * kTagHeaderSize, 0);
+    next.definitions_.assign(entries.size() * kDefinitionSize, 0);
+    next.states_.assign(entries.size(), Failed);
+    next.sources_.assign(entries.size(), RowSource{});
+    Reader reader(next, tags.globals());
+    const bool anyArchiveRow =
+        std::any_of(entries.begin(), entries.end(), [](const TagEntry& entry) { return !entry.isLocal(); });
+    if (anyArchiveRow) {
+        next.archive_ = reader.archiveIdentity();
+    }
+    const bool sameArchive = hasIdentity(archive_) && next.archive_ == archive_;
+
+    // The loose rows of this table by the file they were read from, made when a row is not where it was.
+    std::optional<std::unordered_map<FileIdentity, std::size_t, FileIdentityHash>> looseRows;
+    const auto readFrom = [&](std::size_t row) -> std::optional<std::size_t> {
+        const TagEntry& entry = entries[row];
+        if (!entry.isLocal()) {
+            const bool kept = sameArchive && row < size() && states_[row] == Archive &&
+                              sources_[row].position == entry.position &&
+                              sources_[row].length == entry.length();
+            return kept ? std::optional<std::size_t>(row) : std::nullopt;
+        }
+        const FileIdentity* known = tags.shownFileIdentity(TagKind::Arti, row);
+        if (known == nullptr || !hasIdentity(*known)) {
+            return std::nullopt;
+        }
+        if (row < size() && states_[row] == Loose && sources_[row].identity == *known) {
+            return row;
+        }
+        if (!looseRows) {
+            looseRows.emplace();
+            for (std::size_t old = 0; old < size(); ++old) {
+                if (states_[old] == Loose) {
+                    looseRows->emplace(sources_[old].identity, old);
+                }
+            }
+        }
+        const auto found = looseRows->find(*known);
+        return found == looseRows->end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    };
+    // Rows that stay where they were and rows added at the end are reported one by one; any other move is a
+    // rebuild.
+    TableChange changed{.rebuilt = entries.size() < size(), .rows = {}};
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (const std::optional<std::size_t> old = readFrom(row)) {
+            next.copyRow(row, *this, *old);
+            changed.rebuilt = changed.rebuilt || *old != row;
+        } else {
+            reader.readRow(row, entries[row]);
+            const bool same =
+                row < size() && next.states_[row] == states_[row] && next.sameBytes(row, *this, row);
+            if (!same) {
+                changed.rows.push_back(row);
+            }
+        }
+    }
+    *this = std::move(next);
+    if (changed.rebuilt) {
+        changed.rows.clear();
+    }
+    return changed;
+}
+
+std::size_t DefinitionTable::memoryBytes() const {
+    std::size_t errors = errors_.size() * (sizeof(std::uint32_t) + sizeof(std::string) + 2 * sizeof(void*));
+    for (const auto& [row, error] : errors_) {
+        errors += error.capacity();
+    }
+    return sizeof *this + headers_.capacity() + definitions_.capacity() + states_.capacity() * sizeof(State) +
+           sources_.capacity() * sizeof(RowSource) + errors;
+}
+
+bool operator==(const DefinitionTable& a, const DefinitionTable& b) {
+    return a.headers_ == b.headers_ && a.definitions_ == b.definitions_ && a.states_ == b.states_ &&
+           a.sources_ == b.sources_ && a.errors_ == b.errors_;
+}
+
+} // namespace ae

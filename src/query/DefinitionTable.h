@@ -1,0 +1,128 @@
+#pragma once
+
+#include "artifact/DefinitionLayout.h"
+#include "catalogue/CatalogueChange.h"
+#include "catalogue/TagEntry.h"
+#include "catalogue/Tags.h"
+#include "codec/Bytes.h"
+#include "install/Globals.h"
+#include "platform/FileSystem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ae {
+
+// What a table of definitions is read from: a copy of the catalogue's artifact entries and its layout, taken
+// where the catalogue lives, so that the read can run on another thread while the catalogue goes on
+// changing. Nothing in it points into the catalogue.
+struct DefinitionSources {
+    Globals globals;
+    std::vector<TagEntry> entries; // the artifact entries, by row
+
+    static DefinitionSources of(const Tags& tags);
+};
+
+// Which rows of a table an update changed: every row when it was rebuilt (rows may have moved, come or gone),
+// otherwise those listed, in ascending order.
+struct TableChange {
+    bool rebuilt = false;
+    std::vector<std::size_t> rows;
+
+    bool empty() const { return !rebuilt && rows.empty(); }
+};
+
+// Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
+// an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
+// just as a save without an edit would start from them (the definitions row after row, apart from the
+// headers, so that a query over them reads no header). A query, the Used By index and the install's problems
+// read the fields from here through the field table, so that asking about every artifact reads no file.
+//
+// It follows the catalogue: an update after a change of the catalogue reads again only the loose files that
+// the catalogue read again, and keeps every row whose file still has the identity it was read under.
+class DefinitionTable {
+public:
+    static constexpr std::size_t kRowSize = kLooseArtifactFileSize; // 232
+
+    DefinitionTable() = default;
+
+    // Reads every row. Uses nothing but `sources` and the disk, so it may run on any thread.
+    static DefinitionTable read(const DefinitionSources& sources);
+
+    // Brings the table in line with `tags` after an update of the catalogue that reported `change`: the rows
+    // of entries that changed or whose loose file the catalogue read again are read again; after a rebuild of
+    // the artifacts, as reconcile.
+    TableChange update(const Tags& tags, const CatalogueChange& change);
+    // The same after any change at all (a table read from sources that the catalogue has moved on from, say):
+    // every row is matched again to what its entry shows, keeping the bytes of an archive row of the same
+    // archive and of a loose file that still has the identity that the catalogue read it under (a file
+    // rewritten to the same length within one tick of the clock looks as it was, as it does to the
+    // catalogue), and reading the rest.
+    TableChange reconcile(const Tags& tags);
+
+    std::size_t size() const { return states_.size(); }
+    // Whether the row's bytes could be read; a row that could not has an error instead.
+    bool isRead(std::size_t row) const { return states_[row] != Failed; }
+    // Whether every row was read.
+    bool allRead() const { return errors_.empty(); }
+    // The row's 64-byte tag header and its 168-byte definition; only for a row that was read.
+    ByteView header(std::size_t row) const {
+        return ByteView(headers_).subspan(row * kTagHeaderSize, kTagHeaderSize);
+    }
+    ByteView definition(std::size_t row) const {
+        return ByteView(definitions_).subspan(row * kDefinitionSize, kDefinitionSize);
+    }
+    // Every row's definition, row after row.
+    ByteView allDefinitions() const { return definitions_; }
+    // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
+    // offset 64 needs 168 bytes, ..."); only for a row that was not read.
+    const std::string& readError(std::size_t row) const {
+        return errors_.at(static_cast<std::uint32_t>(row));
+    }
+
+    // A field of a row that was read, decoded as its row of the field table says.
+    bool flag(std::size_t row, FieldId id) const {
+        return (readBig16(definition(row), field(id).offset) & field(id).mask) != 0;
+    }
+    std::uint16_t word(std::size_t row, FieldId id) const {
+        return readBig16(definition(row), field(id).offset);
+    }
+    TagId reference(std::size_t row, FieldId id) const;
+
+    // The bytes that the table holds in memory, for the benchmarks' memory figure.
+    std::size_t memoryBytes() const;
+
+    // Whether two tables hold the same rows: bytes, read errors and where each row came from.
+    friend bool operator==(const DefinitionTable& a, const DefinitionTable& b);
+
+private:
+    // Where a row's bytes came from: kept apart from the bytes, which a query reads row after row.
+    enum State : std::uint8_t { Archive, Loose, Failed };
+    struct RowSource {
+        FileIdentity identity;      // of a loose row: the file as it stood when it was read
+        std::uint32_t position = 0; // of an archive row: where its definition lies in the archive
+        std::uint32_t length = 0;
+
+        friend bool operator==(const RowSource&, const RowSource&) = default;
+    };
+
+    class Reader;
+
+    // Sets a row's bytes from the 232 bytes of a loose file.
+    void store(std::size_t row, ByteView file);
+    // Copies a row of another table.
+    void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
+    bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;
+
+    std::vector<std::uint8_t> headers_;     // size() * kTagHeaderSize
+    std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
+    std::vector<State> states_;
+    std::vector<RowSource> sources_;
+    std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read
+    FileIdentity archive_;                                  // the archive as its rows were read from it
+};
+
+} // namespace ae

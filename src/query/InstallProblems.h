@@ -1,0 +1,63 @@
+#pragma once
+
+#include "artifact/DefinitionLayout.h"
+#include "catalogue/TagId.h"
+#include "catalogue/Tags.h"
+#include "install/TagKind.h"
+#include "query/DefinitionTable.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ae {
+
+// The kinds of trouble that an install can hold for the game or the editor.
+enum class ProblemType {
+    MissingArchive,    // an archive is not in "tags"
+    Catalogue,         // a file that the catalogue skipped or found damaged
+    LeftoverTemporary, // a temporary file of a save that never finished
+    ShadowedLooseFile, // a loose file that a later one with the same TagId takes the place of
+    Unloadable,        // an artifact whose bytes cannot be read
+    UnknownReference,  // a reference to a TagId that no tag of its kind has
+    SharedTagId,       // artifacts of the archive that share a TagId
+};
+
+// The type's name, as `check --json` writes it: "missingArchive", "catalogue", ...
+std::string_view problemTypeName(ProblemType type);
+
+// One problem, with the file or the artifacts it is about. The words are each front end's own: these are the
+// facts that they are made from.
+struct InstallProblem {
+    ProblemType type;
+    // The file it is about, as the catalogue names files: the missing archive, the skipped file, the
+    // temporary file, the loose file that is never used. Empty for a problem of artifacts alone.
+    std::string path{};
+    // The artifacts it is about, by row, in row order: the one that cannot be read or that refers to a
+    // missing tag, every archive artifact with the shared TagId, the artifact whose TagId a never-used
+    // loose artifact file holds.
+    std::vector<std::size_t> rows{};
+    // Catalogue: why the file was skipped; Unloadable: why the artifact cannot be read, as loading it says.
+    std::string reason{};
+    FieldId field = FieldId::collection; // UnknownReference: the reference that holds the TagId
+    // UnknownReference: the TagId referred to; SharedTagId: the TagId shared; ShadowedLooseFile: the TagId
+    // that the two files share.
+    TagId tagId{};
+    // ShadowedLooseFile: the kind folder, and the entry that shows the later file, which is used instead.
+    TagKind kind = TagKind::Arti;
+    std::size_t entry = 0;
+    std::chrono::seconds age{0}; // LeftoverTemporary: since it was last written
+};
+
+// Everything that would trouble the game or the editor in the install of `tags`, in this order: missing
+// archives, the catalogue's skipped files, leftover temporaries, never-used loose files, then artifact by
+// artifact what cannot be read or refers to a missing tag, then the TagIds that archive artifacts share. It
+// looks at the install's folders for the first and the third.
+std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTable& definitions);
+
+// Whether each artifact, by row, has a problem of that list; looks at the disk for nothing.
+std::vector<bool> artifactsWithProblems(const Tags& tags, const DefinitionTable& definitions);
+
+} // namespace ae
