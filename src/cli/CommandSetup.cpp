@@ -4,6 +4,7 @@
 #include "cli/NewArtifactCommand.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
+#include "codec/Text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -56,13 +57,25 @@ void setupSet(CLI::App& app, ChosenCommand& chosen) {
     CLI::App* set = app.add_subcommand(
         "set",
         "Change fields of one artifact and save it as the editor window would; prints the file written");
-    set->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
-    set->add_option(
-           "FIELD=VALUE", options->edits,
-           "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
-           "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
-           "modifiers as typed in the window")
-        ->required();
+    CLI::Option* artifact = set->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
+    CLI::Option* edits =
+        set->add_option(
+               "FIELD=VALUE", options->edits,
+               "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
+               "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
+               "modifiers as typed in the window")
+            ->required();
+    // `set stone=1.5`, the artifact forgotten, would otherwise say only that FIELD=VALUE is required.
+    artifact->check(
+        [edits](const std::string& given) {
+            if (edits->count() != 0 || given.find('=') == std::string::npos) {
+                return std::string();
+            }
+            return "\"" + escapeControls(given) +
+                   "\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set ARTIFACT " +
+                   escapeControls(given);
+        },
+        "");
     runOnInstall(set, chosen, options, runSet);
 }
 
