@@ -4,6 +4,7 @@
 // and the package check time and try the program's start with it.
 
 #include "app/EditorOptions.h"
+#include "app/StartMessages.h"
 #include "catalogue/InstallShape.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
@@ -102,7 +103,9 @@ int main(int argc, char* argv[]) {
         requireFolder(*options.folder);
     }
 
+    ae::StartMessages startMessages; // without a display: one line and status 1, not Qt's abort
     QApplication application(argc, argv);
+    startMessages.release();
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));

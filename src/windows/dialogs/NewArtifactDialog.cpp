@@ -1,6 +1,7 @@
 #include "windows/dialogs/NewArtifactDialog.h"
 
 #include "artifact/NewArtifact.h"
+#include "windows/common/EntryDisplay.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QDialogButtonBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace ae {
@@ -41,8 +43,8 @@ QString suggestedName(const QString& sourceName) {
 } // namespace
 
 NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourceName, QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), name_(new QLineEdit(this)), tagId_(new QLineEdit(this)),
-      tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
+    : QDialog(parent), catalogue_(catalogue), name_(new QLineEdit(this)), nameWarning_(new QLabel(this)),
+      tagId_(new QLineEdit(this)), tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("newArtifact"));
     setWindowTitle(QStringLiteral("Duplicate as New Artifact"));
@@ -60,6 +62,9 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     name_->setText(suggestedName(sourceName));
     name_->selectAll();
     form->addRow(QStringLiteral("&Name:"), name_);
+    nameWarning_->setObjectName(QStringLiteral("newArtifactNameWarning"));
+    nameWarning_->setWordWrap(true);
+    form->addRow(QString(), nameWarning_);
     tagId_->setObjectName(QStringLiteral("newArtifactTagId"));
     tagId_->setAccessibleName(QStringLiteral("TagId"));
     tagId_->setPlaceholderText(QStringLiteral("chosen for you"));
@@ -107,6 +112,28 @@ std::optional<QString> NewArtifactDialog::problem() const {
     return std::nullopt;
 }
 
+QString NewArtifactDialog::nameWarning() const {
+    const std::optional<std::string> name = latin1Of(name_->text());
+    if (!name || name->empty()) {
+        return {};
+    }
+    const std::vector<std::size_t> rows = artifactsNamedAlike(catalogue_, *name);
+    if (rows.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (std::size_t row : rows) {
+        const TagEntry& entry = catalogue_.entry(TagKind::Arti, row);
+        named << QStringLiteral("#%1 %2 %3").arg(row).arg(displayedTagId(entry), displayedName(entry));
+    }
+    // No count in the text, so that it reads right without a translation's plural forms.
+    const QString others = rows.size() == 1 ? tr("Another artifact has this name: %1.")
+                                            : tr("Other artifacts have this name: %1.");
+    return others.arg(named.join(QStringLiteral(", "))) + QLatin1Char(' ') +
+           tr("The new artifact may have it too, but the name then fits several artifacts: the editor and "
+              "artifact-tool tell them apart by their TagIds.");
+}
+
 std::optional<NewArtifactNames> NewArtifactDialog::names() const {
     if (problem()) {
         return std::nullopt;
@@ -133,6 +160,10 @@ void NewArtifactDialog::textsChanged() {
     }
     tagIdHint_->setText(hint);
     tagIdHint_->setVisible(!hint.isEmpty());
+    const QString warning = why ? QString() : nameWarning();
+    nameWarning_->setText(warning);
+    nameWarning_->setVisible(!warning.isEmpty());
+    name_->setAccessibleDescription(warning);
 }
 
 } // namespace ae

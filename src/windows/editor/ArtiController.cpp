@@ -222,8 +222,7 @@ void ArtiController::showTitleAndSource() {
     const TagEntry& entry = form.loaded().headerArray().entry;
     artiWindow->setWindowTitle(fromLatin1(form.loaded().windowTitle()) + QStringLiteral("[*]"));
     ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
-    ui_->actionShowDifferences->setEnabled(entry.isLocal());
-    ui_->actionRevertToArchive->setEnabled(entry.isLocal());
+    archiveCopy_->showAvailability(*ui_->actionShowDifferences, *ui_->actionRevertToArchive);
 }
 
 bool ArtiController::hasUnsavedEdits() const {

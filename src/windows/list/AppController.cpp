@@ -130,6 +130,8 @@ void AppController::rememberInstall() {
     if (holdsInstall(tagHeaders().globals())) {
         EditorSettings::rememberInstall(installFolderText(tagHeaders().globals()));
     }
+    // At once: a menu that is disabled while empty is never opened, so it would never fill itself.
+    listRecentInstalls();
 }
 
 void AppController::listRecentInstalls() {
