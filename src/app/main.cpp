@@ -13,6 +13,7 @@
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "windows/common/ApplicationIcon.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/QuitWhenPainted.h"
@@ -109,6 +110,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
+    QApplication::setWindowIcon(ae::applicationIcon());
 
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),

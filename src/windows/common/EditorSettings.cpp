@@ -1,5 +1,7 @@
 #include "windows/common/EditorSettings.h"
 
+#include "windows/common/ScreenFit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -55,7 +57,12 @@ void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
 
 bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
     const QByteArray geometry = UserSettings().value(geometryKey(name)).toByteArray();
-    return !geometry.isEmpty() && window.restoreGeometry(geometry);
+    if (geometry.isEmpty() || !window.restoreGeometry(geometry)) {
+        return false;
+    }
+    // Where it stood may be off every screen now (a smaller screen, one unplugged, another scale).
+    ScreenFit::keepOnScreen(window);
+    return true;
 }
 
 } // namespace ae

@@ -20,7 +20,8 @@ public:
 
     // A window's size and place, by a name of its own ("list", "editor").
     static void saveGeometry(const QString& name, const QWidget& window);
-    // Puts the window where it stood last, when it was saved before; false when it never was.
+    // Puts the window where it stood last, when it was saved before, moved and shrunk onto a screen where
+    // that is off every screen now; false when it never was saved.
     static bool restoreGeometry(const QString& name, QWidget& window);
 };
 

@@ -1,10 +1,12 @@
 #include "windows/dialogs/NewArtifactDialog.h"
 
 #include "artifact/NewArtifact.h"
+#include "windows/common/ContrastColours.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +79,7 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     problem_->setObjectName(QStringLiteral("newArtifactProblem"));
     problem_->setAccessibleName(QStringLiteral("Problem"));
     problem_->setWordWrap(true);
-    problem_->setStyleSheet(QStringLiteral("color: palette(link)")); // stands out, in the theme's colours
+    showProblemColour();
     layout->addWidget(problem_);
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -86,6 +88,21 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
     textsChanged();
     resize(440, sizeHint().height());
+}
+
+void NewArtifactDialog::showProblemColour() {
+    // Stands out, and stays readable on the palette's window, light or dark.
+    QPalette colours = problem_->palette();
+    colours.setColor(QPalette::WindowText,
+                     ContrastColours::noticeText(palette(), ContrastColours::refusedHue()));
+    problem_->setPalette(colours);
+}
+
+void NewArtifactDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showProblemColour();
+    }
 }
 
 std::optional<QString> NewArtifactDialog::problem() const {

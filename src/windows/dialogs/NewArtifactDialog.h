@@ -33,8 +33,12 @@ public:
     QString nameWarning() const;
     QLineEdit* tagIdField() const { return tagId_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void textsChanged();
+    void showProblemColour();
 
     const Tags& catalogue_;
     QLineEdit* name_;

@@ -12,6 +12,7 @@
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/common/InstallLockPrompt.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/editor/BytesView.h"
 #include "windows/editor/DiskChangeText.h"
@@ -106,7 +107,9 @@ void ArtiController::awakeFromNib() {
         }
     });
     connectActions();
-    EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
+    if (!EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow)) {
+        ScreenFit::resizeWithinScreen(*artiWindow, artiWindow->sizeHint());
+    }
 }
 
 void ArtiController::connectActions() {
