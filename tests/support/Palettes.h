@@ -16,12 +16,16 @@ inline QPalette lightFusionPalette() {
 }
 
 // A dark palette as dark desktop themes set one (this Qt has no dark Fusion palette of its own): the light
-// Fusion palette with these roles in every colour group.
+// Fusion palette with these roles, in every colour group but for the texts of disabled controls, which are
+// dimmed as the light palette dims them.
 inline QPalette darkPalette() {
     QPalette dark = lightFusionPalette();
     const auto set = [&dark](QPalette::ColorRole role, QColor colour) {
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            dark.setColor(group, role, colour);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const bool text =
+                role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+            dark.setColor(group, role,
+                          group == QPalette::Disabled && text ? QColor(0x80, 0x80, 0x80) : colour);
         }
     };
     set(QPalette::Window, QColor(0x35, 0x35, 0x35));

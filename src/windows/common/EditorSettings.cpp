@@ -51,6 +51,23 @@ void EditorSettings::rememberInstall(const QString& folder) {
     UserSettings().setValue(kRecentKey, recent);
 }
 
+void EditorSettings::saveColumnWidths(const QString& name, const QList<int>& widths) {
+    QVariantList values;
+    for (int width : widths) {
+        values << width;
+    }
+    UserSettings().setValue(QStringLiteral("windows/%1/columns").arg(name), values);
+}
+
+QList<int> EditorSettings::columnWidths(const QString& name) {
+    QList<int> widths;
+    for (const QVariant& value :
+         UserSettings().value(QStringLiteral("windows/%1/columns").arg(name)).toList()) {
+        widths << value.toInt();
+    }
+    return widths;
+}
+
 void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
     UserSettings().setValue(geometryKey(name), window.saveGeometry());
 }

@@ -95,13 +95,20 @@ void ScreenFit::keepOnScreen(QWidget& window) {
     }
 }
 
-void ScreenFit::resizeWithinScreen(QWidget& window, QSize wanted) {
+QSize ScreenFit::room(const QWidget& window) {
     const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
+        return {};
+    }
+    return screen->availableGeometry().marginsRemoved(frameMargins(window)).size();
+}
+
+void ScreenFit::resizeWithinScreen(QWidget& window, QSize wanted) {
+    const QSize space = room(window);
+    if (space.isEmpty()) {
         return;
     }
-    const QSize room = screen->availableGeometry().marginsRemoved(frameMargins(window)).size();
-    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+    window.resize(wanted.boundedTo(space).expandedTo(window.minimumSizeHint()));
     keepOnScreen(window);
 }
 

@@ -25,6 +25,9 @@ public:
     // shown once.
     static void keepOnScreen(QWidget& window);
 
+    // The room that the window's screen has for the window inside its frame; none without a screen.
+    static QSize room(const QWidget& window);
+
     // Gives a window the size `wanted` (for one that has no remembered geometry: what its contents want),
     // within its screen and never below its least size, and keeps it on the screen.
     static void resizeWithinScreen(QWidget& window, QSize wanted);

@@ -64,9 +64,6 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     name_->setText(suggestedName(sourceName));
     name_->selectAll();
     form->addRow(QStringLiteral("&Name:"), name_);
-    nameWarning_->setObjectName(QStringLiteral("newArtifactNameWarning"));
-    nameWarning_->setWordWrap(true);
-    form->addRow(QString(), nameWarning_);
     tagId_->setObjectName(QStringLiteral("newArtifactTagId"));
     tagId_->setAccessibleName(QStringLiteral("TagId"));
     tagId_->setPlaceholderText(QStringLiteral("chosen for you"));
@@ -80,14 +77,27 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     problem_->setAccessibleName(QStringLiteral("Problem"));
     problem_->setWordWrap(true);
     showProblemColour();
+    nameWarning_->setObjectName(QStringLiteral("newArtifactNameWarning"));
+    nameWarning_->setWordWrap(true);
+    layout->addWidget(nameWarning_);
     layout->addWidget(problem_);
+    layout->addStretch(); // room that the wrapped notes leave goes above the buttons
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(name_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
     connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
-    textsChanged();
     resize(440, sizeHint().height());
+    textsChanged();
+}
+
+void NewArtifactDialog::fitHeight() {
+    // The notes wrap: at the dialog's width they may need more lines than its size hint counted.
+    layout()->activate();
+    const int wanted = layout()->totalHeightForWidth(width());
+    if (wanted > height()) {
+        resize(width(), wanted);
+    }
 }
 
 void NewArtifactDialog::showProblemColour() {
@@ -131,7 +141,7 @@ std::optional<QString> NewArtifactDialog::problem() const {
 
 QString NewArtifactDialog::nameWarning() const {
     const std::optional<std::string> name = latin1Of(name_->text());
-    if (!name || name->empty()) {
+    if (!name || !checkNewArtifactName(*name)) {
         return {};
     }
     const std::vector<std::size_t> rows = artifactsNamedAlike(catalogue_, *name);
@@ -177,10 +187,12 @@ void NewArtifactDialog::textsChanged() {
     }
     tagIdHint_->setText(hint);
     tagIdHint_->setVisible(!hint.isEmpty());
-    const QString warning = why ? QString() : nameWarning();
+    const QString warning = nameWarning(); // whatever is wrong with the TagId
+
     nameWarning_->setText(warning);
     nameWarning_->setVisible(!warning.isEmpty());
     name_->setAccessibleDescription(warning);
+    fitHeight();
 }
 
 } // namespace ae

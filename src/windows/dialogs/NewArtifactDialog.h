@@ -39,6 +39,8 @@ protected:
 private:
     void textsChanged();
     void showProblemColour();
+    // Tall enough for every line of the texts shown now.
+    void fitHeight();
 
     const Tags& catalogue_;
     QLineEdit* name_;

@@ -107,9 +107,7 @@ void ArtiController::awakeFromNib() {
         }
     });
     connectActions();
-    if (!EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow)) {
-        ScreenFit::resizeWithinScreen(*artiWindow, artiWindow->sizeHint());
-    }
+    sizeToFirstArtifact_ = !EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
 }
 
 void ArtiController::connectActions() {
@@ -214,6 +212,12 @@ void ArtiController::showLoaded(ArtifactForm form) {
     showTitleAndSource();
     showModifiedMark();
     diskWatcher_->documentShown();
+    if (std::exchange(sizeToFirstArtifact_, false)) {
+        // A window never placed before takes the room that its first artifact's texts want, within the
+        // screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ScreenFit::resizeWithinScreen(*artiWindow, artiWindow->sizeHint());
+    }
 }
 
 void ArtiController::showModifiedMark() {

@@ -3,6 +3,7 @@
 #include "artifact/DefinitionLayout.h"
 #include "artifact/SavedBytes.h"
 #include "windows/common/ContrastColours.h"
+#include "windows/common/ScreenFit.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -408,6 +410,23 @@ BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, Q
             refresh();
         }
     });
+    placeBesideOrBelow();
+}
+
+void BytesView::placeBesideOrBelow() {
+    auto* window = qobject_cast<QMainWindow*>(dock_.parentWidget());
+    if (window == nullptr || window->centralWidget() == nullptr) {
+        return;
+    }
+    // Beside the fields where the screen is wide enough for both; below them on a small screen, where side by
+    // side the window would be wider than the screen.
+    const int together = window->centralWidget()->minimumSizeHint().width() +
+                         dock_.minimumSizeHint().width() +
+                         window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    if (together > ScreenFit::room(*window).width() &&
+        window->dockWidgetArea(&dock_) != Qt::BottomDockWidgetArea) {
+        window->addDockWidget(Qt::BottomDockWidgetArea, &dock_);
+    }
 }
 
 bool BytesView::isShown() const {

@@ -156,6 +156,8 @@ public:
 private:
     void refresh();
     void currentByteChanged(const QModelIndex& index);
+    // Docks the view beside the window's fields, or below them where the screen is too narrow for both.
+    void placeBesideOrBelow();
 
     QDockWidget& dock_;
     QTableView& table_;
