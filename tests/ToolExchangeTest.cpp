@@ -270,7 +270,7 @@ TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
         std::string shown;
     } cases[] = {
         {"the path that set wrote", set("vanishesAfterTimePeriod_Seconds=7"),
-         test::inPlatformForm("/local/artifacts/Bell\\x1B[31m\n")},
+         "/local/artifacts/Bell\\x1B[31m\n"},
         {"a flag's value", set("cannotBeHolstered=\x07"), "not \"\\x07\""},
         {"a field's name", set("col\x1Bour=1"), "no field is called \"col\\x1Bour\""},
         {"the artifact that import changes",

@@ -57,17 +57,16 @@ void setupSet(CLI::App& app, ChosenCommand& chosen) {
     CLI::App* set = app.add_subcommand(
         "set",
         "Change fields of one artifact and save it as the editor window would; prints the file written");
-    CLI::Option* artifact = set->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
-    CLI::Option* edits =
-        set->add_option(
-               "FIELD=VALUE", options->edits,
-               "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
-               "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
-               "modifiers as typed in the window")
-            ->required();
+    set->add_option("ARTIFACT", options->artifact, kArtifactHelp)->required();
+    set->add_option(
+           "FIELD=VALUE", options->edits,
+           "Fields by their names in show --json, alone or with their group (flags.cannotBeHolstered): "
+           "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
+           "modifiers as typed in the window")
+        ->required();
     // `set stone=1.5`, the artifact forgotten, would otherwise say only that FIELD=VALUE is required.
-    artifact->check(
-        [edits](const std::string& given) {
+    set->get_option("ARTIFACT")->check(
+        [edits = set->get_option("FIELD=VALUE")](const std::string& given) {
             if (edits->count() != 0 || given.find('=') == std::string::npos) {
                 return std::string();
             }
