@@ -65,16 +65,17 @@ void setupSet(CLI::App& app, ChosenCommand& chosen) {
            "modifiers as typed in the window")
         ->required();
     // `set stone=1.5`, the artifact forgotten, would otherwise say only that FIELD=VALUE is required.
-    set->get_option("ARTIFACT")->check(
-        [edits = set->get_option("FIELD=VALUE")](const std::string& given) {
-            if (edits->count() != 0 || given.find('=') == std::string::npos) {
-                return std::string();
-            }
-            return "\"" + escapeControls(given) +
-                   "\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set ARTIFACT " +
-                   escapeControls(given);
-        },
-        "");
+    set->get_option("ARTIFACT")
+        ->check(
+            [edits = set->get_option("FIELD=VALUE")](const std::string& given) {
+                if (edits->count() != 0 || given.find('=') == std::string::npos) {
+                    return std::string();
+                }
+                return "\"" + escapeControls(given) +
+                       "\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set ARTIFACT " +
+                       escapeControls(given);
+            },
+            "");
     runOnInstall(set, chosen, options, runSet);
 }
 
