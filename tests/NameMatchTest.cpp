@@ -61,6 +61,9 @@ TEST(NameMatch, NamesThatComeCloseAreSuggestedClosestFirst) {
     EXPECT_EQ(lanterns, (std::vector<std::size_t>{2, 3}));
     EXPECT_TRUE(matcher.closest("xyzzy").empty());
     EXPECT_EQ(matcher.closest("twim", 1), (std::vector<std::size_t>{5}));
+    // Case and blanks count for nothing: a name typed without its blanks comes as close as any.
+    EXPECT_EQ(matcher.closest("QUICKDARTII", 1), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(matcher.closest("marshlantern", 1), (std::vector<std::size_t>{3}));
 }
 
 TEST(NameMatch, MessagesListAFewThenCountTheRest) {
@@ -78,6 +81,14 @@ TEST(NameMatch, MessagesListAFewThenCountTheRest) {
         "II");
     EXPECT_EQ(unmatchedReason(matcher, matcher.match("xyzzy"), "xyzzy", "xyzzy", "projectile", describe),
               "no projectile has the TagId or name \"xyzzy\"");
+    // A text besides the items ("No Tag" of a reference) is named first when it comes close, and alone when
+    // it differs only in case and blanks.
+    EXPECT_EQ(unmatchedReason(matcher, matcher.match("NoTag"), "NoTag", "NoTag", "projectile", describe,
+                              {"No Tag"}),
+              "no projectile has the TagId or name \"NoTag\"; the closest is No Tag");
+    EXPECT_EQ(
+        unmatchedReason(matcher, matcher.match("Twim"), "Twim", "Twim", "projectile", describe, {"Twins"}),
+        "no projectile has the TagId or name \"Twim\"; the closest are Twins, twn1 Twin, twn2 Twin");
 }
 
 } // namespace

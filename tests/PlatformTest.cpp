@@ -83,6 +83,32 @@ TEST(Platform, EveryByteValueIsWrittenAndReadBackAsItIs) {
     EXPECT_TRUE(noTemporaryLeft(dir.path()));
 }
 
+TEST(Platform, AShownPathIsInThePlatformsFormWithDotDotLeftOutOnlyAfterAFolder) {
+    const test::TempDir dir;
+    fs::create_directories(dir / "a/b");
+    const std::string root = utf8(dir.path());
+    const struct {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {root + "/a/b/..", root + "/a"},
+        {root + "/a/./b/../..", root},
+        {root + "/a/b/", root + "/a/b"},
+        {root + "/missing/../a", root + "/missing/../a"}, // the system would refuse it: shown as it is
+        {root + "/a/../../" + dir.path().filename().string() + "/a", root + "/a"},
+        {"./a/b", "a/b"},
+        {".", "."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(displayPath(c.path), test::inPlatformForm(c.shown)) << c.path;
+    }
+#ifndef _WIN32
+    // Through a link, ".." is the parent of what the link leads to, not the folder that holds the link.
+    fs::create_directory_symlink(dir / "a/b", dir / "link");
+    EXPECT_EQ(displayPath(root + "/link/.."), root + "/link/..");
+#endif
+}
+
 TEST(Platform, NamesAreUtf8InAndOut) {
     const test::TempDir dir;
     const std::string name = "\xC3\x89"

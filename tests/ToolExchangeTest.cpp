@@ -103,10 +103,12 @@ TEST(ToolImport, ChangesAreSavedAsSetSavesThem) {
         const std::string name = object["name"];
         const std::string file = "local/artifacts/" + name;
         object["flags"]["cannotBeHolstered"] = false;
-        object["effectModifiers"]["stone"] = "1.5";
+        // A modifier as export writes it, as text, or as a JSON number; a count as a whole JSON number in
+        // either form.
+        object["effectModifiers"]["stone"] = row == 1 ? Json("1.5") : Json(1.5);
         object["references"]["projectile"] = "Lamplit Moth"; // not a projectile: refused below
         object["references"].erase("projectile");
-        object["initialCharges"] = 3;
+        object["initialCharges"] = row == 1 ? Json(3) : Json(3.0);
         object["initialCharges_To"] = 8;
         const test::TreeSnapshot before = test::snapshotTree(byImport / "local");
         const test::ProgramRun dry = importJson(byImport, object, {"--dry-run"});
@@ -159,6 +161,12 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         {"a count as text",
          [](Json& a) { a[2]["initialCharges"] = "3"; },
          {"initialCharges", "whole number"}},
+        {"a count with a fraction",
+         [](Json& a) { a[2]["initialCharges"] = 3.5; },
+         {"initialCharges", "must be a whole number, not 3.5"}},
+        {"a modifier that is neither number nor text",
+         [](Json& a) { a[2]["effectModifiers"]["stone"] = true; },
+         {"effectModifiers.stone", "must be a number or a string"}},
         {"a negative count", [](Json& a) { a[2]["initialCharges"] = -3; }, {"initialCharges", "0 to 65535"}},
         {"an unknown reference", [](Json& a) { a[2]["references"]["collection"] = "zzzz"; }, {"collection"}},
         {"not an object", [](Json& a) { a[2] = 7; }, {"object 2", "not an object"}},

@@ -113,13 +113,19 @@ TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {
         std::vector<std::string> arguments;
         std::string line;
     } usageErrors[] = {
-        {{"lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
-        {{"--root", dir.str(), "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{"lst"}, "artifact-tool: unknown command \"lst\" (did you mean list?); run 'artifact-tool --help'"},
+        {{"--root", dir.str(), "List"},
+         "artifact-tool: unknown command \"List\" (did you mean list?); run 'artifact-tool --help'"},
+        {{"bogus"}, "artifact-tool: unknown command \"bogus\"; run 'artifact-tool --help'"},
         {{}, "artifact-tool: a command is required; run 'artifact-tool --help'"},
         {{"list", "--bogus"},
          "artifact-tool: the following argument was not expected: --bogus; run 'artifact-tool list --help'"},
         {{"show"}, "artifact-tool: ARTIFACT is required; run 'artifact-tool show --help'"},
-        {{"help", "lst"}, "artifact-tool: unknown command \"lst\"; run 'artifact-tool --help'"},
+        {{"help", "mak-demo"},
+         "artifact-tool: unknown command \"mak-demo\" (did you mean make-demo?); run 'artifact-tool --help'"},
+        {{"set", "stone=1.5"},
+         "artifact-tool: ARTIFACT: \"stone=1.5\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set "
+         "ARTIFACT stone=1.5; run 'artifact-tool set --help'"},
     };
     for (const auto& usage : usageErrors) {
         const test::ProgramRun run = runTool(usage.arguments);

@@ -28,7 +28,7 @@ TEST(ToolMatch, AnArtifactIsFoundByTagIdThenWholeNameThenCaseThenPart) {
          "",
          {"\"lantern\" fits 3 artifacts (#0 aaaa Ember Lantern, #19 aaat Marsh Lantern, #31 anew Lantern of "
           "Small "
-          "Hours); name one by its row, as #ROW"}},
+          "Hours); name one by its TagId, or by its row as #ROW"}},
         {"e",
          "",
          {"\"e\" fits ", "artifacts (#0 aaaa Ember Lantern, #2 aaac Tidecaller Horn,", " more); name one"}},
@@ -63,7 +63,7 @@ TEST(ToolMatch, SetSaysWhatAPartOfANameMatched) {
     ASSERT_EQ(out.size(), 3u) << run.out;
     EXPECT_EQ(out[0], "\"thornwood\" matched \"#10 aaak Thornwood Staff\"");
     EXPECT_EQ(out[1], "projectile: \"arcing quar\" matched \"papa Arcing Quarrel\"");
-    EXPECT_EQ(out[2], install.root() + "/local/artifacts/Thornwood Staff");
+    EXPECT_EQ(out[2], test::inPlatformForm(install.root() + "/local/artifacts/Thornwood Staff"));
     const test::ProgramRun shown = runTool({"--root", install.root(), "show", "#10", "--json"});
     EXPECT_NE(shown.out.find("\"projectile\": \"papa\""), std::string::npos);
     EXPECT_NE(shown.out.find("\"collection\": \"caaa\""), std::string::npos);

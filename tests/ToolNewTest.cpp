@@ -19,17 +19,21 @@ TEST(ToolNew, WritesACopyWithANameAndAFreshTagIdThatTheListShows) {
     const test::ProgramRun first =
         runTool({"--root", root, "new", "--from", "Ember Lantern", "--name", "Quick Dart"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out, root + "/local/artifacts/Quick Dart\nTagId: quic\n");
+    EXPECT_EQ(first.out, test::inPlatformForm(root + "/local/artifacts/Quick Dart") + "\nTagId: quic\n");
     EXPECT_EQ(
         test::readFile(fixture.install() / "local/artifacts/Quick Dart"),
         renamedCopy(fixture.load(0), "Quick Dart", "quic")); // the archive's header block and definition
 
-    // The same name again: another TagId, and the safe-name rule's next free file name.
+    // The same name again: allowed, with a warning that the TagIds now name each; another TagId, and the
+    // safe-name rule's next free file name.
     const test::ProgramRun second =
         runTool({"--root", root, "new", "--from", "mossbound", "--name", "Quick Dart"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(second.out, "\"mossbound\" matched \"#3 aaad Mossbound Tome (revised)\"\n" + root +
-                              "/local/artifacts/Quick Dart (qui0)\nTagId: qui0\n");
+    EXPECT_EQ(second.out, "\"mossbound\" matched \"#3 aaad Mossbound Tome (revised)\"\n"
+                          "\"Quick Dart\" is also the name of #32 quic Quick Dart; name each by its TagId, "
+                          "since the name fits several artifacts now\n" +
+                              test::inPlatformForm(root + "/local/artifacts/Quick Dart (qui0)") +
+                              "\nTagId: qui0\n");
     EXPECT_EQ(test::readFile(fixture.install() / "local/artifacts/Quick Dart (qui0)"),
               renamedCopy(fixture.load(3), "Quick Dart", "qui0")); // the loose file's bytes
 

@@ -184,7 +184,7 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
             ASSERT_TRUE(saved) << saved.error().message;
 
             const std::string relative = byForm.globals().relativeToRoot(*saved);
-            EXPECT_EQ(run.out, byTool.install().root() + "/" + relative + "\n");
+            EXPECT_EQ(run.out, test::inPlatformForm(byTool.install().root() + "/" + relative) + "\n");
             EXPECT_EQ(test::readFile(byTool.install() / relative), test::readFile(*saved))
                 << arguments.back();
         }
@@ -209,6 +209,9 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
          "initialCharges_To: must be a whole number from 5"},
         {{"#1", "stone=abc"}, 1, "stone"},
         {{"#1", "collection=zzzz"}, 1, "collection"},
+        {{"#1", "collection=NoTag"},
+         1,
+         "no collection has the TagId or name \"NoTag\"; the closest is No Tag"},
         {{"#99", "stone=1"}, 1, "#99: no such row"},
         {{"No Such Thing", "stone=1"}, 1, "No Such Thing"},
     };
@@ -225,6 +228,20 @@ TEST(ToolSet, RefusalsHaveTheirExitStatusAndWriteNothing) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(test::snapshotTree(install / ""), before);
+}
+
+TEST(ToolSet, ShownPathsLeaveOutTheDotDotOfAFolder) {
+    const test::InstallFixture install;
+    const test::ProgramRun set = runTool({"--root", install.root() + "/local/..", "set", "#1", "stone=2"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(set.out, test::inPlatformForm(install.root() + "/local/artifacts/Glass Compass") + "\n");
+    const test::ProgramRun none = runTool({"--root", install.root() + "/local/artifacts/..", "list"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.lastErrorLine().rfind("artifact-tool: " + test::inPlatformForm(install.root() + "/local") +
+                                             " is not an install",
+                                         0),
+              0u)
+        << none.err;
 }
 
 TEST(ToolSet, AnEditThatChangesNoShownValueWritesNothingAndTakesNoLock) {

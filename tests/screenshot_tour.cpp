@@ -1,10 +1,17 @@
-// screenshot_tour FOLDER: opens the list window, an artifact in the editor, the effect modifiers panel, the
-// differences from the archive copy and the bytes view on a fresh demo install, then makes a new artifact
-// from one, and saves a PNG picture of each window in FOLDER. scripts/screenshots runs it under a virtual X
-// server for the README's pictures.
+// screenshot_tour FOLDER [--dark] [--suffix TEXT] [--only NAME,...]: opens the list window, an artifact in
+// the editor, the effect modifiers panel, the differences from the archive copy and the bytes view on a fresh
+// demo install, then makes a new artifact from one, and saves a PNG picture of each window in FOLDER, as a
+// new user meets them: no settings of earlier runs (the user's folders are a temporary folder of the tour's
+// own), every window at the size that the editor gives it on the screen. --dark shows them in a dark
+// palette, --suffix adds TEXT to each picture's name ("-dark": "bytes-view-dark.png") and --only saves only
+// the pictures named (without ".png"). scripts/screenshots runs it under a virtual X server for the README's
+// pictures, also at a scale of 2 and on a screen of 800x600.
 
 #include "demo/DemoInstall.h"
+#include "support/Palettes.h"
+#include "support/PrivateUserFolders.h"
 #include "windows/common/NotificationCenter.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/list/AppController.h"
 
@@ -18,6 +25,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +38,33 @@ namespace {
 // The row of the demo's revised artifact: a loose file that overrides an archive artifact.
 constexpr int kRevisedArtifactRow = 3;
 
-bool save(QWidget* window, const QString& folder, const char* name) {
+// Where the pictures go, by what name, and which are wanted.
+struct Pictures {
+    QString folder;
+    QString suffix;
+    QStringList only; // every picture when empty
+
+    bool wants(const char* name) const {
+        return only.isEmpty() || only.contains(QString::fromLatin1(name).remove(QStringLiteral(".png")));
+    }
+    QString path(const char* name) const {
+        return QDir(folder).filePath(
+            QString::fromLatin1(name).replace(QStringLiteral(".png"), suffix + ".png"));
+    }
+};
+
+Pictures pictures;
+
+bool save(QWidget* window, const char* name) {
+    if (!pictures.wants(name)) {
+        return true;
+    }
     if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "screenshot_tour: the window for %s did not show\n", name);
         return false;
     }
     QTest::qWait(200); // layouts and the first paint
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const QString path = pictures.path(name);
     if (!window->grab().save(path)) {
         std::fprintf(stderr, "screenshot_tour: cannot write %s\n", qPrintable(path));
         return false;
@@ -46,7 +74,10 @@ bool save(QWidget* window, const QString& folder, const char* name) {
 }
 
 // The screen around the editor window while a reference box suggests the names that hold a typed text.
-bool saveSearch(QWidget* editor, const QString& folder) {
+bool saveSearch(QWidget* editor) {
+    if (!pictures.wants("reference-search.png")) {
+        return true;
+    }
     auto* box = editor->findChild<QComboBox*>(QStringLiteral("projectile"));
     box->lineEdit()->setFocus();
     box->lineEdit()->selectAll();
@@ -63,7 +94,7 @@ bool saveSearch(QWidget* editor, const QString& folder) {
     const QRect window = editor->geometry();
     const QRect shot(window.left(), top, window.width(), suggestions->frameGeometry().bottom() - top + 12);
     const QPixmap screen = editor->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
-    const QString path = QDir(folder).filePath(QStringLiteral("reference-search.png"));
+    const QString path = pictures.path("reference-search.png");
     if (screen.isNull() || !screen.save(path)) {
         std::fprintf(stderr, "screenshot_tour: cannot take or write %s\n", qPrintable(path));
         return false;
@@ -76,12 +107,33 @@ bool saveSearch(QWidget* editor, const QString& folder) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Made before the tour's user folders: a relative FOLDER is the caller's.
+    const QString folder = argc >= 2 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QString();
+    const ae::test::PrivateUserFolders userFolders; // no settings of the user's, and none left behind
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot_tour FOLDER\n");
+    bool dark = false;
+    bool usage = false;
+    pictures.folder = folder;
+    for (int i = 2; i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("--dark")) {
+            dark = true;
+        } else if (option == QLatin1String("--suffix") && i + 1 < argc) {
+            pictures.suffix = QString::fromLocal8Bit(argv[++i]);
+        } else if (option == QLatin1String("--only") && i + 1 < argc) {
+            pictures.only = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
+        } else {
+            usage = true;
+        }
+    }
+    if (usage || folder.isEmpty()) {
+        std::fprintf(stderr, "usage: screenshot_tour FOLDER [--dark] [--suffix TEXT] [--only NAME,...]\n");
         return EXIT_FAILURE;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(ae::test::darkPalette());
+    }
     QDir().mkpath(folder);
     const QTemporaryDir install;
     const std::string root = QFile::encodeName(install.path() + QStringLiteral("/demo")).toStdString();
@@ -98,30 +150,29 @@ int main(int argc, char* argv[]) {
         dialog.nameField()->setText(QStringLiteral("Ember Lantern of Ages"));
         dialog.show();
         dialog.nameField()->setFocus();
-        savedDialog = save(&dialog, folder, "new-artifact.png");
+        savedDialog = save(&dialog, "new-artifact.png");
         return dialog.names();
     };
     ae::NotificationCenter center;
     ae::AppController app(ae::Globals::fromInstallRoot(root), center, prompts);
-    app.window()->resize(460, 600);
     app.showWindow();
     auto* table = app.window()->findChild<QTableView*>(QStringLiteral("tableView"));
     table->selectRow(kRevisedArtifactRow);
     app.OpenTag();
     ae::ArtiController* editor = app.editor();
 
-    bool saved = save(app.window(), folder, "artifact-list.png");
-    saved = save(editor->window(), folder, "artifact-editor.png") && saved;
+    bool saved = save(app.window(), "artifact-list.png");
+    saved = save(editor->window(), "artifact-editor.png") && saved;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        saved = saveSearch(editor->window(), folder) && saved;
+        saved = saveSearch(editor->window()) && saved;
         editor->ignoreChanges();
         app.OpenTag();
     }
     editor->EditBonusEffectModifier();
-    saved = save(editor->effectModifiers()->window(), folder, "effect-modifiers.png") && saved;
+    saved = save(editor->effectModifiers()->window(), "effect-modifiers.png") && saved;
     editor->effectModifiers()->Cancel();
     editor->window()->findChild<QAction*>(QStringLiteral("actionShowDifferences"))->trigger();
-    saved = save(editor->differencesWindow(), folder, "archive-differences.png") && saved;
+    saved = save(editor->differencesWindow(), "archive-differences.png") && saved;
     editor->differencesWindow()->hide();
 
     // The bytes view beside the editor after an edit, which marks the bytes that it changed; the focused
@@ -130,10 +181,10 @@ int main(int argc, char* argv[]) {
     auto* holster = window->findChild<QCheckBox*>(QStringLiteral("cannotBeHolstered"));
     holster->click();
     window->findChild<QAction*>(QStringLiteral("actionShowBytesView"))->trigger();
-    window->resize(1400, window->height());
+    ae::ScreenFit::resizeWithinScreen(*window, window->sizeHint());
     window->activateWindow();
     holster->setFocus();
-    saved = save(window, folder, "bytes-view.png") && saved;
+    saved = save(window, "bytes-view.png") && saved;
 
     // A new artifact made from the first, shown in the list as added.
     editor->ignoreChanges();
@@ -141,6 +192,6 @@ int main(int argc, char* argv[]) {
     app.window()->findChild<QAction*>(QStringLiteral("actionDuplicateArtifact"))->trigger();
     editor->ignoreChanges();
     app.window()->activateWindow();
-    saved = savedDialog && save(app.window(), folder, "new-artifact-list.png") && saved;
+    saved = savedDialog && save(app.window(), "new-artifact-list.png") && saved;
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

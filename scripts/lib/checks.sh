@@ -87,7 +87,40 @@ ae_check_install_tree() {
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null)
         [ -z "$warnings" ] || ae_die "the manual page $page.1 renders with warnings: $warnings"
     done
+    ae_check_manual_commands "$root/usr/bin/artifact-tool" "$share/man/man1/artifact-tool.1.gz"
     ae_check_completion "$share/bash-completion/completions/artifact-tool"
+}
+
+# What the rendered page of artifact-tool gives to copy works as copied: each FIELD=VALUE that it gives for
+# `set` (a quoted value with its quotes, as a shell takes it), and each command of its EXAMPLES, the demo
+# install in a folder of the check's own in place of ~/demo.
+ae_check_manual_commands() {
+    local tool=$1 page=$2
+    local rendered folder
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null) || ae_die "man cannot render $page"
+    folder=$(ae_check_folder manual-commands)
+    "$tool" make-demo "$folder/values" >/dev/null || ae_die "artifact-tool make-demo failed"
+    local values value output count=0
+    values=$(sed -n '/^ *set ARTIFACT/,/not editable/p' <<<"$rendered" | sed 1d |
+        grep -oE '[A-Za-z_.]+=("[^"]*"|[^ ,;)"]+)') || true
+    while read -r value; do
+        [ -n "$value" ] || continue
+        count=$((count + 1))
+        output=$(eval "\"\$tool\" --root \"\$folder/values\" set '#3' $value" 2>&1) ||
+            ae_die "the value $value that the manual page of artifact-tool gives for set is refused: $output"
+    done <<<"$values"
+    [ "$count" -ge 6 ] || ae_die "the manual page of artifact-tool shows $count values for set, not 6:
+$values"
+    local command
+    count=0
+    while read -r command; do
+        [ -n "$command" ] || continue
+        count=$((count + 1))
+        command=${command//\~\/demo/\"\$folder/demo\"}
+        output=$(cd "$folder" && eval "\"\$tool\"${command#artifact-tool}" 2>&1) ||
+            ae_die "the example of the manual page of artifact-tool fails: $command: $output"
+    done < <(sed -n '/^EXAMPLES/,/^SEE ALSO/p' <<<"$rendered" | sed -n 's/^ *\(artifact-tool .*\)$/\1/p')
+    [ "$count" -ge 6 ] || ae_die "the manual page of artifact-tool shows $count examples, not 6"
 }
 
 # The completion offers the commands, a command's options, and field names after `set ARTIFACT`.

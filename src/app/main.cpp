@@ -4,6 +4,7 @@
 // and the package check time and try the program's start with it.
 
 #include "app/EditorOptions.h"
+#include "app/StartMessages.h"
 #include "catalogue/InstallShape.h"
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
@@ -12,6 +13,7 @@
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "windows/common/ApplicationIcon.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/QuitWhenPainted.h"
@@ -103,11 +105,14 @@ int main(int argc, char* argv[]) {
         requireFolder(*options.folder);
     }
 
+    ae::StartMessages startMessages; // without a display: one line and status 1, not Qt's abort
     QApplication application(argc, argv);
+    startMessages.release();
     QApplication::setApplicationName(QStringLiteral("artifact-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
     const ae::Translations translations(QLocale::system());
+    QApplication::setWindowIcon(ae::applicationIcon());
 
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),

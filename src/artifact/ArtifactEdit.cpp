@@ -120,7 +120,8 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::setReference(std::string_vi
     };
     if (!match.isUnique()) {
         const std::string noun(kindNoun(kind));
-        return badValue(key, unmatchedReason(matcher, match, value, shownLatin1(value), noun, describe) +
+        return badValue(key, unmatchedReason(matcher, match, value, shownLatin1(value), noun, describe,
+                                             {box.itemText(0)}) +
                                  (match.items.empty() ? "" : "; name one by its TagId"));
     }
     box.select(static_cast<int>(match.items.front()) + 1);

@@ -3,7 +3,9 @@
 #include "codec/Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 namespace ae {
 
@@ -35,6 +37,26 @@ std::size_t editDistance(std::string_view query, std::string_view text, bool any
     return anyPart ? *std::min_element(previous.begin(), previous.end()) : previous.back();
 }
 
+// A text as closeness compares it: blanks are left out, as case is, so "NoTag" is as close to "No Tag" as
+// "no tag" is.
+std::string comparedForCloseness(std::string_view text) {
+    std::string compared = foldCase(text);
+    std::erase(compared, ' ');
+    return compared;
+}
+
+// How far a name is from a query, both as comparedForCloseness gives them: the distance to a part of the name
+// and to the whole of it; none when the name is too far off to be named as a close one.
+std::optional<std::pair<std::size_t, std::size_t>> closeness(std::string_view query, std::string_view name) {
+    // A third of the query's letters may be wrong, and at least one.
+    const std::size_t farthest = std::max<std::size_t>(1, (query.size() + 1) / 3);
+    const std::size_t part = editDistance(query, name, true);
+    if (part > farthest || name.empty()) {
+        return std::nullopt;
+    }
+    return std::pair(part, editDistance(query, name, false));
+}
+
 std::string counted(std::size_t count, std::string_view one) {
     return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
 }
@@ -45,6 +67,10 @@ std::string foldCase(std::string_view latin1) {
     std::string folded(latin1);
     std::transform(folded.begin(), folded.end(), folded.begin(), foldByte);
     return folded;
+}
+
+bool comesClose(std::string_view query, std::string_view name) {
+    return closeness(comparedForCloseness(query), comparedForCloseness(name)).has_value();
 }
 
 NameMatcher::NameMatcher(std::vector<NameCandidate> candidates) : candidates_(std::move(candidates)) {
@@ -94,15 +120,12 @@ NameMatch NameMatcher::match(std::string_view query, MatchStrictness strictness)
 }
 
 std::vector<std::size_t> NameMatcher::closest(std::string_view query, std::size_t count) const {
-    const std::string folded = foldCase(query);
-    // A third of the query's letters may be wrong, and at least one.
-    const std::size_t farthest = std::max<std::size_t>(1, (folded.size() + 1) / 3);
+    const std::string folded = comparedForCloseness(query);
     std::vector<std::tuple<std::size_t, std::size_t, std::size_t>>
         near; // part distance, whole distance, item
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const std::size_t part = editDistance(folded, foldedNames_[i], true);
-        if (part <= farthest && !foldedNames_[i].empty()) {
-            near.emplace_back(part, editDistance(folded, foldedNames_[i], false), i);
+        if (const auto distances = closeness(folded, comparedForCloseness(foldedNames_[i]))) {
+            near.emplace_back(distances->first, distances->second, i);
         }
     }
     std::sort(near.begin(), near.end());
@@ -126,7 +149,8 @@ std::string listFew(const std::vector<std::string>& items, std::size_t few) {
 
 std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, std::string_view query,
                             std::string_view shownQuery, std::string_view noun,
-                            const std::function<std::string(std::size_t)>& describe) {
+                            const std::function<std::string(std::size_t)>& describe,
+                            const std::vector<std::string>& otherTexts) {
     std::vector<std::string> described;
     if (!match.items.empty()) {
         for (std::size_t item : match.items) {
@@ -137,6 +161,15 @@ std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, 
     }
     std::string reason =
         "no " + std::string(noun) + " has the TagId or name \"" + std::string(shownQuery) + "\"";
+    const std::string compared = comparedForCloseness(query);
+    for (const std::string& other : otherTexts) {
+        if (comparedForCloseness(other) == compared) {
+            return reason + "; the closest is " + other; // it differs only in case and blanks
+        }
+        if (comesClose(query, other)) {
+            described.push_back(other);
+        }
+    }
     for (std::size_t item : matcher.closest(query)) {
         described.push_back(describe(item));
     }

@@ -53,8 +53,8 @@ public:
     NameMatch match(std::string_view query, MatchStrictness strictness = MatchStrictness::Any) const;
 
     // Up to `count` items whose names come closest to `query`, the closest first: by the fewest letters to
-    // change, add or drop to make the query a part of the name, then of the whole name. Names that are far
-    // off are left out, so this may be empty.
+    // change, add or drop to make the query a part of the name, then of the whole name, in any case and
+    // leaving blanks out. Names that are far off are left out, so this may be empty.
     std::vector<std::size_t> closest(std::string_view query, std::size_t count = 3) const;
 
 private:
@@ -65,14 +65,19 @@ private:
 // The text in one case, for comparing: the capital letters of ISO 8859-1 as small ones.
 std::string foldCase(std::string_view latin1);
 
+// Whether `name` comes as close to `query` as NameMatcher::closest asks of the names that it gives.
+bool comesClose(std::string_view query, std::string_view name);
+
 // "a, b, c, d, e and 7 more": the first `few` items, then how many were left off.
 std::string listFew(const std::vector<std::string>& items, std::size_t few = 5);
 
 // Why a match picked no single item, for a message: "\"QUERY\" fits 3 NOUNs (A, B, C)", or "no NOUN has the
 // TagId or name \"QUERY\"" followed by "; the closest are A, B" when some names come close. `shownQuery` is
-// the text as the message shows it; `describe` names an item.
+// the text as the message shows it; `describe` names an item. `otherTexts` are texts that the query may have
+// meant besides the items ("No Tag" for a reference): those that come close are named first.
 std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, std::string_view query,
                             std::string_view shownQuery, std::string_view noun,
-                            const std::function<std::string(std::size_t)>& describe);
+                            const std::function<std::string(std::size_t)>& describe,
+                            const std::vector<std::string>& otherTexts = {});
 
 } // namespace ae

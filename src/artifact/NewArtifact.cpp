@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/NameMatch.h"
 #include "artifact/SaveProtocol.h"
 #include "artifact/SaveTarget.h"
 #include "codec/Text.h"
@@ -66,6 +67,18 @@ Status checkNewArtifactName(std::string_view name) {
         return Error{"a name whose first four bytes are FF reads as no name"};
     }
     return {};
+}
+
+std::vector<std::size_t> artifactsNamedAlike(const Tags& catalogue, std::string_view name) {
+    const std::string folded = foldCase(name);
+    std::vector<std::size_t> rows;
+    const std::vector<TagEntry>& entries = catalogue.entries(TagKind::Arti);
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        if (foldCase(untilFirstNul(Tags::NoTagCheck(entries[row].name))) == folded) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text) {

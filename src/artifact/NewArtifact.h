@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ae {
 
@@ -38,6 +39,10 @@ Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text);
 // first four letters and digits in small letters (padded with 0), then with its last one, two, three or all
 // four characters varied over 0-9 and a-z, in that order.
 Result<TagId> freshTagId(const Tags& catalogue, std::string_view name);
+
+// The rows of the artifacts named `name` (ISO 8859-1) in any case. A new artifact may take such a name, but
+// the name then picks none of them (the matching rule finds several), and only their TagIds tell them apart.
+std::vector<std::size_t> artifactsNamedAlike(const Tags& catalogue, std::string_view name);
 
 // The new artifact made from the one at `sourceRow`, read from the disk now, with `name` and `tagIdText`
 // (or a fresh TagId when none is given). Fails, saying what is wrong, for a refused name or TagId, or when

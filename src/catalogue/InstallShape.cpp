@@ -1,5 +1,6 @@
 #include "InstallShape.h"
 
+#include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 
 namespace ae {
@@ -37,7 +38,7 @@ Status requireInstall(const Globals& globals) {
     if (InstallShape::of(globals).isInstall()) {
         return {};
     }
-    return Error{globals.ROOT() +
+    return Error{displayPath(globals.ROOT()) +
                  " is not an install: it holds neither a folder \"tags\" with one of the archives " +
                  quotedArchiveNames() + ", nor a folder \"local\" with a folder \"" +
                  std::string(kindFolderName(TagKind::Arti)) + "\""};

@@ -40,7 +40,7 @@ Result<ArtifactChoice> selectArtifact(const Tags& tags, std::string_view argumen
         std::string reason = unmatchedReason(matcher, match, text.value_or(std::string()),
                                              escapeControls(argument), "artifact", describe);
         if (!match.items.empty()) {
-            reason += "; name one by its row, as #ROW";
+            reason += "; name one by its TagId, or by its row as #ROW";
         } else if (strictness == MatchStrictness::Exact) {
             reason += "; this command takes only a TagId, a whole name as it is written, or #ROW";
         }

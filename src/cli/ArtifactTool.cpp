@@ -1,5 +1,6 @@
 #include "ArtifactTool.h"
 
+#include "artifact/NameMatch.h"
 #include "catalogue/InstallShape.h"
 #include "cli/CommandSetup.h"
 #include "cli/ToolCommands.h"
@@ -46,6 +47,21 @@ CLI::App* findCommand(CLI::App& app, const std::string& name) {
     return found.empty() ? nullptr : found.front();
 }
 
+// "unknown command "lst" (did you mean list?)": the command whose name comes closest, in any case, when one
+// does.
+std::string unknownCommandText(CLI::App& app, const std::string& word) {
+    std::vector<NameCandidate> commands;
+    for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        commands.push_back({{}, command->get_name()});
+    }
+    const NameMatcher names(std::move(commands));
+    std::string text = "unknown command \"" + escapeControls(word) + "\"";
+    if (const std::vector<std::size_t> near = names.closest(word, 1); !near.empty()) {
+        text += " (did you mean " + names.candidates()[near.front()].name + "?)";
+    }
+    return text;
+}
+
 // One line that says what was wrong with the command line and where the help is.
 int usageError(const ToolStreams& streams, const std::string& what, const std::string& helpCommand) {
     return failWith(streams, what + "; run '" + helpCommand + "'", kExitUsage);
@@ -73,7 +89,7 @@ std::string helpText(CLI::App& app, CLI::App* command) {
 int runHelp(CLI::App& app, const std::optional<std::string>& topicName, const ToolStreams& streams) {
     CLI::App* const topic = topicName ? findCommand(app, *topicName) : nullptr;
     if (topicName && topic == nullptr) {
-        return usageError(streams, "unknown command \"" + *topicName + "\"", "artifact-tool --help");
+        return usageError(streams, unknownCommandText(app, *topicName), "artifact-tool --help");
     }
     streams.out << helpText(app, topic);
     return kExitSuccess;
@@ -126,7 +142,7 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     const std::optional<std::string> word = commandWord(argc, argv);
     CLI::App* const named = word ? findCommand(app, *word) : nullptr;
     if (word && named == nullptr) {
-        return usageError(streams, "unknown command \"" + *word + "\"", "artifact-tool --help");
+        return usageError(streams, unknownCommandText(app, *word), "artifact-tool --help");
     }
     try {
         app.parse(argc, argv);

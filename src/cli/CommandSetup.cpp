@@ -5,6 +5,7 @@
 #include "cli/RefsCommand.h"
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
+#include "codec/Text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -90,6 +91,18 @@ void setupSet(CLI::App& app, ChosenCommand& chosen) {
            "flags true/false, references \"No Tag\", a TagId or a name, the counts and the nine "
            "modifiers as typed in the window")
         ->required();
+    // `set stone=1.5`, the artifact forgotten, would otherwise say only that FIELD=VALUE is required.
+    set->get_option("ARTIFACT")
+        ->check(
+            [edits = set->get_option("FIELD=VALUE")](const std::string& given) {
+                if (edits->count() != 0 || given.find('=') == std::string::npos) {
+                    return std::string();
+                }
+                return "\"" + escapeControls(given) +
+                       "\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set ARTIFACT " +
+                       escapeControls(given);
+            },
+            "");
     runOnInstall(set, chosen, options, runSet);
 }
 

@@ -14,6 +14,9 @@
 #include "platform/SafeFileWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -47,6 +50,32 @@ private:
 
 std::string typeName(const Json& value) {
     return value.type_name();
+}
+
+// A JSON number as decimal text with "." as its point and no exponent, in the fewest digits that give the
+// number back: 1.5 as "1.5", 2 as "2".
+std::string numberText(const Json& number) {
+    if (number.is_number_integer()) {
+        return number.dump();
+    }
+    std::array<char, 400> text{}; // the longest fixed form of a double has some 330 digits
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), number.get<double>(), std::chars_format::fixed);
+    return std::string(text.data(), written.ptr);
+}
+
+// The text of a JSON number that is whole (4, or 4.0); none for any other value.
+std::optional<std::string> wholeNumberText(const Json& value) {
+    if (value.is_number_integer()) {
+        return value.dump();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::trunc(number) == number) {
+            return numberText(value);
+        }
+    }
+    return std::nullopt;
 }
 
 // The key of `object` that `key` names, in any case (the keys are names of the project's vocabulary); none
@@ -161,10 +190,12 @@ private:
             return;
         }
         if (named && field(*named).kind == FieldKind::Number && key.find('.') == std::string::npos) {
-            if (!value.is_number_integer()) {
-                fail(key, "must be a whole number, not a JSON " + typeName(value));
+            const std::optional<std::string> whole = wholeNumberText(value);
+            if (!whole) {
+                fail(key, "must be a whole number, not " +
+                              (value.is_number() ? value.dump() : "a JSON " + typeName(value)));
             }
-            set(key, value.dump());
+            set(key, *whole);
             return;
         }
         if (key == jsonGroup(FieldKind::FlagWord)) {
@@ -176,7 +207,25 @@ private:
             });
             return;
         }
-        if (key == jsonGroup(FieldKind::Reference) || key == jsonGroup(FieldKind::ModifierBlock)) {
+        if (key == jsonGroup(FieldKind::ModifierBlock)) {
+            applyGroup(key, value, [&](const std::string& field, const Json& modifier) {
+                // The text form that export writes, or a JSON number, taken as the text that it spells.
+                if (modifier.is_number()) {
+                    set(field, numberText(modifier));
+                    return;
+                }
+                if (!modifier.is_string()) {
+                    fail(key + "." + field, "must be a number or a string, not a JSON " + typeName(modifier));
+                }
+                const std::optional<std::string> latin1 = utf8ToLatin1(modifier.get<std::string>());
+                if (!latin1) {
+                    fail(key + "." + field, "has characters that a tag cannot hold");
+                }
+                set(field, *latin1);
+            });
+            return;
+        }
+        if (key == jsonGroup(FieldKind::Reference)) {
             applyGroup(key, value, [&](const std::string& field, const Json& text) {
                 if (!text.is_string()) {
                     fail(key + "." + field, "must be a string, not a JSON " + typeName(text));

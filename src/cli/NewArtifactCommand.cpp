@@ -4,6 +4,7 @@
 #include "cli/ArtifactSelector.h"
 #include "cli/EntryText.h"
 #include "codec/Text.h"
+#include "platform/FileSystem.h"
 
 #include <ostream>
 
@@ -41,6 +42,9 @@ int runNew(const Globals& globals, const NewOptions& options, const ToolStreams&
     if (!plan) {
         return failWith(streams, plan.error().message + "; nothing was written");
     }
+    // Allowed, but the name then fits several artifacts, and only the TagIds name each for good: rows move
+    // as loose files come and go.
+    const std::vector<std::size_t> namedAlike = artifactsNamedAlike(*tags, *latin1Name);
     const Result<std::string> written = writeNewArtifact(*plan, tags, *lock);
     if (!written) {
         return failWith(streams, written.error().message);
@@ -48,8 +52,13 @@ int runNew(const Globals& globals, const NewOptions& options, const ToolStreams&
     if (!source->note.empty()) {
         streams.out << source->note << "\n";
     }
+    if (!namedAlike.empty()) {
+        streams.out << "\"" << escapeControls(name) << "\" is also the name of "
+                    << describeRows(*tags, namedAlike)
+                    << "; name each by its TagId, since the name fits several artifacts now\n";
+    }
     // Flushed at once, so that the path is said even if the tool is killed right after the write.
-    streams.out << escapeControls(utf8WithReplacement(*written)) << "\n"
+    streams.out << escapeControls(utf8WithReplacement(displayPath(*written))) << "\n"
                 << "TagId: " << shownLatin1(Tags::NoTagCheck(plan->tagId.bytes)) << "\n"
                 << std::flush;
     return kExitSuccess;

@@ -325,7 +325,7 @@ int runSet(const Globals& globals, const SetOptions& options, const ToolStreams&
     case SaveEnd::Kind::Saved:
         printNotes(std::get<PreparedSet>(prepared), streams);
         // Flushed at once, so that the path is said even if the tool is killed right after the write.
-        streams.out << escapeControls(utf8WithReplacement(end->path)) << "\n" << std::flush;
+        streams.out << escapeControls(utf8WithReplacement(displayPath(end->path))) << "\n" << std::flush;
         return kExitSuccess;
     case SaveEnd::Kind::NothingToChange:
         return nothingMeanwhile(std::get<PreparedSet>(prepared));

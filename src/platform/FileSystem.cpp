@@ -32,4 +32,26 @@ std::string parentFolder(const std::string& path) {
     return parsed.has_parent_path() ? utf8Text(parsed.parent_path()) : std::string(".");
 }
 
+std::string displayPath(const std::string& path) {
+    const std::filesystem::path given = utf8Path(path);
+    std::filesystem::path shown = given.root_path();
+    for (const std::filesystem::path& part : given.relative_path()) {
+        if (part.empty() || part == ".") {
+            continue; // a trailing separator, or the folder itself
+        }
+        if (part == ".." && shown.has_relative_path() && shown.filename() != "..") {
+            const PathLook look = lookAt(utf8Text(shown), Links::DoNotFollow);
+            if (look.found() && look.type == FileType::Folder) {
+                shown = shown.parent_path();
+                continue;
+            }
+        }
+        shown /= part;
+    }
+    if (shown.empty()) {
+        return ".";
+    }
+    return utf8Text(shown.make_preferred());
+}
+
 } // namespace ae

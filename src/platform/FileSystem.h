@@ -72,6 +72,11 @@ Status moveWithoutReplacing(const std::string& from, const std::string& to);
 // The folder that holds `path`: "." for a bare name.
 std::string parentFolder(const std::string& path);
 
+// A path as the user reads it: in the platform's form (backslashes on Windows), without "." parts, and with
+// each "NAME/.." left out where the path up to NAME is a folder (not a link, whose ".." is the parent of what
+// it leads to, nor something missing). Only for showing: the program opens paths in the form they were given.
+std::string displayPath(const std::string& path);
+
 // A std::filesystem path of UTF-8 text, and back: a plain std::string would be read in the local code page on
 // Windows.
 inline std::filesystem::path utf8Path(const std::string& text) {

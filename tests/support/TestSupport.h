@@ -28,6 +28,12 @@ inline std::filesystem::path utf8Path(const std::string& text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+// A path (UTF-8) as the tools show it: in the platform's form, with backslashes on Windows.
+inline std::string inPlatformForm(const std::string& path) {
+    const std::u8string text = utf8Path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
+}
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
 class TempDir {
 public:

@@ -81,6 +81,15 @@ TEST(EditorCommandLine, AMissingInstallFolderFailsWithStatusOne) {
     EXPECT_EQ(run.err, "artifact-editor: " + (dir / "missing").string() + ": no such folder\n");
 }
 
+TEST(EditorCommandLine, NoDisplayIsOneLineWithStatusOne) {
+    const test::TempDir dir; // a folder that is there: the program goes on to start the toolkit
+    const test::ProgramRun run = runEditor({dir.str()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err,
+              "artifact-editor: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
+              "is set); run it on a desktop, or under a virtual display with xvfb-run\n");
+}
+
 TEST(EditorCommandLine, QtsOwnOptionsAreLeftForQt) {
     const EditorCommandLine parsed = parseEditorCommandLine(
         {"-platform", "offscreen", "--style=Fusion", "-reverse", "DIR", "--demo"}, "1");

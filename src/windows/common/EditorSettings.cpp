@@ -1,5 +1,7 @@
 #include "windows/common/EditorSettings.h"
 
+#include "windows/common/ScreenFit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -49,13 +51,35 @@ void EditorSettings::rememberInstall(const QString& folder) {
     UserSettings().setValue(kRecentKey, recent);
 }
 
+void EditorSettings::saveColumnWidths(const QString& name, const QList<int>& widths) {
+    QVariantList values;
+    for (int width : widths) {
+        values << width;
+    }
+    UserSettings().setValue(QStringLiteral("windows/%1/columns").arg(name), values);
+}
+
+QList<int> EditorSettings::columnWidths(const QString& name) {
+    QList<int> widths;
+    for (const QVariant& value :
+         UserSettings().value(QStringLiteral("windows/%1/columns").arg(name)).toList()) {
+        widths << value.toInt();
+    }
+    return widths;
+}
+
 void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
     UserSettings().setValue(geometryKey(name), window.saveGeometry());
 }
 
 bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
     const QByteArray geometry = UserSettings().value(geometryKey(name)).toByteArray();
-    return !geometry.isEmpty() && window.restoreGeometry(geometry);
+    if (geometry.isEmpty() || !window.restoreGeometry(geometry)) {
+        return false;
+    }
+    // Where it stood may be off every screen now (a smaller screen, one unplugged, another scale).
+    ScreenFit::keepOnScreen(window);
+    return true;
 }
 
 } // namespace ae

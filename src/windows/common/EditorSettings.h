@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,12 @@ public:
 
     // A window's size and place, by a name of its own ("list", "editor").
     static void saveGeometry(const QString& name, const QWidget& window);
-    // Puts the window where it stood last, when it was saved before; false when it never was.
+    // The widths of a window's table columns, by the window's name, in column order.
+    static void saveColumnWidths(const QString& name, const QList<int>& widths);
+    static QList<int> columnWidths(const QString& name);
+
+    // Puts the window where it stood last, when it was saved before, moved and shrunk onto a screen where
+    // that is off every screen now; false when it never was saved.
     static bool restoreGeometry(const QString& name, QWidget& window);
 };
 

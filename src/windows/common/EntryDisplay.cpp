@@ -2,6 +2,7 @@
 
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
+#include "platform/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +39,7 @@ QString displayedSource(const TagEntry& entry, const Globals& globals) {
 }
 
 QString displayedPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QFile::decodeName(QByteArray::fromStdString(displayPath(path)));
 }
 
 } // namespace ae

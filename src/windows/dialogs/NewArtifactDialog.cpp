@@ -1,13 +1,17 @@
 #include "windows/dialogs/NewArtifactDialog.h"
 
 #include "artifact/NewArtifact.h"
+#include "windows/common/ContrastColours.h"
+#include "windows/common/EntryDisplay.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace ae {
@@ -41,8 +45,8 @@ QString suggestedName(const QString& sourceName) {
 } // namespace
 
 NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourceName, QWidget* parent)
-    : QDialog(parent), catalogue_(catalogue), name_(new QLineEdit(this)), tagId_(new QLineEdit(this)),
-      tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
+    : QDialog(parent), catalogue_(catalogue), name_(new QLineEdit(this)), nameWarning_(new QLabel(this)),
+      tagId_(new QLineEdit(this)), tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("newArtifact"));
     setWindowTitle(QStringLiteral("Duplicate as New Artifact"));
@@ -72,15 +76,43 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     problem_->setObjectName(QStringLiteral("newArtifactProblem"));
     problem_->setAccessibleName(QStringLiteral("Problem"));
     problem_->setWordWrap(true);
-    problem_->setStyleSheet(QStringLiteral("color: palette(link)")); // stands out, in the theme's colours
+    showProblemColour();
+    nameWarning_->setObjectName(QStringLiteral("newArtifactNameWarning"));
+    nameWarning_->setWordWrap(true);
+    layout->addWidget(nameWarning_);
     layout->addWidget(problem_);
+    layout->addStretch(); // room that the wrapped notes leave goes above the buttons
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(name_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
     connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
-    textsChanged();
     resize(440, sizeHint().height());
+    textsChanged();
+}
+
+void NewArtifactDialog::fitHeight() {
+    // The notes wrap: at the dialog's width they may need more lines than its size hint counted.
+    layout()->activate();
+    const int wanted = layout()->totalHeightForWidth(width());
+    if (wanted > height()) {
+        resize(width(), wanted);
+    }
+}
+
+void NewArtifactDialog::showProblemColour() {
+    // Stands out, and stays readable on the palette's window, light or dark.
+    QPalette colours = problem_->palette();
+    colours.setColor(QPalette::WindowText,
+                     ContrastColours::noticeText(palette(), ContrastColours::refusedHue()));
+    problem_->setPalette(colours);
+}
+
+void NewArtifactDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        showProblemColour();
+    }
 }
 
 std::optional<QString> NewArtifactDialog::problem() const {
@@ -105,6 +137,28 @@ std::optional<QString> NewArtifactDialog::problem() const {
         return sentence(id.error().message);
     }
     return std::nullopt;
+}
+
+QString NewArtifactDialog::nameWarning() const {
+    const std::optional<std::string> name = latin1Of(name_->text());
+    if (!name || !checkNewArtifactName(*name)) {
+        return {};
+    }
+    const std::vector<std::size_t> rows = artifactsNamedAlike(catalogue_, *name);
+    if (rows.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (std::size_t row : rows) {
+        const TagEntry& entry = catalogue_.entry(TagKind::Arti, row);
+        named << QStringLiteral("#%1 %2 %3").arg(row).arg(displayedTagId(entry), displayedName(entry));
+    }
+    // No count in the text, so that it reads right without a translation's plural forms.
+    const QString others = rows.size() == 1 ? tr("Another artifact has this name: %1.")
+                                            : tr("Other artifacts have this name: %1.");
+    return others.arg(named.join(QStringLiteral(", "))) + QLatin1Char(' ') +
+           tr("The new artifact may have it too, but the name then fits several artifacts: the editor and "
+              "artifact-tool tell them apart by their TagIds.");
 }
 
 std::optional<NewArtifactNames> NewArtifactDialog::names() const {
@@ -133,6 +187,12 @@ void NewArtifactDialog::textsChanged() {
     }
     tagIdHint_->setText(hint);
     tagIdHint_->setVisible(!hint.isEmpty());
+    const QString warning = nameWarning(); // whatever is wrong with the TagId
+
+    nameWarning_->setText(warning);
+    nameWarning_->setVisible(!warning.isEmpty());
+    name_->setAccessibleDescription(warning);
+    fitHeight();
 }
 
 } // namespace ae

@@ -29,13 +29,22 @@ public:
     std::optional<NewArtifactNames> names() const;
 
     QLineEdit* nameField() const { return name_; }
+    // What the dialog says of a name that other artifacts have; empty when none has it.
+    QString nameWarning() const;
     QLineEdit* tagIdField() const { return tagId_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void textsChanged();
+    void showProblemColour();
+    // Tall enough for every line of the texts shown now.
+    void fitHeight();
 
     const Tags& catalogue_;
     QLineEdit* name_;
+    QLabel* nameWarning_; // another artifact has the name: allowed, but said
     QLineEdit* tagId_;
     QLabel* tagIdHint_;
     QLabel* problem_;

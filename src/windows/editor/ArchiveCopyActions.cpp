@@ -7,6 +7,8 @@
 #include "windows/common/SystemTrash.h"
 #include "windows/dialogs/ArchiveDifferencesDialog.h"
 
+#include <QAction>
+
 namespace ae {
 
 ArchiveCopyActions::ArchiveCopyActions(Window window) : window_(std::move(window)) {}
@@ -39,6 +41,30 @@ std::optional<std::int32_t> ArchiveCopyActions::rowOfLooseFile() {
          QStringLiteral("%1 was removed or replaced since the artifact was opened.")
              .arg(displayedPath(window_.catalogue.globals().relativeToRoot(path))));
     return std::nullopt;
+}
+
+void ArchiveCopyActions::showAvailability(QAction& showDifferences, QAction& revert) {
+    if (!enabledTips_) {
+        enabledTips_.emplace(showDifferences.toolTip(), revert.toolTip());
+    }
+    const ArtifactDocument* document = window_.document();
+    QString why;
+    if (document != nullptr) {
+        const HeaderArray& shown = document->loaded().loaded().headerArray();
+        if (!shown.entry.isLocal()) {
+            why = tr("Not available: this is the archive's own artifact; a loose file that overrides it is "
+                     "made by its first save.");
+        } else if (!overridesArchiveArtifact(*window_.catalogue.tags(), shown.row)) {
+            why = tr("Not available: a loose file adds this artifact, and no archive has a copy of it to "
+                     "compare with or revert to.");
+        }
+    }
+    const bool available = document != nullptr && why.isEmpty();
+    for (auto [action, tip] :
+         {std::pair{&showDifferences, enabledTips_->first}, {&revert, enabledTips_->second}}) {
+        action->setEnabled(available);
+        action->setToolTip(available || why.isEmpty() ? tip : why);
+    }
 }
 
 void ArchiveCopyActions::showDifferencesFromArchive() {

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QAction;
 class QWidget;
 
 namespace ae {
@@ -40,6 +42,10 @@ public:
     void showDifferencesFromArchive();
     void revertToArchiveCopy();
 
+    // Enables the actions for an open artifact that overrides an archive artifact. For any other (an archive
+    // artifact, or one that a loose file adds) they are disabled, and their tooltips say why.
+    void showAvailability(QAction& showDifferences, QAction& revert);
+
     // The window that lists the differences; none before the first showing.
     QWidget* differencesWindow() const;
 
@@ -51,6 +57,8 @@ private:
 
     Window window_;
     QPointer<ArchiveDifferencesDialog> differences_; // a child of the window
+    // The actions' own tooltips, for an artifact that they act on.
+    std::optional<std::pair<QString, QString>> enabledTips_;
 };
 
 } // namespace ae

@@ -12,6 +12,7 @@
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/common/InstallLockPrompt.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/editor/BytesView.h"
 #include "windows/editor/DiskChangeText.h"
@@ -106,7 +107,7 @@ void ArtiController::awakeFromNib() {
         }
     });
     connectActions();
-    EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
+    sizeToFirstArtifact_ = !EditorSettings::restoreGeometry(QStringLiteral("editor"), *artiWindow);
 }
 
 void ArtiController::connectActions() {
@@ -211,6 +212,12 @@ void ArtiController::showLoaded(ArtifactForm form) {
     showTitleAndSource();
     showModifiedMark();
     diskWatcher_->documentShown();
+    if (std::exchange(sizeToFirstArtifact_, false)) {
+        // A window never placed before takes the room that its first artifact's texts want, within the
+        // screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ScreenFit::resizeWithinScreen(*artiWindow, artiWindow->sizeHint());
+    }
 }
 
 void ArtiController::showModifiedMark() {
@@ -222,8 +229,7 @@ void ArtiController::showTitleAndSource() {
     const TagEntry& entry = form.loaded().headerArray().entry;
     artiWindow->setWindowTitle(fromLatin1(form.loaded().windowTitle()) + QStringLiteral("[*]"));
     ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
-    ui_->actionShowDifferences->setEnabled(entry.isLocal());
-    ui_->actionRevertToArchive->setEnabled(entry.isLocal());
+    archiveCopy_->showAvailability(*ui_->actionShowDifferences, *ui_->actionRevertToArchive);
 }
 
 bool ArtiController::hasUnsavedEdits() const {

@@ -122,7 +122,8 @@ private:
     std::unique_ptr<FieldBindings> bindings_;
     std::unique_ptr<ArchiveCopyActions> archiveCopy_;
     std::unique_ptr<OpenArtifactWatcher> diskWatcher_;
-    BytesView* bytesView_ = nullptr; // a child of the window
+    BytesView* bytesView_ = nullptr;   // a child of the window
+    bool sizeToFirstArtifact_ = false; // no remembered geometry: sized when the first artifact is shown
 };
 
 } // namespace ae

@@ -2,13 +2,17 @@
 
 #include "artifact/DefinitionLayout.h"
 #include "artifact/SavedBytes.h"
+#include "windows/common/ContrastColours.h"
+#include "windows/common/ScreenFit.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QDockWidget>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -37,12 +41,12 @@ const QString& hexByte(std::uint8_t byte) {
 }
 
 // Paints the cells itself: an edit repaints a byte's cell and its row's text, and the style's item painting
-// lays each text out and draws its glyphs anew, which costs more than the edit. Here each text is drawn once
-// into a pixmap, kept by text, face, colour and pixel ratio, and copied into its cell after that.
-// Everything but the paint stays the standard delegate's.
+// lays each text out and draws its glyphs anew, which costs more than the edit. Here each text is copied from
+// the pixmap that CellTextPixmaps drew once. Everything but the paint stays the standard delegate's.
 class BytesDelegate : public QStyledItemDelegate {
 public:
-    BytesDelegate(const BytesModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    BytesDelegate(const BytesModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), texts_(model.face(), model.boldFace()) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -57,24 +61,34 @@ public:
         if (!isText) {
             cell = model_.look(*offset);
         }
+        const std::optional<QColor> mark = BytesModel::markColour(cell.mark, option.palette);
         const QColor background = selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
-                                  : cell.background ? *cell.background
-                                                    : option.palette.color(QPalette::Active, QPalette::Base);
-        if (selected || cell.background) {
+                                  : mark   ? *mark
+                                           : option.palette.color(QPalette::Active, QPalette::Base);
+        if (selected || mark) {
             painter->fillRect(option.rect, background);
         }
         const QColor colour =
             option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
         const QString text =
             isText ? BytesModel::rowText(model_.shown().bytes, index.row()) : hexByte(cell.byte);
-        const QPixmap& drawn = pixmapOf(
-            {text, cell.changed, colour.rgba(), background.rgba(), painter->device()->devicePixelRatio()});
+        // Device pixels to a pixel of the layout, as the painter draws them: the screen's ratio, or the ratio
+        // of the picture that the view is rendered into (which the device, the view itself, does not know).
+        const qreal scale = painter->deviceTransform().m11();
+        const qreal ratio = scale > 0 ? scale : 1;
+        const QPixmap& drawn = texts_.drawn({text, cell.changed, colour.rgba(), background.rgba(), ratio});
         const QSize size = drawn.deviceIndependentSize().toSize();
         const int left = isText ? option.rect.x() + kTextMargin
                                 : option.rect.x() + (option.rect.width() - size.width()) / 2;
-        // Whole pixels: a pixmap placed between pixels is blended through the slow path.
-        painter->drawPixmap(QPoint(left, option.rect.y() + (option.rect.height() - size.height()) / 2),
-                            drawn);
+        // On whole device pixels: a pixmap placed between them (a ratio of 1.5 puts every other pixel of the
+        // layout there) is blended through the slow path, and blurred.
+        const auto onDevicePixels = [ratio](int at) {
+            return std::round(at * ratio) / ratio;
+        };
+        painter->drawPixmap(
+            QPointF(onDevicePixels(left),
+                    onDevicePixels(option.rect.y() + (option.rect.height() - size.height()) / 2)),
+            drawn);
         if ((option.state & QStyle::State_HasFocus) != 0) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -88,48 +102,36 @@ public:
 
 private:
     static constexpr int kTextMargin = 3; // as the style's item text keeps from the cell's edge
-    // The hex texts of both faces and colours, and the row texts of a few hundred edits; then it starts
-    // again.
-    static constexpr qsizetype kMostDrawn = 4096;
-
-    struct DrawnKey {
-        QString text;
-        bool bold = false;
-        QRgb colour = 0;
-        QRgb background = 0; // opaque: a pixmap without alpha is copied, not blended
-        qreal ratio = 1;
-        bool operator==(const DrawnKey&) const = default;
-    };
-    friend size_t qHash(const DrawnKey& key, size_t seed) {
-        return qHashMulti(seed, key.text, key.bold, key.colour, key.background, key.ratio);
-    }
-
-    const QPixmap& pixmapOf(DrawnKey key) const {
-        if (const auto found = drawn_.constFind(key); found != drawn_.cend()) {
-            return *found;
-        }
-        if (drawn_.size() >= kMostDrawn) {
-            drawn_.clear();
-        }
-        const QFont& face = key.bold ? model_.boldFace() : model_.face();
-        const QFontMetricsF metrics(face);
-        const QSizeF size(std::ceil(metrics.horizontalAdvance(key.text)) + 1, std::ceil(metrics.height()));
-        QPixmap drawn((size * key.ratio).toSize());
-        drawn.setDevicePixelRatio(key.ratio);
-        drawn.fill(QColor::fromRgba(key.background));
-        QPainter painter(&drawn);
-        painter.setFont(face);
-        painter.setPen(QColor::fromRgba(key.colour));
-        painter.drawText(QPointF(0, metrics.ascent()), key.text);
-        painter.end();
-        return *drawn_.insert(std::move(key), std::move(drawn));
-    }
 
     const BytesModel& model_;
-    mutable QHash<DrawnKey, QPixmap> drawn_;
+    CellTextPixmaps texts_;
 };
 
 } // namespace
+
+CellTextPixmaps::CellTextPixmaps(QFont face, QFont boldFace)
+    : face_(std::move(face)), boldFace_(std::move(boldFace)) {}
+
+const QPixmap& CellTextPixmaps::drawn(Key key) const {
+    if (const auto found = drawn_.constFind(key); found != drawn_.cend()) {
+        return *found;
+    }
+    if (drawn_.size() >= kMostDrawn) {
+        drawn_.clear();
+    }
+    const QFont& face = key.bold ? boldFace_ : face_;
+    const QFontMetricsF metrics(face);
+    const QSizeF size(std::ceil(metrics.horizontalAdvance(key.text)) + 1, std::ceil(metrics.height()));
+    QPixmap drawn((size * key.ratio).toSize());
+    drawn.setDevicePixelRatio(key.ratio);
+    drawn.fill(QColor::fromRgba(key.background));
+    QPainter painter(&drawn);
+    painter.setFont(face);
+    painter.setPen(QColor::fromRgba(key.colour));
+    painter.drawText(QPointF(0, metrics.ascent()), key.text);
+    painter.end();
+    return *drawn_.insert(std::move(key), std::move(drawn));
+}
 
 BytesModel::BytesModel(QObject* parent)
     : QAbstractTableModel(parent), face_(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
@@ -325,8 +327,10 @@ QVariant BytesModel::data(const QModelIndex& index, int role) const {
         return describe(*offset);
     case Qt::FontRole:
         return cell.changed ? boldFace_ : face_;
-    case Qt::BackgroundRole:
-        return cell.background ? QVariant(QBrush(*cell.background)) : QVariant();
+    case Qt::BackgroundRole: {
+        const std::optional<QColor> mark = markColour(cell.mark, QGuiApplication::palette());
+        return mark ? QVariant(QBrush(*mark)) : QVariant();
+    }
     default:
         return {};
     }
@@ -337,13 +341,36 @@ BytesModel::CellLook BytesModel::look(std::size_t offset) const {
     cell.byte = shown_.bytes[offset];
     cell.changed = offset < shown_.loaded.size() && cell.byte != shown_.loaded[offset];
     if (shown_.invalid.size() > offset && shown_.invalid[offset]) {
-        cell.background = QColor(0xF4, 0xB4, 0xB4);
+        cell.mark = Mark::Refused;
     } else if (cell.changed) {
-        cell.background = QColor(0xFF, 0xE0, 0x8A);
+        cell.mark = Mark::Changed;
     } else if (offset < shown_.archiveCopy.size() && cell.byte != shown_.archiveCopy[offset]) {
-        cell.background = QColor(0xC8, 0xDC, 0xF4);
+        cell.mark = Mark::OtherThanArchive;
     }
     return cell;
+}
+
+std::optional<QColor> BytesModel::markColour(Mark mark, const QPalette& palette) {
+    if (mark == Mark::None) {
+        return std::nullopt;
+    }
+    // Worked out once for the palette of the moment: every painted cell of a mark asks.
+    static qint64 paletteKey = -1;
+    static std::array<QColor, 3> marks;
+    if (palette.cacheKey() != paletteKey) {
+        paletteKey = palette.cacheKey();
+        marks = {ContrastColours::markBackground(palette, ContrastColours::refusedHue()),
+                 ContrastColours::markBackground(palette, ContrastColours::changedHue()),
+                 ContrastColours::markBackground(palette, ContrastColours::archiveHue())};
+    }
+    switch (mark) {
+    case Mark::Refused:
+        return marks[0];
+    case Mark::Changed:
+        return marks[1];
+    default:
+        return marks[2];
+    }
 }
 
 QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -383,6 +410,23 @@ BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, Q
             refresh();
         }
     });
+    placeBesideOrBelow();
+}
+
+void BytesView::placeBesideOrBelow() {
+    auto* window = qobject_cast<QMainWindow*>(dock_.parentWidget());
+    if (window == nullptr || window->centralWidget() == nullptr) {
+        return;
+    }
+    // Beside the fields where the screen is wide enough for both; below them on a small screen, where side by
+    // side the window would be wider than the screen.
+    const int together = window->centralWidget()->minimumSizeHint().width() +
+                         dock_.minimumSizeHint().width() +
+                         window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    if (together > ScreenFit::room(*window).width() &&
+        window->dockWidgetArea(&dock_) != Qt::BottomDockWidgetArea) {
+        window->addDockWidget(Qt::BottomDockWidgetArea, &dock_);
+    }
 }
 
 bool BytesView::isShown() const {

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -15,6 +17,7 @@
 
 class QDockWidget;
 class QLabel;
+class QPalette;
 class QTableView;
 
 namespace ae {
@@ -52,12 +55,22 @@ public:
 
     explicit BytesModel(QObject* parent = nullptr);
 
+    // What a byte's cell is marked as, by the colour of its background.
+    enum class Mark {
+        None,
+        Refused,          // of a field whose text a save would refuse
+        Changed,          // differs from the byte loaded
+        OtherThanArchive, // differs from the archive copy's
+    };
     // How a byte's cell looks: the byte, whether it differs from the one loaded (bold), and its mark.
     struct CellLook {
         std::uint8_t byte = 0;
         bool changed = false;
-        std::optional<QColor> background; // refused text, changed, or other than the archive copy
+        Mark mark = Mark::None;
     };
+    // The background of a mark in a palette, chosen for the palette's text to stay readable on it; none for
+    // Mark::None.
+    static std::optional<QColor> markColour(Mark mark, const QPalette& palette);
     // For an offset below the shown bytes' size.
     CellLook look(std::size_t offset) const;
 
@@ -90,6 +103,38 @@ private:
     QFont boldFace_;
 };
 
+// The texts of the bytes view's cells, each drawn once into a pixmap at the pixel ratio of the device that it
+// is painted on, and kept by text, face, colours and ratio: the style's item painting lays each text out and
+// draws its glyphs anew on every paint, which costs more than an edit.
+class CellTextPixmaps {
+public:
+    struct Key {
+        QString text;
+        bool bold = false;
+        QRgb colour = 0;
+        QRgb background = 0; // opaque: a pixmap without alpha is copied, not blended
+        qreal ratio = 1;     // device pixels to a pixel of the layout
+        bool operator==(const Key&) const = default;
+    };
+
+    CellTextPixmaps(QFont face, QFont boldFace);
+
+    // The text drawn from its top left, the font's ascent down, on its background.
+    const QPixmap& drawn(Key key) const;
+
+private:
+    friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.text, key.bold, key.colour, key.background, key.ratio);
+    }
+    // The hex texts of both faces and colours, and the row texts of a few hundred edits; then it starts
+    // again.
+    static constexpr qsizetype kMostDrawn = 4096;
+
+    QFont face_;
+    QFont boldFace_;
+    mutable QHash<Key, QPixmap> drawn_;
+};
+
 // The bytes view of the editor window (View > Bytes, a dock that is closed at first): it follows the open
 // document on every edit, undo and redo while it is shown, and selects the bytes of the control that has the
 // focus.
@@ -111,6 +156,8 @@ public:
 private:
     void refresh();
     void currentByteChanged(const QModelIndex& index);
+    // Docks the view beside the window's fields, or below them where the screen is too narrow for both.
+    void placeBesideOrBelow();
 
     QDockWidget& dock_;
     QTableView& table_;

@@ -335,7 +335,8 @@ std::optional<QString> FieldBindings::typedReferenceProblem(FieldId reference) c
     const NameMatch match = matcher.match(typed);
     const std::string reason =
         unmatchedReason(matcher, match, typed, latin1ToUtf8(typed), kindNoun(kind),
-                        [&](std::size_t item) { return latin1ToUtf8(matcher.candidates()[item].name); });
+                        [&](std::size_t item) { return latin1ToUtf8(matcher.candidates()[item].name); },
+                        {document_->edited().referenceBox(reference).itemText(0)});
     return tr("%1; choose one from its list").arg(QString::fromStdString(reason));
 }
 

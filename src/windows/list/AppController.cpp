@@ -10,6 +10,7 @@
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
+#include "windows/list/ListWindowWidth.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,7 @@ void AppController::awakeFromNib() {
     columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
     columns->setStretchLastSection(false);
     fitNarrowColumns(true);
+    ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
     table.installEventFilter(this);             // Enter opens
     ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
     const auto guarded = [this](const QString& doing, auto action) {
@@ -122,7 +124,9 @@ void AppController::awakeFromNib() {
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     showCatalogueState();
-    EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow);
+    if (!EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow)) {
+        widenForNames();
+    }
     rememberInstall();
 }
 
@@ -130,6 +134,8 @@ void AppController::rememberInstall() {
     if (holdsInstall(tagHeaders().globals())) {
         EditorSettings::rememberInstall(installFolderText(tagHeaders().globals()));
     }
+    // At once: a menu that is disabled while empty is never opened, so it would never fill itself.
+    listRecentInstalls();
 }
 
 void AppController::listRecentInstalls() {
@@ -151,6 +157,12 @@ void AppController::listRecentInstalls() {
 
 void AppController::windowWillClose() {
     EditorSettings::saveGeometry(QStringLiteral("list"), *listWindow);
+    ListWindowWidth::saveColumnWidths(*ui_->tableView, ArtifactListModel::NameColumn);
+}
+
+void AppController::widenForNames() {
+    ListWindowWidth::widenForNames(*listWindow, *ui_->tableView, ArtifactListModel::NameColumn,
+                                   listModel_.archiveFace(), tagHeaders());
 }
 
 std::optional<std::int32_t> AppController::selectedRow() const {
@@ -248,6 +260,7 @@ bool AppController::openInstall(Globals globals) {
     }
     artiController_.reset();
     catalogue_.openInstall(std::move(globals));
+    widenForNames();
     rememberInstall();
     return true;
 }

@@ -105,6 +105,8 @@ private:
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
     void fitNarrowColumns(bool firstTime);
+    // Wide enough for the longest names of the install, within the screen.
+    void widenForNames();
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);

@@ -1,11 +1,15 @@
 #include "windows/list/CatalogueStatus.h"
 
 #include "catalogue/InstallShape.h"
+#include "platform/FileSystem.h"
 #include "windows/common/EntryDisplay.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 namespace ae {
 
@@ -57,7 +61,11 @@ bool holdsInstall(const Globals& globals) {
 }
 
 QString installFolderText(const Globals& globals) {
-    return QDir::cleanPath(QDir(displayedPath(globals.ROOT())).absolutePath());
+    // Absolute, and with a ".." left only where it does not lead to the parent: QDir would drop each ".."
+    // with the name before it, even where that name is a link.
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(utf8Path(globals.ROOT()), failed);
+    return displayedPath(failed ? globals.ROOT() : utf8Text(absolute));
 }
 
 QString emptyListText(const Globals& globals) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ae {
@@ -38,8 +39,15 @@ std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
 
 void EffectModifiers::awakeFromNib() {
     // Beside each field, a note of the value that OK would store for what is typed: a modifier holds 255ths,
-    // so 1.5 is stored as 1.498039.
+    // so 1.5 is stored as 1.498039. Every note is as wide as the widest text that one can hold, so that none
+    // is cut and every field keeps the same width whatever its note says.
     QFormLayout* layout = ui_->modifiersLayout;
+    const QFontMetrics metrics(EFWindow->font());
+    int noteWidth = 0;
+    // The longest text that a modifier is stored as has eleven characters, as "0.003921569" has.
+    for (const QString& widest : {notANumberText(), storedAsText(QStringLiteral("0.000000000"))}) {
+        noteWidth = std::max(noteWidth, metrics.horizontalAdvance(widest) + 2);
+    }
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         QLineEdit* field = fields_[i];
         int row = 0;
@@ -49,10 +57,10 @@ void EffectModifiers::awakeFromNib() {
         auto* line = new QHBoxLayout(beside);
         line->setContentsMargins(0, 0, 0, 0);
         layout->removeWidget(field);
-        line->addWidget(field);
         auto* note = new QLabel(beside);
         note->setObjectName(field->objectName() + QStringLiteral("StoredAs"));
-        note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("stored as 000.0000")));
+        note->setFixedWidth(noteWidth);
+        line->addWidget(field, 1);
         line->addWidget(note);
         layout->setWidget(row, QFormLayout::FieldRole, beside);
         notes_[i] = note;
@@ -102,12 +110,20 @@ void EffectModifiers::showStoredValue(std::size_t index) {
     const std::optional<std::string> stored = typed.storedText(index);
     QString note;
     if (!stored) {
-        note = QStringLiteral("not a number from 0 to 256");
+        note = notANumberText();
     } else if (*stored != trimBlanks(text)) {
-        note = QStringLiteral("stored as %1").arg(QString::fromStdString(*stored));
+        note = storedAsText(QString::fromStdString(*stored));
     }
     notes_[index]->setText(note);
     fields_[index]->setAccessibleDescription(note);
+}
+
+QString EffectModifiers::notANumberText() {
+    return tr("not a number from 0 to 256");
+}
+
+QString EffectModifiers::storedAsText(const QString& stored) {
+    return tr("stored as %1").arg(stored);
 }
 
 bool EffectModifiers::holdsUntakenValues() const {

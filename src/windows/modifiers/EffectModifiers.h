@@ -55,6 +55,9 @@ protected:
 private:
     // The note beside a field: the value that OK would store for its text, when that is not the text itself.
     void showStoredValue(std::size_t index);
+    // The notes' two texts.
+    static QString notANumberText();
+    static QString storedAsText(const QString& stored);
 
     UserPrompts prompts_;
     std::optional<ModifierPanelForm> form_;

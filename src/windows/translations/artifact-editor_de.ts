@@ -7,6 +7,14 @@
         <source>The system has no trash to move it to. Do you want to remove its loose file for good? This cannot be undone.</source>
         <translation>Das System hat keinen Papierkorb, in den sie verschoben werden kann. Möchten Sie ihre lose Datei endgültig entfernen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Not available: this is the archive&apos;s own artifact; a loose file that overrides it is made by its first save.</source>
+        <translation>Nicht verfügbar: Dies ist das Artefakt des Archivs selbst; eine lose Datei, die es ersetzt, entsteht beim ersten Speichern.</translation>
+    </message>
+    <message>
+        <source>Not available: a loose file adds this artifact, and no archive has a copy of it to compare with or revert to.</source>
+        <translation>Nicht verfügbar: Eine lose Datei fügt dieses Artefakt hinzu, und kein Archiv hat eine Kopie davon zum Vergleichen oder Zurücksetzen.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactDuplication</name>
@@ -380,6 +388,10 @@
         <source>The 232 bytes that Save would write now, with the field that each belongs to</source>
         <translation>Die 232 Bytes, die Speichern jetzt schreiben würde, mit dem Feld, zu dem jedes gehört</translation>
     </message>
+    <message>
+        <source>Artifact fields</source>
+        <translation>Felder des Artefakts</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueStatus</name>
@@ -580,6 +592,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>Each modifier is a number from 0 to 256.</source>
         <translation>Jeder Modifikator ist eine Zahl von 0 bis 256.</translation>
     </message>
+    <message>
+        <source>Modifiers</source>
+        <translation>Modifikatoren</translation>
+    </message>
 </context>
 <context>
     <name>EntryDisplay</name>
@@ -716,6 +732,17 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Row</source>
         <translation>Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>ae::EffectModifiers</name>
+    <message>
+        <source>not a number from 0 to 256</source>
+        <translation>keine Zahl von 0 bis 256</translation>
+    </message>
+    <message>
+        <source>stored as %1</source>
+        <translation>gespeichert als %1</translation>
     </message>
 </context>
 <context>
@@ -901,6 +928,21 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+</context>
+<context>
+    <name>ae::NewArtifactDialog</name>
+    <message>
+        <source>Another artifact has this name: %1.</source>
+        <translation>Ein anderes Artefakt hat diesen Namen: %1.</translation>
+    </message>
+    <message>
+        <source>Other artifacts have this name: %1.</source>
+        <translation>Andere Artefakte haben diesen Namen: %1.</translation>
+    </message>
+    <message>
+        <source>The new artifact may have it too, but the name then fits several artifacts: the editor and artifact-tool tell them apart by their TagIds.</source>
+        <translation>Das neue Artefakt darf ihn auch tragen, aber dann passt der Name auf mehrere Artefakte: Der Editor und artifact-tool unterscheiden sie an ihren TagIds.</translation>
     </message>
 </context>
 <context>

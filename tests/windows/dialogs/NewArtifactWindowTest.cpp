@@ -167,6 +167,7 @@ TEST(NewArtifactDialog, SaysWhatIsWrongWithTheTypedTextsAndOkWaitsUntilNothingIs
         {"Lamp", "aaab", "is taken by the artifact #1 aaab Glass Compass"},
         {"Lamp", "caaa", "is taken by the collection #0"},
         {"Lamp", "lamp", nullptr},
+        {"quiet BELL", "", nullptr}, // another artifact's name, in another case: allowed, and warned about
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " / " + c.tagId.toStdString());
@@ -179,6 +180,15 @@ TEST(NewArtifactDialog, SaysWhatIsWrongWithTheTypedTextsAndOkWaitsUntilNothingIs
                 << problem->text().toStdString();
         }
     }
+    EXPECT_EQ(dialog.names()->name, "quiet BELL");
+    auto* warning = dialog.findChild<QLabel*>(QStringLiteral("newArtifactNameWarning"));
+    EXPECT_FALSE(warning->isHidden());
+    EXPECT_TRUE(warning->text().startsWith("Another artifact has this name: #4 aaae Quiet Bell."))
+        << warning->text().toStdString();
+    EXPECT_TRUE(warning->text().contains("by their TagIds"));
+    dialog.nameField()->setText("Lamp");
+    EXPECT_TRUE(warning->isHidden());
+    dialog.tagIdField()->setText("lamp");
     EXPECT_EQ(dialog.names()->tagId, "lamp");
     EXPECT_EQ(dialog.nameField()->accessibleName(), "Name");
     EXPECT_EQ(dialog.tagIdField()->accessibleName(), "TagId");

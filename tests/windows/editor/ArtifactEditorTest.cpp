@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -462,11 +463,13 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
     QAction* revert = session.editorWindow().findChild<QAction*>("actionRevertToArchive");
     EXPECT_FALSE(differences->isEnabled()); // an archive artifact has no loose file
     EXPECT_FALSE(revert->isEnabled());
+    EXPECT_TRUE(revert->toolTip().startsWith("Not available: this is the archive's own artifact"));
     // Saved, it becomes a loose file, which the editor's own catalogue, read once, does not know.
     EditorSession::retype(session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds"), "45");
     session.editorControl<QPushButton>("saveChangesButton")->click();
     session.open(kEmberLantern);
     ASSERT_TRUE(differences->isEnabled());
+    EXPECT_EQ(revert->toolTip(), "Removes this loose file, so that the archive copy shows again");
 
     differences->trigger();
     QWidget* shown = session.editor().differencesWindow();
@@ -576,16 +579,23 @@ TEST(ArtifactEditor, WithoutATrashARevertOffersRemovalForGoodAndPutsNothingInThe
     }
 }
 
-TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyIsToldSo) {
+TEST(ArtifactEditor, ALooseArtifactWithoutAnArchiveCopyHasTheArchiveActionsDisabledSayingWhy) {
     EditorSession session;
     session.open(kLanternOfHours);
-    session.editorWindow().findChild<QAction*>("actionShowDifferences")->trigger();
-    session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
-    ASSERT_EQ(session.notices.size(), 2u);
-    EXPECT_EQ(session.notices[0].text, "Lantern of Small Hours (anew) has no archive copy.");
-    EXPECT_EQ(session.notices[1].text, "Lantern of Small Hours (anew) has no archive copy to revert to.");
+    for (const char* name : {"actionShowDifferences", "actionRevertToArchive"}) {
+        QAction* action = session.editorWindow().findChild<QAction*>(name);
+        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_EQ(action->toolTip(),
+                  "Not available: a loose file adds this artifact, and no archive has a copy "
+                  "of it to compare with or revert to.");
+        action->trigger();
+    }
+    EXPECT_TRUE(session.notices.empty());
     EXPECT_TRUE(session.questions.empty());
     EXPECT_TRUE(fs::exists(session / "local/artifacts/Lantern of Small Hours"));
+    // The buttons of the window show the same.
+    EXPECT_FALSE(session.editorControl<QToolButton>("revertToArchiveButton")->isEnabled());
+    EXPECT_TRUE(session.editorControl<QToolButton>("revertToArchiveButton")->toolTip().contains("adds this"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -350,13 +351,23 @@ TEST_F(ArtifactListWork, TheKeyboardFiltersOpensAndClears) {
 }
 
 TEST_F(ArtifactListWork, OpenRecentListsTheInstallsOpenedLastThatStillExist) {
+    // A first run: the install that it opens is listed at once, and the menu can be opened.
+    app.reset();
+    QSettings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor")).remove("installs/recent");
+    app = std::make_unique<AppController>(install.globals(), center);
+    auto* recent = app->window()->findChild<QMenu*>("menuOpenRecent");
+    EXPECT_TRUE(recent->isEnabled());
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_TRUE(recent->actions()[0]->text().endsWith(QString::fromStdString(install.root())));
+
     const test::InstallFixture second;
     auto gone = std::make_unique<test::InstallFixture>();
     ASSERT_TRUE(app->openInstall(gone->globals()));
     ASSERT_TRUE(app->openInstall(second.globals()));
+    EXPECT_TRUE(recent->actions()[0]->text().endsWith(QString::fromStdString(second.root())))
+        << "each open is listed at once";
     const QString goneFolder = QString::fromStdString(gone->root());
     gone.reset(); // its folder is removed
-    auto* recent = app->window()->findChild<QMenu*>("menuOpenRecent");
     emit recent->aboutToShow();
     QStringList listed;
     for (const QAction* action : recent->actions()) {

@@ -1,0 +1,203 @@
+// The windows on a small screen: the editor window and the effect modifiers panel fit the room of an 800x600
+// screen with every control in reach and their buttons always in sight; the panel's notes are never cut; bars
+// that come and go leave the window's size as it was; remembered places are kept on the screen; the list
+// window is as wide as the install's names ask and keeps the column widths that the user gave.
+
+#include "support/DemoRows.h"
+#include "support/EditorSession.h"
+#include "windows/common/EditorSettings.h"
+#include "windows/list/ArtifactListModel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ae {
+namespace {
+
+using test::EditorSession;
+
+// The room that an 800x600 screen leaves a window inside its frame: the screen less a desktop panel of 32
+// pixels, a title bar of 30 and borders of 4.
+const QSize kSmallScreenRoom(800 - 2 * 4, 600 - 32 - 30 - 4);
+
+// Whether every pixel of the widget is on the screen: inside its window and every parent's clip.
+bool seenWhole(const QWidget& widget) {
+    return widget.isVisible() && widget.visibleRegion().boundingRect() == widget.rect();
+}
+
+// Every control of the window that the user works with, inside its scroll area.
+QList<QWidget*> controlsIn(const QScrollArea& area) {
+    QList<QWidget*> controls;
+    for (QWidget* child : area.widget()->findChildren<QWidget*>()) {
+        if ((qobject_cast<QAbstractButton*>(child) != nullptr || qobject_cast<QComboBox*>(child) != nullptr ||
+             (qobject_cast<QLineEdit*>(child) != nullptr &&
+              qobject_cast<QComboBox*>(child->parent()) == nullptr)) &&
+            child->isVisibleTo(area.window())) {
+            controls << child;
+        }
+    }
+    return controls;
+}
+
+// Each control can be scrolled to and is then seen whole; the buttons outside the area are seen all the time.
+void expectEveryControlInReach(QWidget& window, const char* areaName, const QStringList& buttons) {
+    auto* area = window.findChild<QScrollArea*>(QString::fromLatin1(areaName));
+    ASSERT_NE(area, nullptr);
+    const QList<QWidget*> controls = controlsIn(*area);
+    EXPECT_GE(controls.size(), 9);
+    for (QWidget* control : controls) {
+        area->ensureWidgetVisible(control, 2, 2);
+        EXPECT_TRUE(seenWhole(*control)) << control->objectName().toStdString();
+        for (const QString& button : buttons) {
+            EXPECT_TRUE(seenWhole(*window.findChild<QWidget*>(button)))
+                << button.toStdString() << ", scrolled to " << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST(WindowLayout, TheEditorFitsASmallScreenWithEveryControlInReachAndItsButtonsInSight) {
+    EditorSession session;
+    session.open(test::kMossboundTome);
+    QWidget& window = session.editorWindow();
+    EXPECT_LE(window.minimumSizeHint().width(), kSmallScreenRoom.width());
+    EXPECT_LE(window.minimumSizeHint().height(), kSmallScreenRoom.height());
+    window.resize(kSmallScreenRoom);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(window.size(), kSmallScreenRoom);
+    expectEveryControlInReach(window, "editorScrollArea",
+                              {"saveChangesButton", "ignoreChangesButton", "effectModifiers"});
+
+    // With the bytes view open too: on a screen that is too narrow for both side by side, it goes below.
+    window.findChild<QAction*>(QStringLiteral("actionShowBytesView"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (window.screen()->availableGeometry().width() < 1200) {
+        EXPECT_LE(window.minimumSizeHint().width(), kSmallScreenRoom.width());
+        EXPECT_LE(window.minimumSizeHint().height(), kSmallScreenRoom.height());
+    }
+    EXPECT_TRUE(seenWhole(*window.findChild<QWidget*>(QStringLiteral("saveChangesButton"))));
+}
+
+TEST(WindowLayout, ThePanelFitsASmallScreenAndItsNotesAreNeverCutNorItsFieldsUneven) {
+    EditorSession session;
+    session.open(test::kMossboundTome);
+    session.editorControl<QPushButton>("effectModifiers")->click();
+    QWidget& panel = *session.panelWindow();
+    EXPECT_LE(panel.minimumSizeHint().width(), kSmallScreenRoom.width());
+    EXPECT_LE(panel.minimumSizeHint().height(), kSmallScreenRoom.height());
+    expectEveryControlInReach(panel, "modifiersScrollArea", {"buttonBox"});
+
+    // The longest notes: a text that is no number, and the longest value that a modifier is stored as.
+    EditorSession::retype(session.panelControl<QLineEdit>("stone"), "300");
+    EditorSession::retype(session.panelControl<QLineEdit>("fireDamage"), "0.004");
+    EditorSession::retype(session.panelControl<QLineEdit>("gasDamage"), "1.5");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const struct {
+        const char* note;
+        const char* text;
+    } notes[] = {{"stoneStoredAs", "not a number from 0 to 256"},
+                 {"fireDamageStoredAs", "stored as 0.003921569"},
+                 {"gasDamageStoredAs", "stored as 1.498039"}};
+    for (const auto& expected : notes) {
+        const QLabel* note = session.panelControl<QLabel>(expected.note);
+        EXPECT_EQ(note->text(), expected.text);
+        EXPECT_GE(note->contentsRect().width(), note->fontMetrics().horizontalAdvance(note->text()))
+            << expected.note << " is cut";
+    }
+    const int width = session.panelControl<QLineEdit>("slashingDamage")->width();
+    for (const char* field : {"stone", "fireDamage", "gasDamage", "confusion"}) {
+        EXPECT_EQ(session.panelControl<QLineEdit>(field)->width(), width) << field;
+    }
+}
+
+TEST(WindowLayout, BarsThatComeAndGoLeaveTheRememberedSizeAsItWas) {
+    EditorSession session;
+    session.open(test::kMossboundTome);
+    QWidget& window = session.editorWindow();
+    window.resize(kSmallScreenRoom);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize before = window.size();
+    for (const char* bar : {"diskChangeBar", "diskNoticeLabel"}) {
+        auto* shown = window.findChild<QWidget*>(QString::fromLatin1(bar));
+        if (auto* label = qobject_cast<QLabel*>(shown)) {
+            label->setText(QStringLiteral("The file changed on disk; the window shows it as it is now."));
+        }
+        shown->setVisible(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(window.size(), before) << bar << " shown";
+        shown->setVisible(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    session.editor().ignoreChanges(); // closes the window, which remembers its place
+    QMainWindow remembered;
+    ASSERT_TRUE(EditorSettings::restoreGeometry(QStringLiteral("editor"), remembered));
+    EXPECT_EQ(remembered.size(), before);
+}
+
+TEST(WindowLayout, ARememberedPlaceOffTheScreenIsMovedOntoIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QMainWindow placed;
+        placed.setGeometry(screen.right() - 200, screen.bottom() - 100, 600, screen.height() + 200);
+        EditorSettings::saveGeometry(QStringLiteral("editor"), placed);
+    }
+    EditorSession session;
+    session.open(test::kEmberLantern);
+    const QRect shown = session.editorWindow().geometry();
+    EXPECT_TRUE(screen.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(shown.width(), 600);
+}
+
+// The list window's first showing, with nothing remembered of its place or its columns.
+std::unique_ptr<AppController> freshList(const test::InstallFixture& install, NotificationCenter& center) {
+    QSettings settings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor"));
+    settings.remove(QStringLiteral("windows/list"));
+    auto app = std::make_unique<AppController>(install.globals(), center);
+    app->showWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return app;
+}
+
+TEST(WindowLayout, TheListIsWideEnoughForTheLongestNamesAndKeepsItsColumnWidths) {
+    demo::InstallModel model = demo::demoModel();
+    const std::string longName = "Wyrmward Helm of the Warden WWW"; // 31 characters, of the widest letters
+    model.looseFiles.push_back(
+        {"local/artifacts/" + longName, test::looseFile(TagKind::Arti, longName, TagId::fromText("wwww"))});
+    const test::InstallFixture install(model);
+    NotificationCenter center;
+    std::unique_ptr<AppController> app = freshList(install, center);
+    auto* table = app->window()->findChild<QTableView*>(QStringLiteral("tableView"));
+    const QAbstractItemModel& rows = *table->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex name = rows.index(row, ArtifactListModel::NameColumn);
+        const QFontMetrics metrics(name.data(Qt::FontRole).value<QFont>());
+        EXPECT_LT(metrics.horizontalAdvance(name.data().toString()),
+                  table->horizontalHeader()->sectionSize(ArtifactListModel::NameColumn))
+            << name.data().toString().toStdString();
+    }
+    EXPECT_TRUE(app->window()->screen()->availableGeometry().contains(app->window()->geometry()));
+
+    // A column that the user widened is as wide in the next run.
+    const int widened = table->horizontalHeader()->sectionSize(ArtifactListModel::SourceColumn) + 30;
+    table->horizontalHeader()->resizeSection(ArtifactListModel::SourceColumn, widened);
+    app->quit();
+    app.reset();
+    app = std::make_unique<AppController>(install.globals(), center);
+    table = app->window()->findChild<QTableView*>(QStringLiteral("tableView"));
+    EXPECT_EQ(table->horizontalHeader()->sectionSize(ArtifactListModel::SourceColumn), widened);
+}
+
+} // namespace
+} // namespace ae
