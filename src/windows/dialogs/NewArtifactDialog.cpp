@@ -39,7 +39,9 @@ QString sentence(const std::string& reason) {
 
 // "Copy of NAME", cut to the longest name that a new artifact takes.
 QString suggestedName(const QString& sourceName) {
-    return QStringLiteral("Copy of %1").arg(sourceName).left(static_cast<int>(kLongestNewArtifactName));
+    return NewArtifactDialog::tr("Copy of %1")
+        .arg(sourceName)
+        .left(static_cast<int>(kLongestNewArtifactName));
 }
 
 } // namespace
@@ -49,10 +51,10 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
       tagId_(new QLineEdit(this)), tagIdHint_(new QLabel(this)), problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("newArtifact"));
-    setWindowTitle(QStringLiteral("Duplicate as New Artifact"));
+    setWindowTitle(tr("Duplicate as New Artifact"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("A new artifact with every value of %1 as it is saved now, "
-                                            "under a name and a TagId of its own.")
+    auto* intro = new QLabel(tr("A new artifact with every value of %1 as it is saved now, "
+                                "under a name and a TagId of its own.")
                                  .arg(sourceName),
                              this);
     intro->setWordWrap(true);
@@ -60,21 +62,21 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
 
     auto* form = new QFormLayout;
     name_->setObjectName(QStringLiteral("newArtifactName"));
-    name_->setAccessibleName(QStringLiteral("Name"));
+    name_->setAccessibleName(tr("Name"));
     name_->setText(suggestedName(sourceName));
     name_->selectAll();
-    form->addRow(QStringLiteral("&Name:"), name_);
+    form->addRow(tr("&Name:"), name_);
     tagId_->setObjectName(QStringLiteral("newArtifactTagId"));
-    tagId_->setAccessibleName(QStringLiteral("TagId"));
-    tagId_->setPlaceholderText(QStringLiteral("chosen for you"));
-    form->addRow(QStringLiteral("&TagId:"), tagId_);
+    tagId_->setAccessibleName(tr("TagId"));
+    tagId_->setPlaceholderText(tr("chosen for you"));
+    form->addRow(tr("&TagId:"), tagId_);
     tagIdHint_->setObjectName(QStringLiteral("tagIdHint"));
     tagIdHint_->setWordWrap(true);
     form->addRow(QString(), tagIdHint_);
     layout->addLayout(form);
 
     problem_->setObjectName(QStringLiteral("newArtifactProblem"));
-    problem_->setAccessibleName(QStringLiteral("Problem"));
+    problem_->setAccessibleName(tr("Problem"));
     problem_->setWordWrap(true);
     showProblemColour();
     nameWarning_->setObjectName(QStringLiteral("newArtifactNameWarning"));
@@ -118,10 +120,10 @@ void NewArtifactDialog::changeEvent(QEvent* event) {
 std::optional<QString> NewArtifactDialog::problem() const {
     const std::optional<std::string> name = latin1Of(name_->text());
     if (!name) {
-        return QStringLiteral("The name has a character that a tag cannot hold.");
+        return tr("The name has a character that a tag cannot hold.");
     }
     if (name->empty()) {
-        return QStringLiteral("Type a name for the new artifact.");
+        return tr("Type a name for the new artifact.");
     }
     if (Status named = checkNewArtifactName(*name); !named) {
         return sentence(named.error().message);
@@ -131,7 +133,7 @@ std::optional<QString> NewArtifactDialog::problem() const {
     }
     const std::optional<std::string> tagId = latin1Of(tagId_->text());
     if (!tagId) {
-        return QStringLiteral("The TagId has a character that a tag cannot hold.");
+        return tr("The TagId has a character that a tag cannot hold.");
     }
     if (Result<TagId> id = checkNewTagId(catalogue_, *tagId); !id) {
         return sentence(id.error().message);
@@ -180,7 +182,7 @@ void NewArtifactDialog::textsChanged() {
     QString hint;
     if (tagId_->text().isEmpty() && !why) {
         if (Result<TagId> fresh = freshTagId(catalogue_, *latin1Of(name_->text()))) {
-            hint = QStringLiteral("Left empty, it is one that no tag uses, such as \"%1\".")
+            hint = tr("Left empty, it is one that no tag uses, such as \"%1\".")
                        .arg(QString::fromLatin1(reinterpret_cast<const char*>(fresh->bytes.data()),
                                                 static_cast<qsizetype>(fresh->bytes.size())));
         }

@@ -36,9 +36,9 @@ std::optional<std::int32_t> ArchiveCopyActions::rowOfLooseFile() {
             return static_cast<std::int32_t>(row);
         }
     }
-    tell(QMessageBox::Information, QStringLiteral("No Loose File"),
-         QStringLiteral("The install no longer lists the loose file of %1.").arg(window_.artifactName()),
-         QStringLiteral("%1 was removed or replaced since the artifact was opened.")
+    tell(QMessageBox::Information, tr("No Loose File"),
+         tr("The install no longer lists the loose file of %1.").arg(window_.artifactName()),
+         tr("%1 was removed or replaced since the artifact was opened.")
              .arg(displayedPath(window_.catalogue.globals().relativeToRoot(path))));
     return std::nullopt;
 }
@@ -78,17 +78,16 @@ void ArchiveCopyActions::showDifferencesFromArchive() {
         globals.relativeToRoot(catalogue->entry(TagKind::Arti, static_cast<std::size_t>(*row)).path()));
     const QString name = window_.artifactName();
     if (!overridesArchiveArtifact(*catalogue, *row)) {
-        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
-             QStringLiteral("%1 has no archive copy.").arg(name),
-             QStringLiteral("No artifact of the archive has its TagId, so the loose file %1 adds an artifact "
-                            "rather than overriding one.")
+        tell(QMessageBox::Information, tr("No Archive Copy"), tr("%1 has no archive copy.").arg(name),
+             tr("No artifact of the archive has its TagId, so the loose file %1 adds an artifact "
+                "rather than overriding one.")
                  .arg(looseFile));
         return;
     }
     const Result<ArchiveComparison> comparison = compareWithArchive(catalogue, *row, globals);
     if (!comparison) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Compare"),
-             QStringLiteral("%1 cannot be compared with its archive copy.").arg(name),
+        tell(QMessageBox::Critical, tr("Cannot Compare"),
+             tr("%1 cannot be compared with its archive copy.").arg(name),
              messageText(comparison.error().message));
         return;
     }
@@ -112,14 +111,14 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     const QString name = window_.artifactName();
     const Result<RevertPlan> plan = planRevert(catalogue, *row);
     if (!plan) {
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
-             QStringLiteral("%1 cannot be reverted.").arg(name), messageText(plan.error().message));
+        tell(QMessageBox::Critical, tr("Cannot Revert"), tr("%1 cannot be reverted.").arg(name),
+             messageText(plan.error().message));
         return;
     }
     if (plan->outcome == RevertPlan::Outcome::LeavesTheList) {
-        tell(QMessageBox::Information, QStringLiteral("No Archive Copy"),
-             QStringLiteral("%1 has no archive copy to revert to.").arg(name),
-             QStringLiteral("No artifact of the archive has its TagId; the loose file is the only copy."));
+        tell(QMessageBox::Information, tr("No Archive Copy"),
+             tr("%1 has no archive copy to revert to.").arg(name),
+             tr("No artifact of the archive has its TagId; the loose file is the only copy."));
         return;
     }
     RevertPlan planned = *plan;
@@ -131,12 +130,12 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     }
     QString details = QString::fromStdString(plan->describe(globals, RevertPlan::Removal::ToTrash));
     if (document->isModified()) {
-        details += QStringLiteral(" Your unsaved changes in this window are lost as well.");
+        details += tr(" Your unsaved changes in this window are lost as well.");
     }
     const QMessageBox::StandardButton answer = window_.prompts.ask(
-        window_.widget, {QStringLiteral("Revert to Archive Copy"),
-                         QStringLiteral("Do you want to revert %1 to its archive copy?").arg(name), details,
-                         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
+        window_.widget,
+        {tr("Revert to Archive Copy"), tr("Do you want to revert %1 to its archive copy?").arg(name), details,
+         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
     if (answer != QMessageBox::Yes) {
         return;
     }
@@ -164,7 +163,7 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         if (!removed && std::exchange(noTrash, false)) {
             const QMessageBox::StandardButton forGood = window_.prompts.ask(
                 window_.widget,
-                {QStringLiteral("No Trash"), QStringLiteral("%1 cannot be moved to the trash.").arg(name),
+                {tr("No Trash"), tr("%1 cannot be moved to the trash.").arg(name),
                  tr("The system has no trash to move it to. Do you want to remove its loose file for good? "
                     "This cannot be undone."),
                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
@@ -175,8 +174,8 @@ void ArchiveCopyActions::revertToArchiveCopy() {
             continue;
         }
         if (!removed) {
-            tell(QMessageBox::Critical, QStringLiteral("Cannot Revert"),
-                 QStringLiteral("%1 was not reverted.").arg(name), messageText(removed.error().message));
+            tell(QMessageBox::Critical, tr("Cannot Revert"), tr("%1 was not reverted.").arg(name),
+                 messageText(removed.error().message));
             return;
         }
         if (!*removed) {
@@ -184,17 +183,15 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         }
         const DiskConflict& conflict = **removed;
         if (conflict.kind != DiskConflict::Kind::Changed) {
-            tell(QMessageBox::Warning, QStringLiteral("Not Reverted"),
-                 QStringLiteral("%1 was not reverted.").arg(name),
+            tell(QMessageBox::Warning, tr("Not Reverted"), tr("%1 was not reverted.").arg(name),
                  messageText(conflict.describe(globals) + "; nothing was removed."));
             return;
         }
         const QMessageBox::StandardButton again = window_.prompts.ask(
             window_.widget,
-            {QStringLiteral("Changed on Disk"),
-             QStringLiteral("%1 was changed by another program since it was opened.").arg(name),
-             QStringLiteral("Do you want to revert it all the same? The other program's changes go to the "
-                            "trash with the file."),
+            {tr("Changed on Disk"), tr("%1 was changed by another program since it was opened.").arg(name),
+             tr("Do you want to revert it all the same? The other program's changes go to the "
+                "trash with the file."),
              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel});
         if (again != QMessageBox::Yes) {
             return;

@@ -114,10 +114,10 @@ void ArtiController::connectActions() {
     ui_->actionSave->setShortcuts(QKeySequence::Save);
     ui_->actionClose->setShortcuts(QKeySequence::Close);
     // Edit > Undo and Redo act on the history of the artifact open now, and name the step they take back.
-    QAction* undo = histories_.createUndoAction(artiWindow, QStringLiteral("&Undo"));
+    QAction* undo = histories_.createUndoAction(artiWindow, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = histories_.createRedoAction(artiWindow, QStringLiteral("&Redo"));
+    QAction* redo = histories_.createRedoAction(artiWindow, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& key :
@@ -143,28 +143,27 @@ void ArtiController::connectActions() {
         };
     };
     connect(ui_->actionSave, &QAction::triggered, this,
-            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+            guarded(tr("save the artifact"), [this] { saveChanges(); }));
     connect(ui_->actionClose, &QAction::triggered, this,
-            guarded(QStringLiteral("close the window"), [this] { performClose(); }));
+            guarded(tr("close the window"), [this] { performClose(); }));
     connect(ui_->actionShowDifferences, &QAction::triggered, this,
-            guarded(QStringLiteral("compare the artifact with its archive copy"),
+            guarded(tr("compare the artifact with its archive copy"),
                     [this] { archiveCopy_->showDifferencesFromArchive(); }));
     connect(ui_->actionRevertToArchive, &QAction::triggered, this,
-            guarded(QStringLiteral("revert the artifact"), [this] { archiveCopy_->revertToArchiveCopy(); }));
+            guarded(tr("revert the artifact"), [this] { archiveCopy_->revertToArchiveCopy(); }));
     ui_->showDifferencesButton->setDefaultAction(ui_->actionShowDifferences);
     ui_->revertToArchiveButton->setDefaultAction(ui_->actionRevertToArchive);
 
     connect(ui_->saveChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("save the artifact"), [this] { saveChanges(); }));
+            guarded(tr("save the artifact"), [this] { saveChanges(); }));
     connect(ui_->ignoreChangesButton, &QPushButton::clicked, this,
-            guarded(QStringLiteral("close the window"), [this] { ignoreChanges(); }));
+            guarded(tr("close the window"), [this] { ignoreChanges(); }));
     connect(ui_->effectModifiers, &QPushButton::clicked, this,
-            guarded(QStringLiteral("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
+            guarded(tr("open the effect modifiers"), [this] { EditBonusEffectModifier(); }));
     connect(ui_->editOverrideAttackButton, &QPushButton::clicked, this, &ArtiController::EditOverrideAttack);
     ui_->editOverrideAttackButton->setEnabled(false);
-    const QString noOverrideAttack =
-        QStringLiteral("Not available: the editor does not edit override attacks; the "
-                       "artifact's bytes for them are kept as they are.");
+    const QString noOverrideAttack = tr("Not available: the editor does not edit override attacks; the "
+                                        "artifact's bytes for them are kept as they are.");
     ui_->editOverrideAttackButton->setToolTip(noOverrideAttack);
     ui_->editOverrideAttackButton->setAccessibleDescription(noOverrideAttack);
 }
@@ -187,8 +186,8 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         document_.reset();
         showModifiedMark();
         performClose();
-        tell(QMessageBox::Critical, QStringLiteral("Cannot Open Artifact"),
-             QStringLiteral("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
+        tell(QMessageBox::Critical, tr("Cannot Open Artifact"),
+             tr("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
              messageText(loaded.error().message));
         return;
     }
@@ -228,7 +227,7 @@ void ArtiController::showTitleAndSource() {
     const ArtifactForm& form = document_->loaded();
     const TagEntry& entry = form.loaded().headerArray().entry;
     artiWindow->setWindowTitle(fromLatin1(form.loaded().windowTitle()) + QStringLiteral("[*]"));
-    ui_->sourceLabel->setText(QStringLiteral("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
+    ui_->sourceLabel->setText(tr("From %1").arg(displayedSource(entry, tagHeaders_->globals())));
     archiveCopy_->showAvailability(*ui_->actionShowDifferences, *ui_->actionRevertToArchive);
 }
 
@@ -246,15 +245,13 @@ bool ArtiController::settlePanelValues() {
     }
     const QMessageBox::StandardButton answer = prompts_.ask(
         artiWindow,
-        {QStringLiteral("Effect Modifiers Not Applied"),
-         QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
-             .arg(artifactName()),
-         QStringLiteral(
-             "Apply Panel Values takes them into the artifact, as OK does. Discard closes the panel "
-             "without them."),
+        {tr("Effect Modifiers Not Applied"),
+         tr("The effect modifiers panel of %1 holds values that OK has not taken.").arg(artifactName()),
+         tr("Apply Panel Values takes them into the artifact, as OK does. Discard closes the panel "
+            "without them."),
          QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel,
          QMessageBox::Apply,
-         {{QMessageBox::Apply, QStringLiteral("&Apply Panel Values")}}});
+         {{QMessageBox::Apply, tr("&Apply Panel Values")}}});
     switch (answer) {
     case QMessageBox::Apply:
         return effectModifiers_->OK();
@@ -294,8 +291,8 @@ bool ArtiController::saveEdits() {
                 }
             }
         }
-        tell(QMessageBox::Warning, QStringLiteral("Not Saved"),
-             QStringLiteral("%1 cannot be saved with these values:").arg(artifactName()),
+        tell(QMessageBox::Warning, tr("Not Saved"),
+             tr("%1 cannot be saved with these values:").arg(artifactName()),
              describeFieldErrors(*artiWindow, errors));
         focusFirstError(*artiWindow, errors);
         return false;
@@ -308,10 +305,9 @@ bool ArtiController::saveEdits() {
     const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
     if (!end) {
         if (!end.error().message.empty()) {
-            tell(
-                QMessageBox::Critical, QStringLiteral("Save Failed"),
-                QStringLiteral("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
-                messageText(end.error().message));
+            tell(QMessageBox::Critical, tr("Save Failed"),
+                 tr("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
+                 messageText(end.error().message));
         }
         return false;
     }
@@ -370,11 +366,11 @@ bool ArtiController::dropPanelValues() {
     }
     // Applied first, they would go with the other edits that the reload drops: only Discard or Cancel.
     const QMessageBox::StandardButton answer = prompts_.ask(
-        artiWindow, {QStringLiteral("Effect Modifiers Not Applied"),
-                     QStringLiteral("The effect modifiers panel of %1 holds values that OK has not taken.")
-                         .arg(artifactName()),
-                     QStringLiteral("Reloading drops them with your other changes."),
-                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel});
+        artiWindow,
+        {tr("Effect Modifiers Not Applied"),
+         tr("The effect modifiers panel of %1 holds values that OK has not taken.").arg(artifactName()),
+         tr("Reloading drops them with your other changes."), QMessageBox::Discard | QMessageBox::Cancel,
+         QMessageBox::Cancel});
     return answer == QMessageBox::Discard;
 }
 
@@ -386,11 +382,9 @@ bool ArtiController::settleUnsavedEdits(const QString& details) {
         return true;
     }
     const QMessageBox::StandardButton answer = prompts_.ask(
-        artiWindow,
-        {QStringLiteral("Unsaved Changes"),
-         QStringLiteral("Do you want to save the changes to %1?").arg(artifactName()),
-         details.isEmpty() ? QStringLiteral("Your changes are lost if you don't save them.") : details,
-         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
+        artiWindow, {tr("Unsaved Changes"), tr("Do you want to save the changes to %1?").arg(artifactName()),
+                     details.isEmpty() ? tr("Your changes are lost if you don't save them.") : details,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save});
     switch (answer) {
     case QMessageBox::Save:
         return saveEdits();

@@ -252,8 +252,8 @@ QString BytesModel::fieldAt(std::size_t offset) {
         return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     }
     if (field->row->kind == FieldKind::Undecoded) {
-        return field->block == FileBlock::TagHeader ? QStringLiteral("tag header, not interpreted")
-                                                    : QStringLiteral("definition, not interpreted");
+        return field->block == FileBlock::TagHeader ? tr("tag header, not interpreted")
+                                                    : tr("definition, not interpreted");
     }
     return QString::fromLatin1(field->row->name.data(), static_cast<qsizetype>(field->row->name.size()));
 }
@@ -278,27 +278,24 @@ int BytesModel::columnCount(const QModelIndex& parent) const {
 
 QString BytesModel::describe(std::size_t offset) const {
     const QString field = fieldAt(offset);
-    QString text =
-        QStringLiteral("Byte %1 (0x%2): %3").arg(offset).arg(offset, 2, 16, QLatin1Char('0')).arg(field);
+    QString text = tr("Byte %1 (0x%2): %3").arg(offset).arg(offset, 2, 16, QLatin1Char('0')).arg(field);
     if (offset >= shown_.bytes.size()) {
         return text;
     }
     if (shown_.invalid.size() > offset && shown_.invalid[offset]) {
-        text +=
-            QStringLiteral("\nThe field's text would be refused by Save; the byte shows as it was loaded.");
+        text += tr("\nThe field's text would be refused by Save; the byte shows as it was loaded.");
     }
     if (offset < shown_.loaded.size() && shown_.bytes[offset] != shown_.loaded[offset]) {
-        text += QStringLiteral("\nChanged from %1 as loaded.").arg(hexByte(shown_.loaded[offset]));
+        text += tr("\nChanged from %1 as loaded.").arg(hexByte(shown_.loaded[offset]));
         const UneditedSave* unedited = shown_.unedited.get();
         if (unedited != nullptr && offset < unedited->whyChanged.size() &&
             !unedited->whyChanged[offset].isEmpty() && offset < unedited->saved.size() &&
             unedited->saved[offset] == shown_.bytes[offset]) {
-            text += QStringLiteral(" Save writes it so even without an edit: %1.")
-                        .arg(unedited->whyChanged[offset]);
+            text += tr(" Save writes it so even without an edit: %1.").arg(unedited->whyChanged[offset]);
         }
     }
     if (offset < shown_.archiveCopy.size() && shown_.bytes[offset] != shown_.archiveCopy[offset]) {
-        text += QStringLiteral("\nThe archive copy has %1 here.").arg(hexByte(shown_.archiveCopy[offset]));
+        text += tr("\nThe archive copy has %1 here.").arg(hexByte(shown_.archiveCopy[offset]));
     }
     return text;
 }
@@ -380,8 +377,7 @@ QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical) {
         return QStringLiteral("%1").arg(section * kBytesPerRow, 3, 10, QLatin1Char(' '));
     }
-    return section == kTextColumn ? QStringLiteral("Text")
-                                  : QStringLiteral("%1").arg(section, 0, 16).toUpper();
+    return section == kTextColumn ? tr("Text") : QStringLiteral("%1").arg(section, 0, 16).toUpper();
 }
 
 BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, QObject* parent)
@@ -472,7 +468,7 @@ void BytesView::selectField(FieldId id) {
     table_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     table_.scrollTo(model_.indexOf(first));
     fieldLabel_.setText(
-        QStringLiteral("%1: bytes %2 to %3")
+        tr("%1: bytes %2 to %3")
             .arg(QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size())))
             .arg(first)
             .arg(last));

@@ -70,7 +70,7 @@ void EffectModifiers::awakeFromNib() {
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
     // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
     connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
-        runGuarded(EFWindow, prompts_, QStringLiteral("hand the effect modifiers back"), [this] { OK(); });
+        runGuarded(EFWindow, prompts_, tr("hand the effect modifiers back"), [this] { OK(); });
     });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &EffectModifiers::Cancel);
 }
@@ -89,8 +89,8 @@ void EffectModifiers::LoadEMWindowData(const Notification& notification) {
         showStoredValue(i);
     }
     if (artiWindow_ != nullptr) {
-        EFWindow->setWindowTitle(QStringLiteral("Bonus Effect Modifiers: %1")
-                                     .arg(artiWindow_->windowTitle().remove(QStringLiteral("[*]"))));
+        EFWindow->setWindowTitle(
+            tr("Bonus Effect Modifiers: %1").arg(artiWindow_->windowTitle().remove(QStringLiteral("[*]"))));
         // The panel belongs to the editor window: it stays in front of it.
         if (artiWindow_->windowHandle() != nullptr && EFWindow->windowHandle() != nullptr) {
             EFWindow->windowHandle()->setTransientParent(artiWindow_->windowHandle());
@@ -149,8 +149,8 @@ bool EffectModifiers::OK() {
     const Result<Bytes> block = edited.toBlock();
     if (!block) {
         const std::vector<FieldError> errors = edited.validate();
-        prompts_.tell(EFWindow, {QMessageBox::Warning, QStringLiteral("Not a Modifier"),
-                                 QStringLiteral("Each modifier must be a number from 0 to 256."),
+        prompts_.tell(EFWindow, {QMessageBox::Warning, tr("Not a Modifier"),
+                                 tr("Each modifier must be a number from 0 to 256."),
                                  describeFieldErrors(*EFWindow, errors)});
         focusFirstError(*EFWindow, errors);
         return false;

@@ -15,6 +15,94 @@
         <source>Not available: a loose file adds this artifact, and no archive has a copy of it to compare with or revert to.</source>
         <translation>Nicht verfügbar: Eine lose Datei fügt dieses Artefakt hinzu, und kein Archiv hat eine Kopie davon zum Vergleichen oder Zurücksetzen.</translation>
     </message>
+    <message>
+        <source>No Loose File</source>
+        <translation>Keine lose Datei</translation>
+    </message>
+    <message>
+        <source>The install no longer lists the loose file of %1.</source>
+        <translation>Die Installation führt die lose Datei von %1 nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 was removed or replaced since the artifact was opened.</source>
+        <translation>%1 wurde entfernt oder ersetzt, seit das Artefakt geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>No Archive Copy</source>
+        <translation>Keine Archivkopie</translation>
+    </message>
+    <message>
+        <source>%1 has no archive copy.</source>
+        <translation>%1 hat keine Archivkopie.</translation>
+    </message>
+    <message>
+        <source>No artifact of the archive has its TagId, so the loose file %1 adds an artifact rather than overriding one.</source>
+        <translation>Kein Artefakt des Archivs hat seine TagId; die lose Datei %1 fügt also ein Artefakt hinzu, statt eines zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Cannot Compare</source>
+        <translation>Vergleich nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 cannot be compared with its archive copy.</source>
+        <translation>%1 kann nicht mit seiner Archivkopie verglichen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot Revert</source>
+        <translation>Zurücksetzen nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reverted.</source>
+        <translation>%1 kann nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 has no archive copy to revert to.</source>
+        <translation>%1 hat keine Archivkopie, auf die es zurückgesetzt werden könnte.</translation>
+    </message>
+    <message>
+        <source>No artifact of the archive has its TagId; the loose file is the only copy.</source>
+        <translation>Kein Artefakt des Archivs hat seine TagId; die lose Datei ist die einzige Kopie.</translation>
+    </message>
+    <message>
+        <source> Your unsaved changes in this window are lost as well.</source>
+        <translation> Ihre ungespeicherten Änderungen in diesem Fenster gehen ebenfalls verloren.</translation>
+    </message>
+    <message>
+        <source>Revert to Archive Copy</source>
+        <translation>Auf Archivkopie zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Do you want to revert %1 to its archive copy?</source>
+        <translation>Möchten Sie %1 auf seine Archivkopie zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>No Trash</source>
+        <translation>Kein Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash.</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>%1 was not reverted.</source>
+        <translation>%1 wurde nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Not Reverted</source>
+        <translation>Nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Changed on Disk</source>
+        <translation>Auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>Do you want to revert it all the same? The other program&apos;s changes go to the trash with the file.</source>
+        <translation>Möchten Sie es trotzdem zurücksetzen? Die Änderungen des anderen Programms wandern mit der Datei in den Papierkorb.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactDuplication</name>
@@ -697,6 +785,101 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     </message>
 </context>
 <context>
+    <name>ae::ArtiController</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>save the artifact</source>
+        <translation>das Artefakt speichern</translation>
+    </message>
+    <message>
+        <source>close the window</source>
+        <translation>das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>compare the artifact with its archive copy</source>
+        <translation>das Artefakt mit seiner Archivkopie vergleichen</translation>
+    </message>
+    <message>
+        <source>revert the artifact</source>
+        <translation>das Artefakt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>open the effect modifiers</source>
+        <translation>die Effekt-Modifikatoren öffnen</translation>
+    </message>
+    <message>
+        <source>Not available: the editor does not edit override attacks; the artifact&apos;s bytes for them are kept as they are.</source>
+        <translation>Nicht verfügbar: Der Editor bearbeitet keine Ersatz-Angriffe; die Bytes des Artefakts dafür bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Artifact</source>
+        <translation>Artefakt kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The artifact %1 cannot be opened.</source>
+        <translation>Das Artefakt %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>Aus %1</translation>
+    </message>
+    <message>
+        <source>Effect Modifiers Not Applied</source>
+        <translation>Effekt-Modifikatoren nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The effect modifiers panel of %1 holds values that OK has not taken.</source>
+        <translation>Das Fenster der Effekt-Modifikatoren von %1 enthält Werte, die OK noch nicht übernommen hat.</translation>
+    </message>
+    <message>
+        <source>Apply Panel Values takes them into the artifact, as OK does. Discard closes the panel without them.</source>
+        <translation>Werte übernehmen überträgt sie in das Artefakt, wie OK es tut. Verwerfen schließt das Fenster ohne sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Panel Values</source>
+        <translation>Werte &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved with these values:</source>
+        <translation>%1 kann mit diesen Werten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 was not saved. Your changes are still in the window.</source>
+        <translation>%1 wurde nicht gespeichert. Ihre Änderungen sind noch im Fenster.</translation>
+    </message>
+    <message>
+        <source>Reloading drops them with your other changes.</source>
+        <translation>Neu laden verwirft sie mit Ihren anderen Änderungen.</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to %1?</source>
+        <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes are lost if you don&apos;t save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+</context>
+<context>
     <name>ae::ArtifactDocument</name>
     <message>
         <source>Tick %1</source>
@@ -735,6 +918,54 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     </message>
 </context>
 <context>
+    <name>ae::BytesModel</name>
+    <message>
+        <source>tag header, not interpreted</source>
+        <translation>Tag-Kopf, nicht ausgewertet</translation>
+    </message>
+    <message>
+        <source>definition, not interpreted</source>
+        <translation>Definition, nicht ausgewertet</translation>
+    </message>
+    <message>
+        <source>Byte %1 (0x%2): %3</source>
+        <translation>Byte %1 (0x%2): %3</translation>
+    </message>
+    <message>
+        <source>
+The field&apos;s text would be refused by Save; the byte shows as it was loaded.</source>
+        <translation>
+Speichern würde den Text des Feldes ablehnen; das Byte steht, wie es geladen wurde.</translation>
+    </message>
+    <message>
+        <source>
+Changed from %1 as loaded.</source>
+        <translation>
+Geändert von %1 beim Laden.</translation>
+    </message>
+    <message>
+        <source> Save writes it so even without an edit: %1.</source>
+        <translation> Speichern schreibt es auch ohne Bearbeitung so: %1.</translation>
+    </message>
+    <message>
+        <source>
+The archive copy has %1 here.</source>
+        <translation>
+Die Archivkopie hat hier %1.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ae::BytesView</name>
+    <message>
+        <source>%1: bytes %2 to %3</source>
+        <translation>%1: Bytes %2 bis %3</translation>
+    </message>
+</context>
+<context>
     <name>ae::EffectModifiers</name>
     <message>
         <source>not a number from 0 to 256</source>
@@ -743,6 +974,22 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>stored as %1</source>
         <translation>gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>hand the effect modifiers back</source>
+        <translation>die Effekt-Modifikatoren zurückgeben</translation>
+    </message>
+    <message>
+        <source>Bonus Effect Modifiers: %1</source>
+        <translation>Bonus-Effekt-Modifikatoren: %1</translation>
+    </message>
+    <message>
+        <source>Not a Modifier</source>
+        <translation>Kein Modifikator</translation>
+    </message>
+    <message>
+        <source>Each modifier must be a number from 0 to 256.</source>
+        <translation>Jeder Modifikator muss eine Zahl von 0 bis 256 sein.</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1190,58 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>The new artifact may have it too, but the name then fits several artifacts: the editor and artifact-tool tell them apart by their TagIds.</source>
         <translation>Das neue Artefakt darf ihn auch tragen, aber dann passt der Name auf mehrere Artefakte: Der Editor und artifact-tool unterscheiden sie an ihren TagIds.</translation>
+    </message>
+    <message>
+        <source>Duplicate as New Artifact</source>
+        <translation>Als neues Artefakt duplizieren</translation>
+    </message>
+    <message>
+        <source>A new artifact with every value of %1 as it is saved now, under a name and a TagId of its own.</source>
+        <translation>Ein neues Artefakt mit allen Werten von %1, wie es jetzt gespeichert ist, unter eigenem Namen und eigener TagId.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>TagId</source>
+        <translation>TagId</translation>
+    </message>
+    <message>
+        <source>chosen for you</source>
+        <translation>wird für Sie gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;TagId:</source>
+        <translation>&amp;TagId:</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>The name has a character that a tag cannot hold.</source>
+        <translation>Der Name enthält ein Zeichen, das ein Tag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Type a name for the new artifact.</source>
+        <translation>Geben Sie einen Namen für das neue Artefakt ein.</translation>
+    </message>
+    <message>
+        <source>The TagId has a character that a tag cannot hold.</source>
+        <translation>Die TagId enthält ein Zeichen, das ein Tag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Left empty, it is one that no tag uses, such as &quot;%1&quot;.</source>
+        <translation>Leer gelassen wird eine gewählt, die kein Tag verwendet, etwa &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Kopie von %1</translation>
     </message>
 </context>
 <context>
