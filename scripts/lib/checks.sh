@@ -139,7 +139,7 @@ ae_check_completion() {
         complete_line artifact-tool set "#0" flags.cannotBeH
     ' bash "$completion")
     local expected
-    expected=$'make-demo\nlist\n--kind --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered='
+    expected=$'make-demo\nlist\n--kind --where --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered='
     [ "$offered" = "$expected" ] || ae_die "the bash completion offered:
 $offered
 instead of:
