@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMainWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,12 @@ void BM_EditWithBytesView(benchmark::State& state) {
     OpenEditor open(ScaledInstall::shared(1).globals());
     open.center.postNotificationName(kWindowOpened, nullptr, open.opens[0]);
     auto* dock = open.editor.window()->findChild<QDockWidget*>(QStringLiteral("bytesDock"));
+    // The view beside the fields and the window large enough for both, as on a wide screen: the box that is
+    // clicked and the bytes are in sight either way, and painted (the offscreen screen is too narrow, and the
+    // view would go below the fields, scrolling the box out of sight).
+    auto* window = static_cast<QMainWindow*>(open.editor.window());
+    window->addDockWidget(Qt::RightDockWidgetArea, dock);
+    window->resize(1400, 900);
     dock->setVisible(state.range(0) != 0);
     QCheckBox* check = open.editor.window()->findChild<QCheckBox*>(QStringLiteral("cannotBeHolstered"));
     QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 // The main of the benchmark programs that need a QApplication: the offscreen platform unless another is
-// asked for, and the log silenced, so that neither a display nor log lines weigh on what is timed.
+// asked for, the log silenced and the settings a fresh folder's, so that neither a display, log lines nor a
+// window's place remembered from an earlier run weigh on what is timed.
 
+#include "PrivateSettings.h"
 #include "install/Log.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ae::Log::setSink([](std::string_view) {});
+    const ae::bench::PrivateSettings settings;
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

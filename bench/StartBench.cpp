@@ -3,6 +3,7 @@
 // quitting at its window's first paint (artifact-editor through its hidden option --quit-when-shown).
 
 #include "BenchInstall.h"
+#include "PrivateSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,8 @@ enum class Program { Editor, BareWindow, BareList };
 
 void BM_StartToWindowShown(benchmark::State& state, Program which) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No window's place from a run before this benchmark, and no settings left among the user's.
+    const PrivateSettings settings;
     const std::string program = which == Program::Editor ? AE_EDITOR_PATH : AE_BARE_WINDOW_PATH;
     std::vector<std::string> arguments;
     if (which == Program::Editor) {

@@ -51,14 +51,6 @@ void EditorSettings::rememberInstall(const QString& folder) {
     UserSettings().setValue(kRecentKey, recent);
 }
 
-void EditorSettings::saveColumnWidths(const QString& name, const QList<int>& widths) {
-    QVariantList values;
-    for (int width : widths) {
-        values << width;
-    }
-    UserSettings().setValue(QStringLiteral("windows/%1/columns").arg(name), values);
-}
-
 QList<int> EditorSettings::columnWidths(const QString& name) {
     QList<int> widths;
     for (const QVariant& value :
@@ -68,8 +60,17 @@ QList<int> EditorSettings::columnWidths(const QString& name) {
     return widths;
 }
 
-void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
-    UserSettings().setValue(geometryKey(name), window.saveGeometry());
+void EditorSettings::saveGeometry(const QString& name, const QWidget& window,
+                                  const QList<int>& columnWidths) {
+    UserSettings settings;
+    settings.setValue(geometryKey(name), window.saveGeometry());
+    if (!columnWidths.isEmpty()) {
+        QVariantList values;
+        for (int width : columnWidths) {
+            values << width;
+        }
+        settings.setValue(QStringLiteral("windows/%1/columns").arg(name), values);
+    }
 }
 
 bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {

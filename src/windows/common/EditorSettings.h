@@ -19,10 +19,11 @@ public:
     // Puts `folder` (an InstallRoot) at the top of the recent installs.
     static void rememberInstall(const QString& folder);
 
-    // A window's size and place, by a name of its own ("list", "editor").
-    static void saveGeometry(const QString& name, const QWidget& window);
-    // The widths of a window's table columns, by the window's name, in column order.
-    static void saveColumnWidths(const QString& name, const QList<int>& widths);
+    // A window's size and place, by a name of its own ("list", "editor"), and the widths of its table's
+    // columns when it has one: written at once, since every write of the settings writes their file whole.
+    static void saveGeometry(const QString& name, const QWidget& window, const QList<int>& columnWidths = {});
+    // The widths of a window's table columns, by the window's name, in column order, as saveGeometry kept
+    // them.
     static QList<int> columnWidths(const QString& name);
 
     // Puts the window where it stood last, when it was saved before, moved and shrunk onto a screen where

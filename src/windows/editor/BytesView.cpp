@@ -351,11 +351,14 @@ std::optional<QColor> BytesModel::markColour(Mark mark, const QPalette& palette)
     if (mark == Mark::None) {
         return std::nullopt;
     }
-    // Worked out once for the palette of the moment: every painted cell of a mark asks.
-    static qint64 paletteKey = -1;
+    // Worked out once for the colours that they are mixed from: every painted cell of a mark asks, each with
+    // a copy of the view's palette.
+    static std::pair<QRgb, QRgb> mixedFrom{0, 0};
     static std::array<QColor, 3> marks;
-    if (palette.cacheKey() != paletteKey) {
-        paletteKey = palette.cacheKey();
+    const std::pair<QRgb, QRgb> colours{palette.color(QPalette::Active, QPalette::Base).rgba(),
+                                        palette.color(QPalette::Active, QPalette::Text).rgba()};
+    if (colours != mixedFrom || !marks[0].isValid()) {
+        mixedFrom = colours;
         marks = {ContrastColours::markBackground(palette, ContrastColours::refusedHue()),
                  ContrastColours::markBackground(palette, ContrastColours::changedHue()),
                  ContrastColours::markBackground(palette, ContrastColours::archiveHue())};

@@ -156,8 +156,9 @@ void AppController::listRecentInstalls() {
 }
 
 void AppController::windowWillClose() {
-    EditorSettings::saveGeometry(QStringLiteral("list"), *listWindow);
-    ListWindowWidth::saveColumnWidths(*ui_->tableView, ArtifactListModel::NameColumn);
+    EditorSettings::saveGeometry(
+        QStringLiteral("list"), *listWindow,
+        ListWindowWidth::columnWidths(*ui_->tableView, ArtifactListModel::NameColumn));
 }
 
 void AppController::widenForNames() {

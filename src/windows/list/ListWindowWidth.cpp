@@ -70,13 +70,13 @@ void ListWindowWidth::widenForNames(QMainWindow& window, const QTableView& table
         window, QSize(forNames(window, table, nameColumn, face, catalogue, window.width()), window.height()));
 }
 
-void ListWindowWidth::saveColumnWidths(const QTableView& table, int nameColumn) {
+QList<int> ListWindowWidth::columnWidths(const QTableView& table, int nameColumn) {
     QList<int> widths;
     const QHeaderView& columns = *table.horizontalHeader();
     for (int column = 0; column < columns.count(); ++column) {
         widths << (column == nameColumn ? 0 : columns.sectionSize(column));
     }
-    EditorSettings::saveColumnWidths(QStringLiteral("list"), widths);
+    return widths;
 }
 
 void ListWindowWidth::restoreColumnWidths(QTableView& table, int nameColumn) {

@@ -2,6 +2,8 @@
 
 #include "catalogue/Tags.h"
 
+#include <QList>
+
 class QFont;
 class QMainWindow;
 class QTableView;
@@ -22,9 +24,10 @@ public:
     static void widenForNames(QMainWindow& window, const QTableView& table, int nameColumn, const QFont& face,
                               const Tags& catalogue);
 
-    // The widths of the columns that the user sizes (all but the name column, which takes the rest), kept in
-    // the user's settings. A restored width only widens a column: each is as wide as its texts need already.
-    static void saveColumnWidths(const QTableView& table, int nameColumn);
+    // The widths of the columns that the user sizes (all but the name column, which takes the rest), as the
+    // user's settings keep them with the window's geometry. A restored width only widens a column: each is as
+    // wide as its texts need already.
+    static QList<int> columnWidths(const QTableView& table, int nameColumn);
     static void restoreColumnWidths(QTableView& table, int nameColumn);
 };
 
