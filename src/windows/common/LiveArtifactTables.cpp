@@ -29,7 +29,7 @@ void LiveArtifactTables::readAll() {
     const int artifacts = tags.artiHeaderLength();
     if (artifacts < workerReadFrom_) {
         tables_ = std::make_unique<ArtifactTables>(ArtifactTables::of(tags));
-        emit changed();
+        tellChanged();
         return;
     }
     tables_.reset();
@@ -39,7 +39,14 @@ void LiveArtifactTables::readAll() {
         emit workerRead(std::make_shared<ArtifactTables>(ArtifactTables::read(sources)), generation);
     });
     worker_->start(QThread::LowPriority);
-    emit readingStarted(artifacts);
+    QMetaObject::invokeMethod(
+        this,
+        [this, artifacts, generation] {
+            if (generation == generation_ && worker_ != nullptr) {
+                emit readingStarted(artifacts);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void LiveArtifactTables::takeWorkerRead(const std::shared_ptr<ArtifactTables>& tables, quint64 generation) {
@@ -63,20 +70,25 @@ void LiveArtifactTables::catalogueChanged(const CatalogueChange& change) {
     }
     if (tables_) {
         tables_->update(tags, change);
-        // Told once the catalogue's own change has reached every window, so that a view redraws its rows
-        // for the catalogue as it is now; several changes in a row are told once.
-        if (!std::exchange(changePosted_, true)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    changePosted_ = false;
-                    if (tables_) {
-                        emit changed();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
+        tellChanged();
     }
+}
+
+// Told from the event loop, once the catalogue's own change has reached every window, so that a view redraws
+// its rows for the catalogue as it is now; several changes in a row are told once.
+void LiveArtifactTables::tellChanged() {
+    if (std::exchange(changePosted_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            changePosted_ = false;
+            if (tables_) {
+                emit changed();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace ae

@@ -37,7 +37,7 @@ public:
     bool reading() const { return worker_ != nullptr; }
 
 signals:
-    // A read on the worker began, of this many artifacts.
+    // A read on the worker began, of this many artifacts (told from the event loop, as `changed` is).
     void readingStarted(int artifacts);
     // The tables are there, or changed with the catalogue (told from the event loop, after the catalogue's
     // change): queries and marks are to be worked out again.
@@ -49,6 +49,7 @@ private:
     void readAll();
     void catalogueChanged(const CatalogueChange& change);
     void takeWorkerRead(const std::shared_ptr<ArtifactTables>& tables, quint64 generation);
+    void tellChanged();
 
     LiveCatalogue& catalogue_;
     int workerReadFrom_;

@@ -323,6 +323,7 @@ void AppController::fitNarrowColumns(bool firstTime) {
 }
 
 void AppController::catalogueChanged(const CatalogueChange& change) {
+    problemList_.reset(); // its rows were the catalogue's before the change
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
         fitNarrowColumns(false); // more rows may need another digit
