@@ -1,8 +1,9 @@
 // The tags window and "Show Artifacts Using This", from the tags window and from the editor's reference
-// boxes, as the keyboard and a screen reader meet them.
+// boxes, as the keyboard and a screen reader meet them; a reference box that names a missing tag says so.
 
 #include "windows/tags/TagsWindow.h"
 
+#include "demo/DemoInstall.h"
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "windows/editor/FieldBindings.h"
@@ -110,6 +111,22 @@ TEST(TagsWindow, AReferenceBoxsMenuShowsTheArtifactsUsingItsTag) {
     projectile->setCurrentIndex(0);
     menu = bindings.referenceMenu(FieldId::projectile);
     EXPECT_FALSE(menu->findChild<QAction*>("actionShowArtifactsUsing")->isEnabled());
+}
+
+TEST(TagsWindow, AReferenceToAMissingTagNamesTheProblemOnHover) {
+    demo::InstallModel model = demo::demoModel();
+    demo::ArtifactValues values;
+    values.projectile = TagId::fromText("gone");
+    model.tags(TagKind::Arti)[2].data = demo::artifactDefinition(values);
+    EditorSession session(model);
+    session.open(2);
+    auto* projectile = session.editorControl<QComboBox>("projectile");
+    EXPECT_EQ(projectile->toolTip(), "Projectile refers to gone, which no projectile of the catalogue has");
+    const QString collectionTip = session.editorControl<QComboBox>("collection")->toolTip();
+    session.open(kEmberLantern);
+    EXPECT_NE(projectile->toolTip(), "Projectile refers to gone, which no projectile of the catalogue has");
+    EXPECT_EQ(session.editorControl<QComboBox>("collection")->toolTip(), collectionTip)
+        << "a box with a tag of the catalogue keeps its own tooltip";
 }
 
 } // namespace
