@@ -489,7 +489,8 @@ void AppController::listSavedQueries() {
         menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)); // the Remove submenu of the last listing
     const std::vector<EditorSettings::SavedQuery> saved = EditorSettings::savedQueries();
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        const auto& [name, query] = saved[i];
+        const QString& name = saved[i].first;
+        const QString& query = saved[i].second;
         QString label = QString(name).replace('&', "&&");
         if (i < 9) {
             label = QStringLiteral("&%1 %2").arg(i + 1).arg(label);
