@@ -31,7 +31,7 @@ def catalogue_over_raw(extra: int, label: str) -> Row:
 
 
 # Counters of the benchmarks that rows read as t("NAME#COUNTER").
-COUNTERS = ("memory_bytes",)
+COUNTERS = ("memory_bytes", "longest_gap_ns")
 
 
 def per_artifact(benchmark: str, extra: int) -> Callable[[Time], float]:
@@ -93,6 +93,13 @@ ROWS = [
         lambda t: t("BM_PlainReads/extra:100000/real_time"), 1.5),
     Row("memory of the table and the index at 100,000 loose artifacts / 23.2 MB (232 bytes each)",
         lambda t: t("BM_BuildTables/extra:100000/real_time#memory_bytes"), lambda t: 23.2e6, 2),
+    Row("editor: longest block of the window's thread while 100,000 loose artifacts are read and a query runs / "
+        "100 ms",
+        lambda t: t("BM_WindowThreadWhileReadingAndQuerying/extra:100000/iterations:1/real_time#longest_gap_ns"),
+        lambda t: 100e6, 1),
+    Row("editor: the read and the query of that row, with their redraws, in all / 100 ms",
+        lambda t: t("BM_WindowThreadWhileReadingAndQuerying/extra:100000/iterations:1/real_time"),
+        lambda t: 100e6, None),
     Row("editor: opening an artifact, catalogue 10 times the demo's / demo catalogue",
         lambda t: t("BM_OpenArtifactInEditor/scale:10/real_time"),
         lambda t: t("BM_OpenArtifactInEditor/scale:1/real_time"), 1.5),

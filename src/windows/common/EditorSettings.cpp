@@ -7,11 +7,15 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ae {
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("installs/recent");
+const QString kRecentQueriesKey = QStringLiteral("queries/recent");
+const QString kSavedQueriesKey = QStringLiteral("queries/saved"); // name and query, one after the other
 
 // The user's settings of the editor: on Linux "~/.config/artifact-editor/artifact-editor.conf". Named here,
 // since the program names no organization (which would also move its data folder, and the demo install in
@@ -81,6 +85,56 @@ bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
     // Where it stood may be off every screen now (a smaller screen, one unplugged, another scale).
     ScreenFit::keepOnScreen(window);
     return true;
+}
+
+QStringList EditorSettings::recentQueries() {
+    return UserSettings().value(kRecentQueriesKey).toStringList().mid(0, kRecentQueries);
+}
+
+void EditorSettings::rememberQuery(const QString& query) {
+    QStringList recent = recentQueries();
+    recent.removeAll(query);
+    recent.prepend(query);
+    UserSettings().setValue(kRecentQueriesKey, recent.mid(0, kRecentQueries));
+}
+
+std::vector<EditorSettings::SavedQuery> EditorSettings::savedQueries() {
+    const QStringList stored = UserSettings().value(kSavedQueriesKey).toStringList();
+    std::vector<SavedQuery> saved;
+    for (qsizetype i = 0; i + 1 < stored.size(); i += 2) {
+        saved.emplace_back(stored[i], stored[i + 1]);
+    }
+    return saved;
+}
+
+namespace {
+
+void storeQueries(const std::vector<EditorSettings::SavedQuery>& saved) {
+    QStringList stored;
+    for (const auto& [name, query] : saved) {
+        stored << name << query;
+    }
+    UserSettings().setValue(kSavedQueriesKey, stored);
+}
+
+} // namespace
+
+void EditorSettings::saveQuery(const QString& name, const QString& query) {
+    std::vector<SavedQuery> saved = savedQueries();
+    const auto same =
+        std::find_if(saved.begin(), saved.end(), [&](const SavedQuery& q) { return q.first == name; });
+    if (same != saved.end()) {
+        same->second = query;
+    } else {
+        saved.emplace_back(name, query);
+    }
+    storeQueries(saved);
+}
+
+void EditorSettings::removeQuery(const QString& name) {
+    std::vector<SavedQuery> saved = savedQueries();
+    std::erase_if(saved, [&](const SavedQuery& q) { return q.first == name; });
+    storeQueries(saved);
 }
 
 } // namespace ae

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace ae {
 
 // What the editor remembers from one run to the next, in the user's settings (QSettings): the installs opened
-// last, and where its windows stood. Nothing else is kept between runs, and artifact-tool reads none of it.
+// last, where its windows stood, and the list's last and saved queries. Nothing else is kept between runs,
+// and artifact-tool reads none of it.
 class EditorSettings {
 public:
     static constexpr int kRecentInstalls = 8;
@@ -29,6 +33,18 @@ public:
     // Puts the window where it stood last, when it was saved before, moved and shrunk onto a screen where
     // that is off every screen now; false when it never was saved.
     static bool restoreGeometry(const QString& name, QWidget& window);
+
+    static constexpr int kRecentQueries = 10;
+    // The list's last queries, the latest first, at most kRecentQueries.
+    static QStringList recentQueries();
+    static void rememberQuery(const QString& query);
+
+    // The queries that the user named (View > Saved Queries), by name in the order saved.
+    using SavedQuery = std::pair<QString, QString>; // name, query
+    static std::vector<SavedQuery> savedQueries();
+    // Saves `query` under `name`, in place of a query of that name.
+    static void saveQuery(const QString& name, const QString& query);
+    static void removeQuery(const QString& name);
 };
 
 } // namespace ae

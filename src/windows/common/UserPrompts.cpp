@@ -4,6 +4,9 @@
 #include "windows/dialogs/NewArtifactDialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace ae {
 
@@ -32,6 +35,17 @@ UserPrompts UserPrompts::messageBoxes() {
             return std::nullopt;
         }
         return dialog.names();
+    };
+    prompts.askQueryName = [](QWidget* parent, const QString& query) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(
+            parent, QCoreApplication::translate("UserPrompts", "Save Current Query"),
+            QCoreApplication::translate("UserPrompts", "A name for the query %1:").arg(query),
+            QLineEdit::Normal, QString(), &ok);
+        if (!ok || name.trimmed().isEmpty()) {
+            return std::nullopt;
+        }
+        return name.trimmed();
     };
     return prompts;
 }

@@ -50,6 +50,9 @@ struct UserPrompts {
     std::function<std::optional<NewArtifactNames>(QWidget* parent, const Tags& catalogue,
                                                   const QString& sourceName)>
         askNewArtifact;
+    // A name for the list's query `query` (View > Saved Queries > Save Current Query...); none when the user
+    // cancels.
+    std::function<std::optional<QString>(QWidget* parent, const QString& query)> askQueryName;
 
     static UserPrompts messageBoxes();
 };

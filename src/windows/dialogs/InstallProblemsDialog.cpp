@@ -1,32 +1,43 @@
 #include "windows/dialogs/InstallProblemsDialog.h"
 
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ProblemText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ae {
 
+namespace {
+
+constexpr int kRowRole = Qt::UserRole + 1; // the artifact's catalogue row, on a problem of one
+
+} // namespace
+
 InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
-    : QDialog(parent), table_(new QTableWidget(this)) {
+    : QDialog(parent), summary_(new QLabel(this)), table_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("installProblems"));
     setWindowTitle(tr("Install Problems"));
     auto* layout = new QVBoxLayout(this);
-    auto* summary = new QLabel(tr("The files that the catalogue skipped or found damaged:"), this);
-    layout->addWidget(summary);
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
     table_->setObjectName(QStringLiteral("problemTable"));
     table_->setAccessibleName(tr("Install problems"));
     table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({tr("File"), tr("Problem")});
+    table_->setHorizontalHeaderLabels({tr("File or Artifact"), tr("Problem")});
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
-    summary->setBuddy(table_);
+    table_->installEventFilter(this); // Enter opens the row's artifact
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &InstallProblemsDialog::openCurrent);
+    summary_->setBuddy(table_);
     layout->addWidget(table_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -34,16 +45,56 @@ InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
     resize(720, 360);
 }
 
-void InstallProblemsDialog::showProblems(const Tags& tags) {
-    const std::vector<CatalogueProblem>& problems = tags.problems();
-    table_->setRowCount(static_cast<int>(problems.size()));
-    for (std::size_t i = 0; i < problems.size(); ++i) {
+void InstallProblemsDialog::showProblems(const Tags& tags, const std::vector<InstallProblem>* problems) {
+    std::vector<std::pair<QString, QString>> rows;
+    std::vector<std::optional<std::size_t>> artifacts;
+    if (problems != nullptr) {
+        summary_->setText(tr("Everything that would trouble the game or the editor; Enter opens an "
+                             "artifact's row in the editor:"));
+        for (const InstallProblem& problem : *problems) {
+            rows.emplace_back(ProblemText::subjectOf(problem, tags), ProblemText::of(problem, tags));
+            artifacts.push_back(problem.path.empty() && !problem.rows.empty()
+                                    ? std::optional(problem.rows.front())
+                                    : std::nullopt);
+        }
+    } else {
+        summary_->setText(tr("The files that the catalogue skipped or found damaged (the rest follows once "
+                             "the artifacts' definitions are read):"));
+        for (const CatalogueProblem& problem : tags.problems()) {
+            rows.emplace_back(displayedPath(tags.globals().relativeToRoot(problem.path)),
+                              QString::fromStdString(problem.reason));
+            artifacts.emplace_back();
+        }
+    }
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto row = static_cast<int>(i);
-        table_->setItem(row, 0,
-                        new QTableWidgetItem(displayedPath(tags.globals().relativeToRoot(problems[i].path))));
-        table_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(problems[i].reason)));
+        auto* subject = new QTableWidgetItem(rows[i].first);
+        if (artifacts[i]) {
+            subject->setData(kRowRole, QVariant::fromValue(static_cast<qulonglong>(*artifacts[i])));
+        }
+        table_->setItem(row, 0, subject);
+        table_->setItem(row, 1, new QTableWidgetItem(rows[i].second));
     }
     table_->resizeColumnToContents(0);
+}
+
+void InstallProblemsDialog::openCurrent() {
+    const QTableWidgetItem* subject = table_->item(table_->currentRow(), 0);
+    if (subject != nullptr && subject->data(kRowRole).isValid()) {
+        emit openArtifact(static_cast<std::size_t>(subject->data(kRowRole).toULongLong()));
+    }
+}
+
+bool InstallProblemsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openCurrent();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ae

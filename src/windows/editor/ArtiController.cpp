@@ -79,6 +79,7 @@ void ArtiController::awakeFromNib() {
     connect(&catalogue_, &LiveCatalogue::changed, this, &ArtiController::catalogueChanged);
 
     bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
+    connect(bindings_.get(), &FieldBindings::showArtifactsUsing, this, &ArtiController::showArtifactsUsing);
     new HistoryKeys(*artiWindow, histories_); // a child of the window
     bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
     archiveCopy_ = std::make_unique<ArchiveCopyActions>(

@@ -83,6 +83,13 @@ public:
     // The view of the bytes that Save would write; none before the window is built.
     BytesView* bytesView() const { return bytesView_; }
 
+    // The bindings of the window's controls to the open artifact; none before the window is built.
+    FieldBindings* bindings() const { return bindings_.get(); }
+
+signals:
+    // "Show Artifacts Using This" in a reference box's menu: the list is to show the artifacts using the tag.
+    void showArtifactsUsing(ae::TagKind kind, const ae::TagId& tagId);
+
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;

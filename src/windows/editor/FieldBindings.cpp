@@ -5,6 +5,7 @@
 #include "codec/Text.h"
 #include "windows/common/ControlNames.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ProblemText.h"
 #include "windows/editor/NamedComboBoxAccessible.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <stdexcept>
 
@@ -124,6 +126,15 @@ FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* pa
         // which has the focus while the user types.
         reference.lineEdit()->setAccessibleName(reference.accessibleName());
         NamedComboBoxAccessible::nameBox(reference);
+        nibToolTips_[index] = reference.toolTip();
+        // A right click (or the menu key) in the box offers the artifacts that use its tag, beside the line
+        // edit's own commands.
+        reference.lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(reference.lineEdit(), &QWidget::customContextMenuRequested, this,
+                [this, id, &reference](const QPoint& at) {
+                    const std::unique_ptr<QMenu> menu = referenceMenu(id);
+                    menu->exec(reference.lineEdit()->mapToGlobal(at));
+                });
         connect(&reference, &QComboBox::editTextChanged, this, [this, id] { referenceEdited(id); });
         connect(&reference, &QComboBox::currentIndexChanged, this, [this, id] { referenceEdited(id); });
         connect(reference.lineEdit(), &QLineEdit::editingFinished, this,
@@ -282,8 +293,43 @@ void FieldBindings::showReference(FieldId reference) {
     } else if (const QString typed = fromLatin1(chosen.typedText()); shown.currentText() != typed) {
         shown.setEditText(typed);
     }
+    // A reference to a TagId that the catalogue lacks shows as its own item; the hover says what is wrong.
+    QString tip = nibToolTips_[index];
+    if (chosen.unknownTagId()) {
+        const InstallProblem missing{
+            .type = ProblemType::UnknownReference, .field = reference, .tagId = *chosen.unknownTagId()};
+        tip = ProblemText::of(missing, catalogue_);
+    }
+    if (shown.toolTip() != tip) {
+        shown.setToolTip(tip);
+    }
     shown.setMaxVisibleItems(shown.count() <= kAllItemsShownUpTo ? shown.count() : nibVisibleItems_[index]);
     showing_ = wasShowing;
+}
+
+std::optional<TagId> FieldBindings::chosenTag(FieldId reference) const {
+    if (!document_) {
+        return std::nullopt;
+    }
+    const std::optional<TagId>& picked = document_->edited().referenceBox(reference).choice().picked;
+    if (!picked || *picked == TagId::noTag()) {
+        return std::nullopt;
+    }
+    return picked;
+}
+
+std::unique_ptr<QMenu> FieldBindings::referenceMenu(FieldId reference) {
+    std::unique_ptr<QMenu> menu(box(reference).lineEdit()->createStandardContextMenu());
+    menu->addSeparator();
+    QAction* show = menu->addAction(tr("Show Artifacts Using T&his"));
+    show->setObjectName(QStringLiteral("actionShowArtifactsUsing"));
+    const std::optional<TagId> tag = chosenTag(reference);
+    show->setEnabled(tag.has_value());
+    if (tag) {
+        connect(show, &QAction::triggered, this,
+                [this, reference, id = *tag] { emit showArtifactsUsing(field(reference).refersTo, id); });
+    }
+    return menu;
 }
 
 void FieldBindings::referenceEdited(FieldId reference) {

@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace ae {
@@ -53,8 +54,17 @@ public:
     // one"); none when the box holds a choice.
     std::optional<QString> typedReferenceProblem(FieldId reference) const;
 
+    // The tag that a reference box holds; none for "No Tag" or a typed text that names no single item.
+    std::optional<TagId> chosenTag(FieldId reference) const;
+    // The box's context menu: the line edit's own commands and "Show Artifacts Using This".
+    std::unique_ptr<QMenu> referenceMenu(FieldId reference);
+
     // The field whose control `widget` is, or is inside (the line edit of a reference box, say).
     static std::optional<FieldId> fieldOf(const QWidget* widget);
+
+signals:
+    // "Show Artifacts Using This" in a reference box's menu.
+    void showArtifactsUsing(ae::TagKind kind, const ae::TagId& tagId);
 
 private:
     void showField(FieldId id);
@@ -80,6 +90,7 @@ private:
     std::unique_ptr<ReferenceListModel> noTagItems_;
     std::array<std::unique_ptr<ReferenceBoxModel>, kReferenceFields.size()> boxItems_;
     std::array<int, kReferenceFields.size()> nibVisibleItems_{};
+    std::array<QString, kReferenceFields.size()> nibToolTips_;
 };
 
 } // namespace ae

@@ -6,14 +6,18 @@
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
+#include "windows/common/ProblemText.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
 #include "windows/list/ListWindowWidth.h"
+#include "windows/list/ListQuery.h"
+#include "windows/tags/TagsWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +28,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -40,11 +45,13 @@ constexpr int kColumnSlack = 6; // room beyond the style's margins, so that no t
 
 AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
     : WindowController(QStringLiteral("ArtifactList"), center), center_(center), prompts_(std::move(prompts)),
-      catalogue_(std::move(globals)), listModel_(*catalogue_.tags()),
+      catalogue_(std::move(globals)), tables_(catalogue_), listModel_(*catalogue_.tags()),
       ui_(std::make_unique<Ui::ArtifactList>()) {
     center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
     connect(&catalogue_, &LiveCatalogue::aboutToChange, this, &AppController::rememberListState);
     connect(&catalogue_, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
+    connect(&tables_, &LiveArtifactTables::changed, this, &AppController::tablesChanged);
+    connect(&tables_, &LiveArtifactTables::readingStarted, this, &AppController::tablesReadingStarted);
     filter_.setSourceModel(&listModel_);
     loadWindow();
 }
@@ -92,10 +99,7 @@ void AppController::awakeFromNib() {
     connect(ui_->tableView, &QTableView::doubleClicked, this,
             guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
 
-    connect(ui_->filterField, &QLineEdit::textChanged, this, [this](const QString& text) {
-        filter_.setFilterText(text);
-        showStatusLine(); // the count alone changes
-    });
+    connect(ui_->filterField, &QLineEdit::textChanged, this, &AppController::filterTextChanged);
     ui_->actionOpenArtifact->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(ui_->actionOpenArtifact, &QAction::triggered, this,
@@ -112,6 +116,7 @@ void AppController::awakeFromNib() {
     ui_->actionRefresh->setShortcut(Qt::Key_F5);
     connect(ui_->actionRefresh, &QAction::triggered, this,
             guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
+    setUpQueryActions();
     connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
     listRecentInstalls();
     ui_->actionQuit->setShortcuts(QKeySequence::Quit);
@@ -123,6 +128,19 @@ void AppController::awakeFromNib() {
     catalogueStatus_->setAccessibleName(QStringLiteral("Catalogue status"));
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
+    readingNote_ = new QLabel(listWindow->statusBar());
+    readingProgress_ = new QProgressBar(listWindow->statusBar());
+    readingProgress_->setObjectName(QStringLiteral("readingProgress"));
+    readingProgress_->setAccessibleName(tr("Reading the definitions"));
+    readingProgress_->setRange(0, 0); // the read tells no steps: busy until it is done
+    readingProgress_->setMaximumWidth(120);
+    listWindow->statusBar()->addPermanentWidget(readingNote_);
+    listWindow->statusBar()->addPermanentWidget(readingProgress_);
+    readingNote_->setVisible(tables_.reading());
+    readingProgress_->setVisible(tables_.reading());
+    if (tables_.tables() != nullptr) {
+        tablesChanged(); // read before the window was built
+    }
     showCatalogueState();
     if (!EditorSettings::restoreGeometry(QStringLiteral("list"), *listWindow)) {
         widenForNames();
@@ -192,6 +210,8 @@ void AppController::OpenTag() {
     if (!artiController_) {
         artiController_ =
             std::make_unique<ArtiController>(QStringLiteral("Artifacts"), catalogue_, center_, prompts_);
+        connect(artiController_.get(), &ArtiController::showArtifactsUsing, this,
+                &AppController::showArtifactsUsing);
     }
     artiController_->showWindow();
     center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
@@ -309,9 +329,15 @@ void AppController::fitNarrowColumns(bool firstTime) {
          {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
         fit(column, listModel_.widestTexts(column));
     }
+    if (firstTime) { // the problem marks: an icon wide
+        columns.resizeSection(ArtifactListModel::ProblemColumn,
+                              style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, ui_->tableView) +
+                                  cellRoom);
+    }
 }
 
 void AppController::catalogueChanged(const CatalogueChange& change) {
+    problemList_.reset(); // its rows were the catalogue's before the change
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
         fitNarrowColumns(false); // more rows may need another digit
@@ -345,7 +371,7 @@ void AppController::showCatalogueState() {
             ? QString()
             : status_.details + QStringLiteral("\n\nClick for the list (View > Install Problems)."));
     if (problems_ != nullptr && problems_->isVisible()) {
-        problems_->showProblems(tagHeaders());
+        problems_->showProblems(tagHeaders(), tables_.tables() != nullptr ? &installProblemList() : nullptr);
     }
     const bool empty = listModel_.rowCount() == 0;
     ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
@@ -353,6 +379,10 @@ void AppController::showCatalogueState() {
 }
 
 void AppController::showStatusLine() {
+    if (filter_.showsQuery()) {
+        catalogueStatus_->setFullText(status_.querySummary(filter_.rowCount()));
+        return;
+    }
     const bool filtered = !filter_.filterText().isEmpty();
     catalogueStatus_->setFullText(
         status_.summary(filtered ? std::optional(filter_.rowCount()) : std::nullopt));
@@ -369,8 +399,9 @@ void AppController::chooseInstallFolder() {
 void AppController::showProblems() {
     if (problems_ == nullptr) {
         problems_ = new InstallProblemsDialog(listWindow);
+        connect(problems_, &InstallProblemsDialog::openArtifact, this, &AppController::openArtifactAtRow);
     }
-    problems_->showProblems(tagHeaders());
+    problems_->showProblems(tagHeaders(), tables_.tables() != nullptr ? &installProblemList() : nullptr);
     problems_->show();
     problems_->raise();
     problems_->activateWindow();
@@ -428,6 +459,209 @@ void AppController::askForInstall() {
 void AppController::focusFilter() {
     ui_->filterField->setFocus(Qt::ShortcutFocusReason);
     ui_->filterField->selectAll();
+}
+
+void AppController::setUpQueryActions() {
+    auto* completer = new QCompleter(&recentQueries_, ui_->filterField);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    ui_->filterField->setCompleter(completer);
+    recentQueries_.setStringList(EditorSettings::recentQueries());
+    // A query that was asked and left (Enter, or the focus elsewhere) is one of the last queries.
+    connect(ui_->filterField, &QLineEdit::editingFinished, this, [this] {
+        const QString text = ui_->filterField->text().trimmed();
+        if (filter_.showsQuery() && queryNote_->text().isEmpty() && ListQuery::isQuery(text)) {
+            EditorSettings::rememberQuery(text);
+            recentQueries_.setStringList(EditorSettings::recentQueries());
+        }
+    });
+    queryNote_ = new QLabel(listWindow);
+    queryNote_->setObjectName(QStringLiteral("queryNote"));
+    queryNote_->setAccessibleName(tr("Query problem"));
+    queryNote_->setWordWrap(true);
+    queryNote_->setTextFormat(Qt::PlainText);
+    queryNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    queryNote_->setVisible(false);
+    ui_->centralLayout->insertWidget(1, queryNote_);
+    ui_->filterField->setPlaceholderText(
+        tr("Filter by name or TagId, or a query such as initialCharges>3 (Ctrl+F; Escape clears it)"));
+
+    QAction* tags = ui_->viewMenu->addAction(tr("&Tags"));
+    tags->setObjectName(QStringLiteral("actionShowTags"));
+    tags->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    tags->setToolTip(tr("The tags of each kind, and the artifacts that use them"));
+    connect(tags, &QAction::triggered, this, &AppController::showTags);
+    savedQueriesMenu_ = ui_->viewMenu->addMenu(tr("Saved &Queries"));
+    savedQueriesMenu_->setObjectName(QStringLiteral("menuSavedQueries"));
+    connect(savedQueriesMenu_, &QMenu::aboutToShow, this, &AppController::listSavedQueries);
+    listSavedQueries();
+}
+
+void AppController::listSavedQueries() {
+    QMenu& menu = *savedQueriesMenu_;
+    menu.clear();
+    qDeleteAll(
+        menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)); // the Remove submenu of the last listing
+    const std::vector<EditorSettings::SavedQuery> saved = EditorSettings::savedQueries();
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const QString& name = saved[i].first;
+        const QString& query = saved[i].second;
+        QString label = QString(name).replace('&', "&&");
+        if (i < 9) {
+            label = QStringLiteral("&%1 %2").arg(i + 1).arg(label);
+        }
+        QAction* use = menu.addAction(label);
+        use->setToolTip(query);
+        connect(use, &QAction::triggered, this, [this, query] { ui_->filterField->setText(query); });
+    }
+    if (!saved.empty()) {
+        menu.addSeparator();
+    }
+    QAction* save = menu.addAction(tr("&Save Current Query..."));
+    save->setObjectName(QStringLiteral("actionSaveQuery"));
+    save->setEnabled(filter_.showsQuery());
+    connect(save, &QAction::triggered, this, &AppController::saveCurrentQuery);
+    QMenu* remove = menu.addMenu(tr("&Remove"));
+    remove->setObjectName(QStringLiteral("menuRemoveQuery"));
+    remove->setEnabled(!saved.empty());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const QString name = saved[i].first;
+        QAction* drop = remove->addAction(
+            i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace('&', "&&")) : name);
+        connect(drop, &QAction::triggered, this, [this, name] {
+            EditorSettings::removeQuery(name);
+            listSavedQueries();
+        });
+    }
+}
+
+void AppController::saveCurrentQuery() {
+    const QString query = ui_->filterField->text().trimmed();
+    if (!filter_.showsQuery() || !ListQuery::isQuery(query) || !prompts_.askQueryName) {
+        return;
+    }
+    if (const std::optional<QString> name = prompts_.askQueryName(listWindow, query)) {
+        EditorSettings::saveQuery(*name, query);
+        listSavedQueries();
+    }
+}
+
+void AppController::filterTextChanged(const QString& text) {
+    if (!ListQuery::isQuery(text)) {
+        showQueryNote({});
+        filter_.setFilterText(text);
+        showStatusLine(); // the count alone changes
+        return;
+    }
+    runQuery();
+}
+
+void AppController::runQuery() {
+    const QString text = ui_->filterField->text().trimmed();
+    if (tables_.tables() == nullptr) {
+        showQueryNote(tr("The artifacts' definitions are still being read; the query runs once they are."));
+        return;
+    }
+    std::variant<QueryRows, QString> result = ListQuery::run(text, tagHeaders(), *tables_.tables());
+    if (const auto* error = std::get_if<QString>(&result)) {
+        showQueryNote(*error); // the rows of the last good filter stay
+        return;
+    }
+    showQueryNote({});
+    filter_.setQueryRows(std::move(std::get<QueryRows>(result).rows));
+    showStatusLine();
+}
+
+void AppController::showQueryNote(const QString& note) {
+    queryNote_->setText(note);
+    queryNote_->setVisible(!note.isEmpty());
+    // A screen reader reads it with the field.
+    ui_->filterField->setAccessibleDescription(note);
+}
+
+void AppController::tablesReadingStarted(int artifacts) {
+    if (readingNote_ == nullptr) {
+        return;
+    }
+    readingNote_->setText(tr("Reading the definitions of %n artifact(s) for queries...", nullptr, artifacts));
+    readingNote_->setVisible(true);
+    readingProgress_->setVisible(true);
+    listModel_.setProblemMarks({}, {});
+}
+
+void AppController::tablesChanged() {
+    problemList_.reset();
+    if (readingNote_ != nullptr) {
+        readingNote_->setVisible(false);
+        readingProgress_->setVisible(false);
+    }
+    const ArtifactTables& tables = *tables_.tables();
+    listModel_.setProblemMarks(artifactsWithProblems(tagHeaders(), tables.definitions),
+                               [this](std::size_t row) { return problemReasonOfRow(row); });
+    if (ui_->filterField != nullptr && ListQuery::isQuery(ui_->filterField->text())) {
+        runQuery();
+    }
+    if (problems_ != nullptr && problems_->isVisible()) {
+        problems_->showProblems(tagHeaders(), &installProblemList());
+    }
+    if (tagsWindow_ != nullptr) {
+        tagsWindow_->tablesChanged();
+    }
+}
+
+const std::vector<InstallProblem>& AppController::installProblemList() {
+    if (!problemList_) {
+        problemList_ = installProblems(tagHeaders(), tables_.tables()->definitions);
+    }
+    return *problemList_;
+}
+
+QString AppController::problemReasonOfRow(std::size_t row) {
+    if (tables_.tables() == nullptr) {
+        return {};
+    }
+    QStringList reasons;
+    for (const InstallProblem& problem : installProblemList()) {
+        if (std::find(problem.rows.begin(), problem.rows.end(), row) != problem.rows.end()) {
+            reasons << (problem.path.empty()
+                            ? ProblemText::of(problem, tagHeaders())
+                            : ProblemText::subjectOf(problem, tagHeaders()) + QStringLiteral(": ") +
+                                  ProblemText::of(problem, tagHeaders()));
+        }
+    }
+    return reasons.join(QLatin1Char('\n'));
+}
+
+void AppController::openArtifactAtRow(std::size_t row) {
+    if (row >= static_cast<std::size_t>(tagHeaders().artiHeaderLength())) {
+        return;
+    }
+    const QModelIndex source = listModel_.index(static_cast<int>(row), 0);
+    if (!filter_.mapFromSource(source).isValid()) {
+        ui_->filterField->clear();
+    }
+    const QModelIndex shown = filter_.mapFromSource(source);
+    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    ui_->tableView->scrollTo(shown);
+    runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+}
+
+void AppController::showArtifactsUsing(TagKind kind, const TagId& tagId) {
+    ui_->filterField->setText(ListQuery::usesQuery(kind, tagId));
+    listWindow->show();
+    listWindow->raise();
+    listWindow->activateWindow();
+}
+
+void AppController::showTags() {
+    if (tagsWindow_ == nullptr) {
+        tagsWindow_ = new TagsWindow(tagHeaders(), tables_, listWindow);
+        connect(tagsWindow_, &TagsWindow::openArtifact, this, &AppController::openArtifactAtRow);
+        connect(tagsWindow_, &TagsWindow::showArtifactsUsing, this, &AppController::showArtifactsUsing);
+    }
+    tagsWindow_->show();
+    tagsWindow_->raise();
+    tagsWindow_->activateWindow();
 }
 
 } // namespace ae

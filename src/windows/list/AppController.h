@@ -2,6 +2,8 @@
 
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
+#include "query/InstallProblems.h"
+#include "windows/common/LiveArtifactTables.h"
 #include "windows/common/LiveCatalogue.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/UserPrompts.h"
@@ -12,6 +14,7 @@
 #include "windows/list/CatalogueStatus.h"
 
 #include <QObject>
+#include <QStringListModel>
 
 #include <memory>
 #include <optional>
@@ -19,6 +22,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QMainWindow;
 class QTableView;
 
@@ -30,6 +34,7 @@ namespace ae {
 
 class ElidedLabel;
 class InstallProblemsDialog;
+class TagsWindow;
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
 // its catalogue. A double click opens the selected artifact in the editor window, which it creates on the
@@ -76,8 +81,22 @@ public:
     // when it stays open.
     bool quit();
 
+    // Selects the artifact of catalogue row `row` in the list (clearing the filter when it hides it) and
+    // opens it in the editor window: for the tags window and the problem list.
+    void openArtifactAtRow(std::size_t row);
+    // "Show Artifacts Using This": the filter becomes the query uses=KIND:TAGID.
+    void showArtifactsUsing(TagKind kind, const TagId& tagId);
+    // View > Tags: the tags of each kind and the artifacts that use them.
+    void showTags();
+    // View > Saved Queries > Save Current Query...: asks a name and keeps the filter's query under it.
+    void saveCurrentQuery();
+
     const Tags& tagHeaders() const { return *catalogue_.tags(); }
     LiveCatalogue& liveCatalogue() { return catalogue_; }
+    LiveArtifactTables& artifactTables() { return tables_; }
+    // The tags window; none before the first showing.
+    TagsWindow* tagsWindow() const { return tagsWindow_; }
+    InstallProblemsDialog* problemsWindow() const { return problems_; }
     // The editor controller; none before the first open.
     ArtiController* editor() const { return artiController_.get(); }
 
@@ -115,10 +134,25 @@ private:
     void showStatusLine();
     void chooseInstallFolder();
     void focusFilter();
+    // The filter's text: a query when it holds an operator, else a part of a name or TagId.
+    void filterTextChanged(const QString& text);
+    // Asks the filter's query of the tables; an error keeps the rows shown and says what is wrong.
+    void runQuery();
+    // The line under the filter: what is wrong with the query, or empty.
+    void showQueryNote(const QString& note);
+    // The tables were read or followed a change: the query, the problem marks and the problem list anew.
+    void tablesChanged();
+    void tablesReadingStarted(int artifacts);
+    // The install's problems, worked out once per change of the tables and only when asked for.
+    const std::vector<InstallProblem>& installProblemList();
+    QString problemReasonOfRow(std::size_t row);
+    void listSavedQueries();
+    void setUpQueryActions();
 
     NotificationCenter& center_;
     UserPrompts prompts_;
     LiveCatalogue catalogue_;
+    LiveArtifactTables tables_; // after the catalogue, so that it follows each change before the list does
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
 
@@ -128,6 +162,13 @@ private:
         nullptr;             // in the status bar; made here, since a nib cannot place it there
     CatalogueStatus status_; // of the catalogue as the list shows it
     InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
+    TagsWindow* tagsWindow_ = nullptr;          // a child of the window, made when first shown
+    QLabel* queryNote_ = nullptr;               // under the filter
+    QProgressBar* readingProgress_ = nullptr;   // in the status bar while the tables are read
+    QLabel* readingNote_ = nullptr;
+    QStringListModel recentQueries_; // the filter's completions
+    QMenu* savedQueriesMenu_ = nullptr;
+    std::optional<std::vector<InstallProblem>> problemList_;
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -6,14 +6,28 @@ namespace ae {
 
 void ArtifactFilter::setFilterText(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed == text_) {
+    if (trimmed == text_ && !queryRows_) {
         return;
     }
     text_ = trimmed;
+    queryRows_.reset();
+    invalidateFilter();
+}
+
+void ArtifactFilter::setQueryRows(std::optional<std::vector<bool>> rows) {
+    if (!rows && !queryRows_) {
+        return;
+    }
+    text_.clear();
+    queryRows_ = std::move(rows);
     invalidateFilter();
 }
 
 bool ArtifactFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (queryRows_) {
+        const auto row = static_cast<std::size_t>(sourceRow);
+        return row < queryRows_->size() && (*queryRows_)[row];
+    }
     if (text_.isEmpty()) {
         return true;
     }

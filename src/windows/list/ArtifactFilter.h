@@ -2,6 +2,9 @@
 
 #include <QSortFilterProxyModel>
 
+#include <optional>
+#include <vector>
+
 namespace ae {
 
 // Narrows the artifact list to the rows whose name or TagId holds a text, in any case, and sorts them by a
@@ -15,6 +18,9 @@ public:
     // Blanks around the text are ignored; an empty text lets every row through.
     void setFilterText(const QString& text);
     const QString& filterText() const { return text_; }
+    // The rows that a query selected, by catalogue row, in place of the text; none goes back to the text.
+    void setQueryRows(std::optional<std::vector<bool>> rows);
+    bool showsQuery() const { return queryRows_.has_value(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -24,6 +30,7 @@ protected:
 
 private:
     QString text_;
+    std::optional<std::vector<bool>> queryRows_;
 };
 
 } // namespace ae

@@ -3,7 +3,9 @@
 #include "codec/HexDec.h"
 #include "windows/common/EntryDisplay.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
 
 namespace ae {
 
@@ -19,7 +21,8 @@ QFont listFace(bool bold) {
 } // namespace
 
 ArtifactListModel::ArtifactListModel(const Tags& tags)
-    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)) {}
+    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)),
+      problemIcon_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
 QString ArtifactListModel::faceLegend() {
     return QStringLiteral("Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which "
@@ -74,6 +77,9 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == ProblemColumn) {
+        return problemData(row, role);
+    }
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
     case Qt::DisplayRole:
@@ -107,6 +113,31 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant ArtifactListModel::problemData(std::size_t row, int role) const {
+    const bool marked = hasProblem(row);
+    switch (role) {
+    case Qt::DecorationRole:
+        return marked ? QVariant(problemIcon_) : QVariant();
+    case SortRole:
+        return marked ? 1 : 0;
+    case Qt::ToolTipRole:
+        return marked && problemReason_ ? QVariant(problemReason_(row)) : QVariant();
+    case Qt::AccessibleTextRole:
+        //: What a screen reader says of the list's problem mark, with the problem.
+        return marked && problemReason_ ? QVariant(tr("Problem: %1").arg(problemReason_(row))) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void ArtifactListModel::setProblemMarks(std::vector<bool> marks, std::function<QString(std::size_t)> reason) {
+    problemMarks_ = std::move(marks);
+    problemReason_ = std::move(reason);
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    }
+}
+
 QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) {
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -121,6 +152,8 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
         case RowColumn:
             return QStringLiteral("The catalogue's order, as artifact-tool's #ROW counts; sort by it to have "
                                   "that order back");
+        case ProblemColumn:
+            return tr("Marks an artifact with a problem; View > Install Problems lists them all");
         default:
             return {};
         }
@@ -137,6 +170,8 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
         return tr("Source");
     case RowColumn:
         return tr("Row");
+    case ProblemColumn:
+        return QString(); // the marks speak for themselves; the tooltip says what they are
     default:
         return {};
     }

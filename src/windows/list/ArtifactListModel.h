@@ -4,7 +4,9 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QIcon>
 
+#include <functional>
 #include <vector>
 
 namespace ae {
@@ -12,13 +14,14 @@ namespace ae {
 // The artifact list: row r is artifact entry r of the catalogue, asked for at the moment the view asks, so
 // that the table keeps no copy. Its columns are the name, the TagId (its hex on hover), where the artifact
 // comes from (the archive, a loose file that overrides an archive artifact, or a loose file that adds one),
-// and the row (the catalogue's order, as artifact-tool's #ROW counts). Archive entries are bold, loose ones
+// the row (the catalogue's order, as artifact-tool's #ROW counts), and a narrow column that marks an artifact
+// with a problem of the install's problem list. Archive entries are bold, loose ones
 // regular, both in one family at 11 points.
 class ArtifactListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, TagIdColumn, SourceColumn, RowColumn, ColumnCount };
+    enum Column { NameColumn, TagIdColumn, SourceColumn, RowColumn, ProblemColumn, ColumnCount };
 
     // The entry's TagId text, for the filter.
     static constexpr int TagIdRole = Qt::UserRole + 1;
@@ -37,6 +40,11 @@ public:
     // These artifacts kept their rows but may have another name, face or source.
     void entriesChanged(const std::vector<std::size_t>& entries);
 
+    // Marks the artifacts with a problem, by catalogue row; `reason` words a row's problems, asked only when
+    // a tooltip or a screen reader wants them.
+    void setProblemMarks(std::vector<bool> marks, std::function<QString(std::size_t row)> reason);
+    bool hasProblem(std::size_t row) const { return row < problemMarks_.size() && problemMarks_[row]; }
+
     const QFont& archiveFace() const { return archiveFace_; }
 
     // The texts that are the widest a column can show, of which the widest sets its width; for the TagId,
@@ -48,10 +56,14 @@ public:
 
 private:
     QString sourceText(std::size_t row) const;
+    QVariant problemData(std::size_t row, int role) const;
 
     const Tags& tags_;
     QFont archiveFace_;
     QFont localFace_;
+    std::vector<bool> problemMarks_;
+    std::function<QString(std::size_t)> problemReason_;
+    QIcon problemIcon_;
 };
 
 } // namespace ae

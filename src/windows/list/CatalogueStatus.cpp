@@ -56,6 +56,11 @@ QString CatalogueStatus::summary(std::optional<int> shown) const {
     return line + problems;
 }
 
+QString CatalogueStatus::querySummary(int shown) const {
+    //: The status bar while a query of the filter shows some of the artifacts: "Query: 3 of 32 artifacts".
+    return tr("Query: %1 of %n artifact(s)", nullptr, artifacts).arg(shown) + problems;
+}
+
 bool holdsInstall(const Globals& globals) {
     return InstallShape::of(globals).isInstall(); // the same test as artifact-tool's
 }

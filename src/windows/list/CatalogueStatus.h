@@ -24,6 +24,8 @@ public:
     // One line for the status bar: the artifact count and the first problems. `shown`: how many artifacts
     // the list shows while a filter narrows it.
     QString summary(std::optional<int> shown = std::nullopt) const;
+    // The same while a query narrows the list: "Query: 3 of 32 artifacts".
+    QString querySummary(int shown) const;
 };
 
 // Whether the InstallRoot is an install: "tags" with an archive, or "local" with "artifacts".

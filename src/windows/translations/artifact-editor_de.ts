@@ -521,6 +521,14 @@
         <source>&lt;p&gt;&lt;b&gt;There is no install in %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An install folder holds the folder &quot;tags&quot; with the game&apos;s archives, or the folder &quot;local&quot; with the folder &quot;artifacts&quot;.&lt;/p&gt;&lt;p&gt;Open one with &lt;b&gt;File &amp;gt; Open Install Folder...&lt;/b&gt; (Ctrl+O), or start the editor with it:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;artifact-editor DIR&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;artifact-editor --demo&lt;/tt&gt; (a demo install)&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;In %1 ist keine Installation&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Installationsordner enthält den Ordner &quot;tags&quot; mit den Archiven des Spiels oder den Ordner &quot;local&quot; mit dem Ordner &quot;artifacts&quot;.&lt;/p&gt;&lt;p&gt;Öffnen Sie einen mit &lt;b&gt;Datei &amp;gt; Installationsordner öffnen...&lt;/b&gt; (Strg+O), oder starten Sie den Editor damit:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;artifact-editor DIR&lt;/tt&gt;&lt;br&gt;&lt;tt&gt;artifact-editor --demo&lt;/tt&gt; (eine Demo-Installation)&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Query: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while a query of the filter shows some of the artifacts: &quot;Query: 3 of 32 artifacts&quot;.</extracomment>
+        <translation>
+            <numerusform>Abfrage: %1 von %n Artefakt</numerusform>
+            <numerusform>Abfrage: %1 von %n Artefakten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DiskChangeText</name>
@@ -736,6 +744,142 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     </message>
 </context>
 <context>
+    <name>ListQuery</name>
+    <message>
+        <source>Column %1: %2</source>
+        <extracomment>Under the list&apos;s filter: what is wrong with the query and where, in the core&apos;s words.</extracomment>
+        <translation>Spalte %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemText</name>
+    <message>
+        <source>artifact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>monster</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>projectile</source>
+        <translation>Projektil</translation>
+    </message>
+    <message>
+        <source>string list</source>
+        <translation>Textliste</translation>
+    </message>
+    <message>
+        <source>Artifacts</source>
+        <translation>Artefakte</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Projectiles</source>
+        <translation>Projektile</translation>
+    </message>
+    <message>
+        <source>String Lists</source>
+        <translation>Textlisten</translation>
+    </message>
+    <message>
+        <source>missing: the catalogue lists none of the tags that it holds</source>
+        <translation>fehlt: Der Katalog führt keinen der Tags, die es enthält</translation>
+    </message>
+    <message>
+        <source>left behind by a save that did not finish; the next save removes it once it is a minute old</source>
+        <translation>von einem Speichern zurückgelassen, das nicht zu Ende kam; das nächste Speichern entfernt es, sobald es eine Minute alt ist</translation>
+    </message>
+    <message>
+        <source>never used: the later loose file %1 has the same TagId %2</source>
+        <translation>nie verwendet: Die spätere lose Datei %1 hat dieselbe TagId %2</translation>
+    </message>
+    <message>
+        <source>cannot be loaded: %1</source>
+        <translation>kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 refers to %2, which no %3 of the catalogue has</source>
+        <extracomment>&quot;Projectile refers to gone, which no projectile of the catalogue has&quot;</extracomment>
+        <translation>%1 verweist auf %2, das kein(e) %3 des Katalogs hat</translation>
+    </message>
+    <message numerus="yes">
+        <source>the archive has %n artifact(s) with the TagId %1; a loose file can only override the first</source>
+        <translation>
+            <numerusform>das Archiv hat %n Artefakt mit der TagId %1; eine lose Datei kann nur das erste ersetzen</numerusform>
+            <numerusform>das Archiv hat %n Artefakte mit der TagId %1; eine lose Datei kann nur das erste ersetzen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>Save Current Query</source>
+        <translation>Aktuelle Abfrage speichern</translation>
+    </message>
+    <message>
+        <source>A name for the query %1:</source>
+        <translation>Ein Name für die Abfrage %1:</translation>
+    </message>
+</context>
+<context>
+    <name>ae::AppController</name>
+    <message>
+        <source>Reading the definitions</source>
+        <translation>Die Definitionen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Query problem</source>
+        <translation>Problem der Abfrage</translation>
+    </message>
+    <message>
+        <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
+        <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
+    </message>
+    <message>
+        <source>&amp;Tags</source>
+        <translation>&amp;Tags</translation>
+    </message>
+    <message>
+        <source>The tags of each kind, and the artifacts that use them</source>
+        <translation>Die Tags jeder Art und die Artefakte, die sie verwenden</translation>
+    </message>
+    <message>
+        <source>Saved &amp;Queries</source>
+        <translation>Gespeicherte &amp;Abfragen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Query...</source>
+        <translation>Aktuelle Abfrage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
+        <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading the definitions of %n artifact(s) for queries...</source>
+        <translation>
+            <numerusform>Die Definition von %n Artefakt wird für Abfragen gelesen...</numerusform>
+            <numerusform>Die Definitionen von %n Artefakten werden für Abfragen gelesen...</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ae::ArchiveDifferencesDialog</name>
     <message>
         <source>Differences from Archive</source>
@@ -915,6 +1059,15 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Row</source>
         <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <extracomment>What a screen reader says of the list&apos;s problem mark, with the problem.</extracomment>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>Marks an artifact with a problem; View &gt; Install Problems lists them all</source>
+        <translation>Markiert ein Artefakt mit einem Problem; Ansicht &gt; Installationsprobleme listet alle auf</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1306,10 @@ Die Archivkopie hat hier %1.</translation>
         <source>%1; choose one from its list</source>
         <translation>%1; wählen Sie einen Eintrag aus der Liste</translation>
     </message>
+    <message>
+        <source>Show Artifacts Using T&amp;his</source>
+        <translation>Artefakte an&amp;zeigen, die dies verwenden</translation>
+    </message>
 </context>
 <context>
     <name>ae::InstallProblemsDialog</name>
@@ -1161,20 +1318,24 @@ Die Archivkopie hat hier %1.</translation>
         <translation>Installationsprobleme</translation>
     </message>
     <message>
-        <source>The files that the catalogue skipped or found damaged:</source>
-        <translation>Die Dateien, die der Katalog übersprungen oder beschädigt vorgefunden hat:</translation>
-    </message>
-    <message>
         <source>Install problems</source>
         <translation>Installationsprobleme</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+    <message>
+        <source>File or Artifact</source>
+        <translation>Datei oder Artefakt</translation>
+    </message>
+    <message>
+        <source>Everything that would trouble the game or the editor; Enter opens an artifact&apos;s row in the editor:</source>
+        <translation>Alles, was das Spiel oder den Editor stören würde; die Eingabetaste öffnet die Zeile eines Artefakts im Editor:</translation>
+    </message>
+    <message>
+        <source>The files that the catalogue skipped or found damaged (the rest follows once the artifacts&apos; definitions are read):</source>
+        <translation>Die Dateien, die der Katalog übersprang oder beschädigt fand (der Rest folgt, sobald die Definitionen der Artefakte gelesen sind):</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1469,72 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>The artifact refers to this TagId, which the catalogue does not hold</source>
         <translation>Das Artefakt verweist auf diese TagId, die der Katalog nicht enthält</translation>
+    </message>
+</context>
+<context>
+    <name>ae::TagListModel</name>
+    <message>
+        <source>TagId %1, from %2</source>
+        <translation>TagId %1, aus %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>TagId</source>
+        <translation>TagId</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Used By</source>
+        <translation>Verwendet von</translation>
+    </message>
+</context>
+<context>
+    <name>ae::TagsWindow</name>
+    <message>
+        <source>Show Artifacts Using T&amp;his</source>
+        <translation>Artefakte an&amp;zeigen, die dies verwenden</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Ta&amp;gs:</source>
+        <translation>&amp;Tags:</translation>
+    </message>
+    <message>
+        <source>&amp;Used by:</source>
+        <translation>&amp;Verwendet von:</translation>
+    </message>
+    <message>
+        <source>Artifacts using the tag</source>
+        <translation>Artefakte, die den Tag verwenden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>TagId</source>
+        <translation>TagId</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,34 @@
             <numerusform>%n artifacts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Query: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while a query of the filter shows some of the artifacts: &quot;Query: 3 of 32 artifacts&quot;.</extracomment>
+        <translation>
+            <numerusform>Query: %1 of %n artifact</numerusform>
+            <numerusform>Query: %1 of %n artifacts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProblemText</name>
+    <message numerus="yes">
+        <source>the archive has %n artifact(s) with the TagId %1; a loose file can only override the first</source>
+        <translation>
+            <numerusform>the archive has %n artifact with the TagId %1; a loose file can only override the first</numerusform>
+            <numerusform>the archive has %n artifacts with the TagId %1; a loose file can only override the first</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ae::AppController</name>
+    <message numerus="yes">
+        <source>Reading the definitions of %n artifact(s) for queries...</source>
+        <translation>
+            <numerusform>Reading the definition of %n artifact for queries...</numerusform>
+            <numerusform>Reading the definitions of %n artifacts for queries...</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ae::ArchiveDifferencesDialog</name>

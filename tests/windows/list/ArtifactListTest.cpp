@@ -272,7 +272,7 @@ protected:
 TEST_F(ArtifactListWork, ColumnsSortAndTheRowColumnGivesTheCatalogueOrderBack) {
     QAbstractItemModelTester tester(table()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
-    ASSERT_EQ(table()->model()->columnCount(), 4);
+    ASSERT_EQ(table()->model()->columnCount(), ArtifactListModel::ColumnCount);
     EXPECT_EQ(table()->model()->headerData(0, Qt::Horizontal).toString(), "Name");
     EXPECT_EQ(cell(0, ArtifactListModel::TagIdColumn), "aaaa");
     EXPECT_EQ(cell(0, ArtifactListModel::SourceColumn), "archive");

@@ -1,0 +1,93 @@
+// The list window's thread while a large install's definitions are read on the worker and a query then runs
+// on them: the longest gap between two events of a 1 ms timer on that thread, which is how long the window
+// could not answer the user. The time per iteration is the read and the query with their redraws.
+
+#include "BenchInstall.h"
+#include "windows/common/LiveArtifactTables.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/list/AppController.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace ae::bench {
+namespace {
+
+// The longest time between two ticks of a timer that asks to tick every millisecond.
+class GapMeter {
+public:
+    GapMeter() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.nsecsElapsed());
+            clock_.restart();
+        });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 longestNs() const { return std::max(longest_, clock_.nsecsElapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Runs the event loop until `done` holds, looking again at each event.
+template <class Done>
+void runUntil(Done done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+void BM_WindowThreadWhileReadingAndQuerying(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The catalogue's own read, in the window's constructor, comes before what is measured here.
+        NotificationCenter center;
+        auto app = std::make_unique<AppController>(install.globals(), center);
+        app->showWindow();
+        QCoreApplication::processEvents();
+        auto* field = app->window()->findChild<QLineEdit*>(QStringLiteral("filterField"));
+        state.ResumeTiming();
+
+        const GapMeter gaps;
+        // The list filters by name while the worker reads.
+        QTimer::singleShot(5, [field] { field->setText(QStringLiteral("Loose 0000")); });
+        runUntil([&] { return app->artifactTables().tables() != nullptr; });
+        bool asked = false;
+        QTimer::singleShot(1, [&] {
+            field->setText(QStringLiteral("not cannotBeHolstered and initialCharges<3 and collection!=caac"));
+            asked = true;
+        });
+        runUntil([&] { return asked; });
+        QCoreApplication::processEvents(); // the redraw that follows
+        longest = std::max(longest, gaps.longestNs());
+
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ns"] = static_cast<double>(longest);
+}
+BENCHMARK(BM_WindowThreadWhileReadingAndQuerying)
+    ->ArgName("extra")
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace ae::bench
