@@ -11,8 +11,8 @@
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
-#include "windows/list/ListWindowWidth.h"
 #include "windows/list/ListQuery.h"
+#include "windows/list/ListWindowWidth.h"
 #include "windows/tags/TagsWindow.h"
 
 #include <QAction>
