@@ -454,6 +454,7 @@ Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, cons
     // in place.
     change.laidOver = rebuildPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRebuild}
                                      : catalogue.applyInPlace(id, before, gone);
+    moveShadowedWith(kind, change.laidOver);
     const std::string reasonBefore = problemReason(before);
     const std::string reasonNow = problemReason(gone ? nullptr : &file.header);
     change.problemChanged = reasonBefore != reasonNow;
@@ -470,13 +471,29 @@ bool Tags::noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, Catalogue
     case KindCatalogue::InPlace::Outcome::Changed:
         change.noteChanged(kind, laidOver.index);
         return false;
-    case KindCatalogue::InPlace::Outcome::Appended:
-        change.noteRebuilt(kind); // a view has a row more
+    case KindCatalogue::InPlace::Outcome::Inserted:
+        change.noteInserted(kind, laidOver.index);
+        return false;
+    case KindCatalogue::InPlace::Outcome::Removed:
+        change.noteRemoved(kind, laidOver.index);
         return false;
     case KindCatalogue::InPlace::Outcome::NeedsRebuild:
         return true;
     }
     return true;
+}
+
+void Tags::moveShadowedWith(TagKind kind, KindCatalogue::InPlace laidOver) {
+    using Outcome = KindCatalogue::InPlace::Outcome;
+    if (laidOver.outcome != Outcome::Inserted && laidOver.outcome != Outcome::Removed) {
+        return;
+    }
+    for (ShadowedLooseFile& shadowed : shadowedLooseFiles_) {
+        // The entry removed shadowed none, so no shadowed file names it.
+        if (shadowed.kind == kind && shadowed.index >= laidOver.index) {
+            shadowed.index = laidOver.outcome == Outcome::Inserted ? shadowed.index + 1 : shadowed.index - 1;
+        }
+    }
 }
 
 void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {

@@ -51,8 +51,9 @@ public:
     //
     // Reads one file of a kind folder again, by its name in that folder: it may be new, rewritten, replaced
     // by a rename, removed, or no longer a regular file. A file that keeps its TagId, a new file that takes
-    // the place of an archive entry that no loose file has taken, and a new file with a new TagId that sorts
-    // after every loose file that added an entry take time independent of the number of loose files.
+    // the place of an archive entry that no loose file has taken, and a file removed that gives such a place
+    // back take time independent of the number of loose files; a new file with a new TagId, or the removal
+    // of one that no other file shares, inserts or removes one entry (KindCatalogue::applyInPlace).
     CatalogueChange updateLooseFile(TagKind kind, const std::string& fileName);
     // Lists a kind folder again and reads only the names that are new or whose file was replaced (another
     // inode, as the listing gives it); drops the names that went. A file rewritten in place keeps its inode:
@@ -155,6 +156,9 @@ private:
     // Notes in `change` what was laid over in place; returns whether the kind's overlay needs a rebuild
     // instead.
     static bool noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, CatalogueChange& change);
+    // The shadowed files of the kind keep naming the entries that show them after an entry was inserted or
+    // removed.
+    void moveShadowedWith(TagKind kind, KindCatalogue::InPlace laidOver);
     // Lays the kind's loose files over its archive entries again, from what was read of them.
     void rebuildOverlay(TagKind kind, CatalogueChange& change);
     void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);

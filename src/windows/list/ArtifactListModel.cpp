@@ -5,6 +5,10 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace ae {
 
 namespace {
@@ -19,7 +23,8 @@ QFont listFace(bool bold) {
 } // namespace
 
 ArtifactListModel::ArtifactListModel(const Tags& tags)
-    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)) {}
+    : tags_(tags), rows_(tags.artiHeaderLength()), archiveFace_(listFace(true)), localFace_(listFace(false)) {
+}
 
 QString ArtifactListModel::faceLegend() {
     return QStringLiteral("Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which "
@@ -27,7 +32,7 @@ QString ArtifactListModel::faceLegend() {
 }
 
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tags_.artiHeaderLength();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int ArtifactListModel::columnCount(const QModelIndex& parent) const {
@@ -74,6 +79,9 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
+    if (index.row() >= tags_.artiHeaderLength()) {
+        return {}; // a row that a step still to come removes
+    }
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
     case Qt::DisplayRole:
@@ -144,13 +152,119 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
 
 void ArtifactListModel::catalogueRebuilt() {
     beginResetModel();
+    rows_ = tags_.artiHeaderLength();
     endResetModel();
+}
+
+void ArtifactListModel::applyRowSteps(const std::vector<RowStep>& steps) {
+    // The catalogue holds every step's outcome already: a row inserted by an early step is shown as what
+    // stands at its place after the last, so each inserted row is reported changed once all are in, and the
+    // filter and the sort then take it as it is.
+    std::vector<std::size_t> inserted;
+    for (const RowStep& step : steps) {
+        const auto row = static_cast<int>(step.index);
+        if (step.what == RowStep::What::Inserted) {
+            for (std::size_t& earlier : inserted) {
+                earlier += earlier >= step.index ? 1 : 0;
+            }
+            inserted.push_back(step.index);
+            beginInsertRows({}, row, row);
+            ++rows_;
+            endInsertRows();
+        } else {
+            std::erase(inserted, step.index);
+            for (std::size_t& earlier : inserted) {
+                earlier -= earlier > step.index ? 1 : 0;
+            }
+            beginRemoveRows({}, row, row);
+            --rows_;
+            endRemoveRows();
+        }
+    }
+    if (steps.size() > 1) {
+        entriesChanged(inserted);
+    }
 }
 
 void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
     for (std::size_t entry : entries) {
         const auto row = static_cast<int>(entry);
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
+namespace {
+
+// A text as a case-insensitive comparison of QStrings sees it: each Latin-1 character folded as Qt folds it.
+const std::array<char16_t, 256>& foldedLatin1() {
+    static const std::array<char16_t, 256> folded = [] {
+        std::array<char16_t, 256> table{};
+        for (char32_t c = 0; c < table.size(); ++c) {
+            table[c] = static_cast<char16_t>(QChar::toCaseFolded(c));
+        }
+        return table;
+    }();
+    return folded;
+}
+
+// Whether the Latin-1 text `left` sorts before `right`, as QString::compare with Qt::CaseInsensitive orders
+// them.
+bool foldedLess(std::string_view left, std::string_view right) {
+    const std::array<char16_t, 256>& folded = foldedLatin1();
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t a = folded[static_cast<unsigned char>(left[i])];
+        const char16_t b = folded[static_cast<unsigned char>(right[i])];
+        if (a != b) {
+            return a < b;
+        }
+    }
+    return left.size() < right.size();
+}
+
+// The text that NoTagCheck makes of these bytes, as a view of them: "No Tag", or every byte.
+std::string_view noTagChecked(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr std::string_view kNoTag = "No Tag";
+    if (size >= 4) {
+        const bool allFF = bytes[0] == 0xFF && bytes[1] == 0xFF && bytes[2] == 0xFF && bytes[3] == 0xFF;
+        const bool allZero = bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0;
+        if (allFF || allZero) {
+            return kNoTag;
+        }
+    }
+    return {reinterpret_cast<const char*>(bytes), size};
+}
+
+// What displayedName shows, as a view of the entry's bytes.
+std::string_view shownName(const TagEntry& entry) {
+    const std::string_view text = noTagChecked(entry.name.data(), entry.name.size());
+    return text.substr(0, text.find('\0'));
+}
+
+// What displayedTagId shows.
+std::string_view shownTagId(const TagEntry& entry) {
+    return noTagChecked(entry.tagId.bytes.data(), entry.tagId.bytes.size());
+}
+
+} // namespace
+
+bool ArtifactListModel::lessThan(int column, int left, int right) const {
+    if (std::max(left, right) >= tags_.artiHeaderLength()) {
+        return left < right; // a row that a step still to come removes
+    }
+    const auto entryAt = [this](int row) -> const TagEntry& {
+        return tags_.entry(TagKind::Arti, static_cast<std::size_t>(row));
+    };
+    switch (column) {
+    case NameColumn:
+        return foldedLess(shownName(entryAt(left)), shownName(entryAt(right)));
+    case TagIdColumn:
+        return foldedLess(shownTagId(entryAt(left)), shownTagId(entryAt(right)));
+    case SourceColumn:
+        return sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(left))) <
+               sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(right)));
+    default:
+        return left < right;
     }
 }
 
