@@ -173,6 +173,7 @@ void Tags::clear() {
         catalogue.clear();
     }
     overlaid_.fill(false);
+    archivesRead_.fill(std::nullopt);
     problems_.clear();
     shadowedLooseFiles_.clear();
 }
@@ -184,6 +185,27 @@ void Tags::ReadTagHeaders() {
 CatalogueChange Tags::rereadAll() {
     ReadTagHeaders();
     return CatalogueChange::everything();
+}
+
+CatalogueChange Tags::updateLooseFolders() {
+    const bool everyFolderLaidOver =
+        std::all_of(overlaid_.begin(), overlaid_.end(), [](bool laid) { return laid; });
+    bool archivesAsRead = true;
+    for (std::size_t i = 0; i < kArchives.size() && archivesAsRead; ++i) {
+        const PathLook now = lookAt((globals_.*kArchives[i].path)(), Links::Follow);
+        archivesAsRead = archivesRead_[i] ? now.found() && now.identity == *archivesRead_[i] : now.missing();
+    }
+    if (!everyFolderLaidOver || !archivesAsRead) {
+        return readEverythingAgain();
+    }
+    CatalogueChange change;
+    for (TagKind kind : kAllTagKinds) {
+        change.merge(updateKindFolder(kind));
+        if (change.kindsRebuilt == CatalogueChange::everything().kindsRebuilt) {
+            break; // read whole again, the folders after this one among it
+        }
+    }
+    return change;
 }
 
 CatalogueChange Tags::readEverythingAgain() {
@@ -208,9 +230,14 @@ void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
             noteProblem(std::nullopt, globals_.TAGS(), tags.problem);
         }
         // An archive that holds several tables (the small install holds three) is opened once for all.
-        for (const ArchiveRow& archive : kArchives) {
+        for (std::size_t i = 0; i < kArchives.size(); ++i) {
+            const ArchiveRow& archive = kArchives[i];
             if (tags.contains(archive.fileName)) {
-                readHeaderTables(archive.archive, ReadOnlyFile::open((globals_.*archive.path)()));
+                const Result<ReadOnlyFile> file = ReadOnlyFile::open((globals_.*archive.path)());
+                if (file) {
+                    archivesRead_[i] = file->identity();
+                }
+                readHeaderTables(archive.archive, file);
             }
         }
     }

@@ -61,6 +61,13 @@ public:
     CatalogueChange updateKindFolder(TagKind kind);
     // ReadTagHeaders, reported as a change of everything.
     CatalogueChange rereadAll();
+    // Catches up with what other programs' saves changed since the last full read, for a program that does
+    // not watch the install (artifact-tool, once it holds the install's lock): every kind folder listed
+    // again (updateKindFolder), when the archives are the files that the last full read read and it laid
+    // every kind folder over; otherwise everything is read again. A save replaces its file by a rename and
+    // so gives it another inode; a file rewritten in place keeps its inode and is not read again, which the
+    // checks of a save make up for by looking at each file's identity.
+    CatalogueChange updateLooseFolders();
 
     // Entry counts.
     std::int32_t artiHeaderLength() const { return headerLength(TagKind::Arti); }
@@ -167,6 +174,8 @@ private:
     std::array<KindCatalogue, kAllTagKinds.size()> kinds_;
     // Whether the last full read laid the kind folder over the archive entries.
     std::array<bool, kAllTagKinds.size()> overlaid_{};
+    // By archive (kArchives): the file that the last full read opened, none when it opened none.
+    std::array<std::optional<FileIdentity>, kArchives.size()> archivesRead_{};
     ProblemList problems_;
     std::vector<ShadowedLooseFile> shadowedLooseFiles_; // by kind, each kind's in the order laid over
     // During a full read that logs only the problems that are new: the texts of those logged before.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string_view>
 
 namespace ae {
@@ -23,8 +24,7 @@ QFont listFace(bool bold) {
 } // namespace
 
 ArtifactListModel::ArtifactListModel(const Tags& tags)
-    : tags_(tags), rows_(tags.artiHeaderLength()), archiveFace_(listFace(true)), localFace_(listFace(false)) {
-}
+    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)) {}
 
 QString ArtifactListModel::faceLegend() {
     return QStringLiteral("Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which "
@@ -32,7 +32,10 @@ QString ArtifactListModel::faceLegend() {
 }
 
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return entryOfRow_.empty() ? tags_.artiHeaderLength() : static_cast<int>(entryOfRow_.size());
 }
 
 int ArtifactListModel::columnCount(const QModelIndex& parent) const {
@@ -78,10 +81,11 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const auto row = static_cast<std::size_t>(index.row());
-    if (index.row() >= tags_.artiHeaderLength()) {
+    const int entryIndex = entryOf(index.row());
+    if (entryIndex < 0) {
         return {}; // a row that a step still to come removes
     }
+    const auto row = static_cast<std::size_t>(entryIndex);
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
     case Qt::DisplayRole:
@@ -94,7 +98,7 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         case SourceColumn:
             return sourceText(row);
         default:
-            return role == SortRole ? QVariant(index.row()) : QVariant(rowText(index.row()));
+            return role == SortRole ? QVariant(entryIndex) : QVariant(rowText(entryIndex));
         }
     case Qt::FontRole:
         // Loose entries are known by their path; a position of -1 in an archive block does not make one.
@@ -152,38 +156,73 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
 
 void ArtifactListModel::catalogueRebuilt() {
     beginResetModel();
-    rows_ = tags_.artiHeaderLength();
     endResetModel();
 }
 
 void ArtifactListModel::applyRowSteps(const std::vector<RowStep>& steps) {
-    // The catalogue holds every step's outcome already: a row inserted by an early step is shown as what
-    // stands at its place after the last, so each inserted row is reported changed once all are in, and the
-    // filter and the sort then take it as it is.
-    std::vector<std::size_t> inserted;
+    // The catalogue holds every step's outcome already, so the views are given the same change in an order
+    // in which each row shows what it is: first the rows that go, from the last up, then the rows that
+    // come, from the first down, each at its place among the entries as they are now; the rows that stay
+    // keep their order throughout. The rows are followed through the steps to tell which are which.
+    std::size_t insertedSteps = 0;
     for (const RowStep& step : steps) {
-        const auto row = static_cast<int>(step.index);
+        insertedSteps += step.what == RowStep::What::Inserted ? 1 : 0;
+    }
+    const std::size_t entries = static_cast<std::size_t>(tags_.artiHeaderLength());
+    const std::size_t rowsBefore = entries + steps.size() - 2 * insertedSteps;
+    std::vector<std::size_t> rows(rowsBefore); // a number for each row that the steps meet, in order
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    std::size_t next = rowsBefore;
+    for (const RowStep& step : steps) {
+        const auto at = rows.begin() + static_cast<std::ptrdiff_t>(step.index);
         if (step.what == RowStep::What::Inserted) {
-            for (std::size_t& earlier : inserted) {
-                earlier += earlier >= step.index ? 1 : 0;
-            }
-            inserted.push_back(step.index);
-            beginInsertRows({}, row, row);
-            ++rows_;
-            endInsertRows();
+            rows.insert(at, next++);
         } else {
-            std::erase(inserted, step.index);
-            for (std::size_t& earlier : inserted) {
-                earlier -= earlier > step.index ? 1 : 0;
-            }
-            beginRemoveRows({}, row, row);
-            --rows_;
-            endRemoveRows();
+            rows.erase(at);
         }
     }
-    if (steps.size() > 1) {
-        entriesChanged(inserted);
+    std::vector<int> entryOfRowBefore(rowsBefore, -1); // -1: it goes
+    std::vector<bool> stays(entries, false);           // by entry
+    for (std::size_t entry = 0; entry < rows.size(); ++entry) {
+        if (rows[entry] < rowsBefore) {
+            entryOfRowBefore[rows[entry]] = static_cast<int>(entry);
+            stays[entry] = true;
+        }
     }
+    entryOfRow_ = std::move(entryOfRowBefore);
+    // The rows that go, a run of them at a time, from the last up.
+    for (std::size_t last = entryOfRow_.size(); last-- > 0;) {
+        if (entryOfRow_[last] >= 0) {
+            continue;
+        }
+        std::size_t first = last;
+        while (first > 0 && entryOfRow_[first - 1] < 0) {
+            --first;
+        }
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+        entryOfRow_.erase(entryOfRow_.begin() + static_cast<std::ptrdiff_t>(first),
+                          entryOfRow_.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        endRemoveRows();
+        last = first;
+    }
+    // The rows that come, a run of them at a time, from the first down.
+    for (std::size_t first = 0; first < entries; ++first) {
+        if (stays[first]) {
+            continue;
+        }
+        std::size_t end = first;
+        while (end < entries && !stays[end]) {
+            ++end;
+        }
+        beginInsertRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+        std::vector<int> coming(end - first);
+        std::iota(coming.begin(), coming.end(), static_cast<int>(first));
+        entryOfRow_.insert(entryOfRow_.begin() + static_cast<std::ptrdiff_t>(first), coming.begin(),
+                           coming.end());
+        endInsertRows();
+        first = end;
+    }
+    entryOfRow_.clear(); // every row is its entry again
 }
 
 void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
@@ -249,7 +288,9 @@ std::string_view shownTagId(const TagEntry& entry) {
 } // namespace
 
 bool ArtifactListModel::lessThan(int column, int left, int right) const {
-    if (std::max(left, right) >= tags_.artiHeaderLength()) {
+    left = entryOf(left);
+    right = entryOf(right);
+    if (left < 0 || right < 0) {
         return left < right; // a row that a step still to come removes
     }
     const auto entryAt = [this](int row) -> const TagEntry& {

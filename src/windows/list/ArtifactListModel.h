@@ -58,9 +58,15 @@ public:
 private:
     QString sourceText(std::size_t row) const;
 
+    // The entry that a row shows: itself, but while row steps are applied, the entry that it is once they
+    // all are, or -1 for a row that a later step removes.
+    int entryOf(int row) const {
+        return entryOfRow_.empty() ? row : entryOfRow_[static_cast<std::size_t>(row)];
+    }
+
     const Tags& tags_;
-    // The rows that the views know of: the catalogue's count, except while row steps are applied one by one.
-    int rows_ = 0;
+    // While row steps are applied one by one: for each row that the views know of, entryOf.
+    std::vector<int> entryOfRow_;
     QFont archiveFace_;
     QFont localFace_;
 };
