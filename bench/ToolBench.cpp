@@ -125,7 +125,7 @@ void BM_ListingAndLooks(benchmark::State& state) {
             }
             path.assign(folder).append(item->d_name);
             struct stat status {};
-            files += ::lstat(path.c_str(), &status) == 0 ? 1 : 0;
+            files += ::lstat(path.c_str(), &status) == 0 ? 1U : 0U;
         }
         ::closedir(listing);
         benchmark::DoNotOptimize(files);

@@ -109,12 +109,18 @@ std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name,
 }
 
 std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
+    // Each file that was not read has its problem, in name order among its folder's: the few problems are
+    // looked through, not the many files.
     const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     std::vector<CatalogueProblem> unreadable;
-    for (const LooseFileCache::Id id : catalogue.files().inNameOrder()) {
-        const LooseFileRecord& file = catalogue.files()[id];
-        if (file.header.unreadable) {
-            unreadable.push_back({catalogue.folder() + file.name, file.header.skipReason});
+    for (const CatalogueProblem& problem : problems_.all()) {
+        if (!problem.path.starts_with(catalogue.folder())) {
+            continue;
+        }
+        const std::optional<LooseFileCache::Id> id =
+            catalogue.files().find(std::string_view(problem.path).substr(catalogue.folder().size()));
+        if (id && catalogue.files()[*id].header.unreadable) {
+            unreadable.push_back({problem.path, catalogue.files()[*id].header.skipReason});
         }
     }
     return unreadable;
@@ -326,12 +332,15 @@ void Tags::overlayKindFolder(TagKind kind) {
     overlaid_[kindIndex(kind)] = true;
     catalogue.beginLooseFiles(listing.items.size());
     LooseFileCache& files = catalogue.files();
-    for (FolderItem& item : listing.items) {
+    std::vector<LooseHeader> headers =
+        readLooseHeaders(folder, listing.items, [](std::string_view name) { return isHiddenName(name); });
+    for (std::size_t i = 0; i < listing.items.size(); ++i) {
+        FolderItem& item = listing.items[i];
         if (isHiddenName(item.name)) {
             continue;
         }
         std::string path = folder + item.name;
-        LooseFileRecord record{std::move(item.name), item.inode, readLooseHeader(path)};
+        LooseFileRecord record{std::move(item.name), item.inode, std::move(headers[i])};
         if (!record.header.wasRead()) {
             noteProblem(kind, path, skippedReason(record.header.skipReason));
             files.append(std::move(record));
