@@ -42,13 +42,17 @@ QStringList EditorSettings::recentInstalls() {
 
 void EditorSettings::rememberInstall(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList recent = UserSettings().value(kRecentKey).toStringList();
+    UserSettings settings;
+    const QStringList before = settings.value(kRecentKey).toStringList();
+    QStringList recent = before;
     recent.removeAll(clean);
     recent.prepend(clean);
     while (recent.size() > kRecentInstalls) {
         recent.removeLast();
     }
-    UserSettings().setValue(kRecentKey, recent);
+    if (recent != before) { // the file is written only when something in it changes
+        settings.setValue(kRecentKey, recent);
+    }
 }
 
 void EditorSettings::saveColumnWidths(const QString& name, const QList<int>& widths) {
@@ -69,7 +73,11 @@ QList<int> EditorSettings::columnWidths(const QString& name) {
 }
 
 void EditorSettings::saveGeometry(const QString& name, const QWidget& window) {
-    UserSettings().setValue(geometryKey(name), window.saveGeometry());
+    UserSettings settings;
+    const QByteArray geometry = window.saveGeometry();
+    if (settings.value(geometryKey(name)).toByteArray() != geometry) {
+        settings.setValue(geometryKey(name), geometry);
+    }
 }
 
 bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {

@@ -16,10 +16,14 @@ public:
     void setFilterText(const QString& text);
     const QString& filterText() const { return text_; }
 
+    // The Row column ascending, the list's first order, is the catalogue's own: the rows are shown in the
+    // order they stand in, compared with none, and a row that comes goes to its place by its number.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    // The Row column, the list's first order, compares the catalogue rows themselves: each rebuild of the
-    // catalogue sorts every row again.
+    // The artifact list's columns compare as the list model compares them, without making their texts; the
+    // Row column compares the catalogue rows themselves.
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
