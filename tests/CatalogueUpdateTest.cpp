@@ -452,6 +452,33 @@ TEST(CatalogueUpdate, FolderUpdateLeavesAFileRewrittenInPlaceToTheFileUpdate) {
     EXPECT_TRUE(test::sameContents(tags, install.readCatalogue()));
 }
 
+// Updates merged one after another, as the editor takes a burst of them: the entries changed or read again
+// by an earlier one move with the rows that a later one inserts and removes, and one removed is dropped.
+TEST(CatalogueUpdate, MergedChangesMoveTheEntriesChangedAndReadAgainWithTheRows) {
+    CatalogueChange change;
+    change.noteChanged(TagKind::Arti, 3);
+    change.noteReread(TagKind::Arti, 3);
+    change.noteReread(TagKind::Arti, 31);
+    change.noteReread(TagKind::Arti, 33);
+    change.sortChanged();
+    CatalogueChange later;
+    later.noteInserted(TagKind::Arti, 31); // the earlier 31 and 33 move down
+    later.noteRemoved(TagKind::Arti, 34);  // the earlier 33 goes
+    later.noteReread(TagKind::Arti, 31);
+    change.merge(later);
+    EXPECT_EQ(change.rowSteps[kindIndex(TagKind::Arti)], (std::vector<RowStep>{inserted(31), removed(34)}));
+    EXPECT_EQ(change.changedEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3}));
+    EXPECT_EQ(change.rereadEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3, 31, 32}));
+
+    CatalogueChange onlyRead;
+    onlyRead.noteReread(TagKind::Arti, 3);
+    EXPECT_FALSE(onlyRead.empty());
+    later.noteRebuilt(TagKind::Arti);
+    change.merge(later);
+    EXPECT_TRUE(change.rebuilt(TagKind::Arti));
+    EXPECT_TRUE(change.rereadEntries[kindIndex(TagKind::Arti)].empty());
+}
+
 TEST(CatalogueUpdate, LogsOnlyProblemsThatAreNew) {
     test::LogCapture log;
     demo::InstallModel model = demo::demoModel();
