@@ -1,13 +1,17 @@
 // A save from the editor and the list refresh that follows, at 1,000 and at 100,000 loose files: a save back
 // to an existing loose file reads only that file again, so it should cost the same at both sizes. A first
-// save of an archive artifact must look through the kind folder for a loose file that took its place
-// meanwhile, so it grows with the folder; it is measured beside.
+// save of an archive artifact must know that no loose file took its place meanwhile: with the watch of the
+// install healthy, the live catalogue takes in what the watch reported and looks its TagId up, so it should
+// cost the same at both sizes too; and so should a revert, which removes a loose file and gives the archive
+// artifact its row back.
 
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
+#include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
+#include "windows/common/InstallLockPrompt.h"
 #include "windows/common/LiveCatalogue.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/WindowNotifications.h"
@@ -28,6 +32,7 @@ namespace {
 // The list window on an install, shown, and one of its artifacts loaded as the editor loads it.
 struct ListAndArtifact {
     NotificationCenter center;
+    UserPrompts prompts = UserPrompts::messageBoxes();
     AppController app;
     std::unique_ptr<ArtifactForm> form;
 
@@ -54,16 +59,19 @@ struct ListAndArtifact {
         app.liveCatalogue().applyPendingChanges();
     }
 
-    // A save as the editor's Save makes it, without the window: locked, checked, written, the file read
-    // again by the catalogue, "KAVWindowClosed" posted, and the list's redraw run.
+    // A save as the editor's Save makes it, without the window: locked, what the watch reported taken in,
+    // checked, written, the file read again by the catalogue, "KAVWindowClosed" posted, and the list's
+    // redraw run.
     Result<std::string> save() {
-        Result<InstallLock> lock =
-            InstallLock::acquire(app.tagHeaders().globals(), InstallLock::kEditorPatience);
-        if (!lock) {
-            return lock.error();
+        AskingSaveLock lock(nullptr, prompts, app.tagHeaders().globals(), QStringLiteral("the artifact"),
+                            [this] { return app.liveCatalogue().upToDateCatalogue(); });
+        Result<const InstallLock*> held = lock.hold();
+        if (!held) {
+            return Error{"the install is locked"};
         }
         Result<SaveOutcome> outcome =
-            saveChecked(*form, SaveExpectation::asLoaded(*form), app.tagHeaders().globals(), *lock);
+            saveChecked(*form, SaveExpectation::asLoaded(*form), app.tagHeaders().globals(), **held,
+                        lock.upToDateCatalogue());
         if (!outcome) {
             return outcome.error();
         }
@@ -138,6 +146,47 @@ void BM_FirstSaveAndListRefresh(benchmark::State& state) {
     }
 }
 
+// The revert of the loose file that a first save of an archive artifact made, as the editor's Revert to
+// Archive Copy... carries it out once the user has answered: the plan, the install's lock, the check of the
+// file and its removal, the catalogue reading that name again, and the list's redraw.
+void BM_RevertAndListRefresh(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    ListAndArtifact open(install.globals(), 0); // an archive artifact
+    if (!open.form) {
+        state.SkipWithError("cannot load the artifact");
+        return;
+    }
+    open.settle();
+    const Globals globals = install.globals();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Result<std::string> saved = open.save(); // the override to revert
+        state.ResumeTiming();
+        if (!saved) {
+            state.SkipWithError(saved.error().message.c_str());
+            break;
+        }
+        const Result<RevertPlan> plan = planRevert(open.app.tagHeaders(), 0);
+        if (!plan) {
+            state.SkipWithError(plan.error().message.c_str());
+            break;
+        }
+        bool removed = false;
+        { // the lock goes before the catalogue reads, as the editor's revert gives it up
+            const Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kEditorPatience);
+            const Result<std::optional<DiskConflict>> reverted =
+                lock ? carryOutRevert(*plan, *lock) : Result<std::optional<DiskConflict>>(lock.error());
+            removed = reverted && !*reverted;
+        }
+        if (!removed) {
+            state.SkipWithError("the revert did not remove the file");
+            break;
+        }
+        open.app.liveCatalogue().noteOwnWrite(TagKind::Arti, plan->looseFile);
+        QCoreApplication::processEvents();
+    }
+}
+
 BENCHMARK(BM_SaveAndListRefresh)
     ->ArgName("extra")
     ->Arg(1'000)
@@ -151,6 +200,12 @@ BENCHMARK(BM_BareSafeWriteInFolder)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(BM_FirstSaveAndListRefresh)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_RevertAndListRefresh)
     ->ArgName("extra")
     ->Arg(1'000)
     ->Arg(100'000)

@@ -2,9 +2,10 @@
 """Prints the table of benchmark ratios from the JSON reports of one run of every benchmark program.
 
 Each row divides one measured time by another from the same run, so that the machine's speed cancels out.
-Times are real (wall-clock) times per iteration; with repetitions, the median of them. To add a row, add a
-Row to ROWS: its numerator and denominator are functions of `t`, which gives the time of a benchmark by its
-name (as the console report shows it), or with "#COUNTER" after the name one of the COUNTERS that it reports.
+Times are real (wall-clock) times per iteration, or the times that a benchmark measured itself (its name
+ends in "manual_time"); with repetitions, the median of them. To add a row, add a Row to ROWS: its numerator
+and denominator are functions of `t`, which gives the time of a benchmark by its name (as the console report
+shows it), or, for "NAME#COUNTER", the median of that benchmark's counter (the peak memory of a command, say).
 """
 
 import json
@@ -28,10 +29,6 @@ def catalogue_over_raw(extra: int, label: str) -> Row:
                lambda t: t(f"BM_ReadTagHeaders/extra:{extra}/real_time"),
                lambda t: t(f"BM_RawRead/extra:{extra}/real_time"),
                1.5)
-
-
-# Counters of the benchmarks that rows read as t("NAME#COUNTER").
-COUNTERS = ("memory_bytes", "longest_gap_ns")
 
 
 def per_artifact(benchmark: str, extra: int) -> Callable[[Time], float]:
@@ -72,9 +69,18 @@ ROWS = [
     Row("bare safe write of that file, 100,000 loose files / 1,000 (the file system's own growth)",
         lambda t: t("BM_BareSafeWriteInFolder/extra:100000/real_time"),
         lambda t: t("BM_BareSafeWriteInFolder/extra:1000/real_time"), None),
-    Row("first save of an archive artifact and the list refresh, 100,000 loose files / 1,000",
+    Row("first save of an archive artifact and the list refresh, 100,000 loose files / 1,000 (healthy watch)",
         lambda t: t("BM_FirstSaveAndListRefresh/extra:100000/real_time"),
-        lambda t: t("BM_FirstSaveAndListRefresh/extra:1000/real_time"), None),
+        lambda t: t("BM_FirstSaveAndListRefresh/extra:1000/real_time"), 2),
+    Row("revert of an override and the list refresh, 100,000 loose files / 1,000",
+        lambda t: t("BM_RevertAndListRefresh/extra:100000/real_time"),
+        lambda t: t("BM_RevertAndListRefresh/extra:1000/real_time"), 2),
+    Row("artifact-tool's first save at 100,000 loose files / one unsorted listing and one lstat a file",
+        lambda t: t("BM_FirstSaveByTheTool/real_time"), lambda t: t("BM_ListingAndLooks/real_time"), 1.5),
+    Row("set of a loose artifact / show, 100,000 loose files",
+        lambda t: t("BM_Set/loose/real_time"), lambda t: t("BM_Show/real_time"), 1.2),
+    Row("set of an archive artifact (a first save) / show, 100,000 loose files",
+        lambda t: t("BM_Set/first_save/real_time"), lambda t: t("BM_Show/real_time"), None),
     Row("import --dry-run of an export, 10,000 artifacts / 1,000",
         lambda t: t("BM_ImportDryRun/extra:10000/real_time"),
         lambda t: t("BM_ImportDryRun/extra:1000/real_time"), 11),
@@ -112,20 +118,45 @@ ROWS = [
     Row("editor: undo of the effect modifiers panel's OK / the OK itself",
         lambda t: t("BM_UndoOfPanelOk/iterations:300/real_time"),
         lambda t: t("BM_PanelOk/iterations:300/real_time"), 1.2),
-    Row("start to list window shown: artifact-editor on the demo / a bare QMainWindow",
+    Row("start to first paint: artifact-editor on the demo / the list window's widgets made with Qt alone",
+        lambda t: t("BM_StartToFirstPaint/editor/manual_time"),
+        lambda t: t("BM_StartToFirstPaint/bare_list/manual_time"), 1.1),
+    Row("start to first paint: artifact-editor at 100,000 loose files / raw read of the same files",
+        lambda t: t("BM_StartToFirstPaint/editor_100000/manual_time"),
+        lambda t: t("BM_RawRead/extra:100000/real_time"), 1.3),
+    Row("start to first paint: the list window's widgets made with Qt alone / a bare QMainWindow",
+        lambda t: t("BM_StartToFirstPaint/bare_list/manual_time"),
+        lambda t: t("BM_StartToFirstPaint/bare/manual_time"), None),
+    Row("start to the process's end: artifact-editor on the demo / a bare QMainWindow",
         lambda t: t("BM_StartToWindowShown/editor/real_time"),
         lambda t: t("BM_StartToWindowShown/bare/real_time"), 1.3),
-    Row("start: the list window's widgets made with Qt alone / a bare QMainWindow (Qt's own share)",
-        lambda t: t("BM_StartToWindowShown/bare_list/real_time"),
-        lambda t: t("BM_StartToWindowShown/bare/real_time"), None),
-    Row("start: artifact-editor / the list window's widgets made with Qt alone (the editor's own share)",
+    Row("start to the process's end: artifact-editor / the list window's widgets made with Qt alone",
         lambda t: t("BM_StartToWindowShown/editor/real_time"),
         lambda t: t("BM_StartToWindowShown/bare_list/real_time"), None),
+    Row("peak memory at 100,000 loose files: export to standard output / list",
+        lambda t: t("BM_PeakMemory/export/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 100,000 loose files: export --output / list",
+        lambda t: t("BM_PeakMemory/export_to_file/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 100,000 loose files: import of the export / list",
+        lambda t: t("BM_PeakMemory/import/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 100,000 loose files: import --dry-run of the export / list",
+        lambda t: t("BM_PeakMemory/import_dry_run/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
 ]
 
 
+# The fields of a benchmark's report that are no counters of its own.
+REPORT_FIELDS = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+                 "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit",
+                 "aggregate_name", "aggregate_unit", "error_occurred", "error_message"}
+
+
 def load_times(paths: list[str]) -> dict[str, float]:
-    """Real time in nanoseconds by benchmark name: the median when there are repetitions."""
+    """Real time in nanoseconds by benchmark name, and each counter by "NAME#COUNTER": the median when there
+    are repetitions."""
     scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
     single: dict[str, float] = {}
     median: dict[str, float] = {}
@@ -141,9 +172,9 @@ def load_times(paths: list[str]) -> dict[str, float]:
                 else:
                     continue
                 into[run["run_name"]] = run["real_time"] * scale[run["time_unit"]]
-                for counter in COUNTERS:
-                    if counter in run:
-                        into[f"{run['run_name']}#{counter}"] = run[counter]
+                for counter, value in run.items():
+                    if counter not in REPORT_FIELDS and isinstance(value, (int, float)):
+                        into[f"{run['run_name']}#{counter}"] = float(value)
     return {**single, **median}
 
 

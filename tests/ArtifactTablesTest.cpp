@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <future>
 #include <random>
@@ -196,14 +197,26 @@ TEST(ArtifactTables, RandomChangesKeepThemEqualToAFreshRead) {
     Tags tags = install.readCatalogue();
     ArtifactTables tables = ArtifactTables::of(tags);
     ArtifactChanges changes(install);
+    // The changes add and remove loose files, which the catalogue inserts and removes in place: the tables
+    // must follow those row steps, not only rebuilds.
+    std::array<bool, 2> stepsSeen{}; // inserted, removed
     for (int step = 0; step < 200; ++step) {
         CatalogueChange change;
         const std::string did = changes.step(tags, change);
         SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
         ASSERT_TRUE(test::sameContents(tags, install.readCatalogue()));
-        tables.update(tags, change);
+        for (const RowStep& rowStep : change.rowSteps[kindIndex(TagKind::Arti)]) {
+            stepsSeen[rowStep.what == RowStep::What::Inserted ? 0 : 1] = true;
+        }
+        const TableChange changed = tables.update(tags, change);
+        // Rows inserted or removed in place are followed in place, never by starting over.
+        if (!change.rebuilt(TagKind::Arti)) {
+            EXPECT_FALSE(changed.rebuilt);
+        }
         ASSERT_TRUE(sameAsAFreshRead(tables, install));
     }
+    EXPECT_TRUE(stepsSeen[0]) << "no change inserted an entry in place";
+    EXPECT_TRUE(stepsSeen[1]) << "no change removed an entry in place";
 }
 
 // The tables read on another thread from a copy of the catalogue's entries while the catalogue goes on

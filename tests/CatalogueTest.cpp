@@ -1,7 +1,10 @@
+#include "catalogue/LooseFileCache.h"
+#include "catalogue/LooseHeader.h"
 #include "catalogue/TagIdIndex.h"
 #include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "demo/DemoNames.h"
+#include "platform/FolderListing.h"
 #include "support/DemoFixture.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +284,40 @@ TEST(Catalogue, OddFilesInAKindFolderAreSkippedAndNamed) {
 }
 
 #endif
+
+// A kind folder of many files is read by several threads at once; what each file gives is what reading it
+// alone gives, in the listing's order.
+TEST(Catalogue, AFolderOfManyFilesReadsAsEachFileReadAlone) {
+    const InstallFixture install;
+    const fs::path folder = install / "local/artifacts";
+    for (int i = 0; i < 5000; ++i) {
+        const std::string name = "Many " + std::to_string(i);
+        if (i % 1000 == 7) {
+            fs::create_directory(folder / name);
+        } else if (i % 1000 == 8) {
+            test::writeFile(folder / name, Bytes(20, 1)); // too short for a TagId
+        } else {
+            test::writeFile(
+                folder / (i % 1000 == 9 ? "." + name : name),
+                test::looseFile(TagKind::Arti, name, TagId::fromText("m" + std::to_string(i % 1000))));
+        }
+    }
+    const std::string prefix = install.globals().kindFolderPath(TagKind::Arti);
+    const FolderListing listing = listFolder(prefix.substr(0, prefix.size() - 1), ListingOrder::AsStored);
+    const std::vector<LooseHeader> headers =
+        readLooseHeaders(prefix, listing.items, [](std::string_view name) { return isHiddenName(name); });
+    ASSERT_EQ(headers.size(), listing.items.size());
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        SCOPED_TRACE(listing.items[i].name);
+        const LooseHeader alone = isHiddenName(listing.items[i].name)
+                                      ? LooseHeader{}
+                                      : readLooseHeader(prefix + listing.items[i].name);
+        EXPECT_EQ(headers[i].name, alone.name);
+        EXPECT_EQ(headers[i].tagId, alone.tagId);
+        EXPECT_EQ(headers[i].skipReason, alone.skipReason);
+        EXPECT_EQ(headers[i].identity, alone.identity);
+    }
+}
 
 TEST(Catalogue, FoldersThatAreFilesPassThePresenceTestAndListEmpty) {
     struct Case {

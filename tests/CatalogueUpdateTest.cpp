@@ -79,7 +79,8 @@ struct Report {
     Shape shape;
     std::vector<std::size_t> changed; // in place
     bool problems = false;
-    std::vector<std::size_t> reread; // in place: the entries whose file was read again
+    std::vector<std::size_t> reread = {}; // the entries whose file was read again
+    std::vector<RowStep> steps = {};      // entries inserted or removed, the others staying in order
 };
 
 // Entries changed in place by files read again.
@@ -90,6 +91,18 @@ Report inPlace(std::vector<std::size_t> changed, bool problems = false) {
 // Files read again whose entries stay as they were.
 Report rereadOnly(std::vector<std::size_t> reread) {
     return {Report::Shape::InPlace, {}, false, std::move(reread)};
+}
+RowStep inserted(std::size_t index) {
+    return {RowStep::What::Inserted, index};
+}
+RowStep removed(std::size_t index) {
+    return {RowStep::What::Removed, index};
+}
+// Entries inserted or removed; `reread` the entries, at their indexes after the steps, whose file was read
+// again (an inserted file's among them).
+Report byRows(std::vector<RowStep> steps, std::vector<std::size_t> changed = {}, bool problems = false,
+              std::vector<std::size_t> reread = {}) {
+    return {Report::Shape::InPlace, std::move(changed), problems, std::move(reread), std::move(steps)};
 }
 Report nothing() {
     return inPlace({});
@@ -109,14 +122,19 @@ testing::AssertionResult reports(const CatalogueChange& change, TagKind kind, co
         return testing::AssertionSuccess();
     }
     for (TagKind other : kAllTagKinds) {
-        if (other != kind && (change.rebuilt(other) || !change.changedEntries[kindIndex(other)].empty() ||
-                              !change.rereadEntries[kindIndex(other)].empty())) {
+        if (other != kind &&
+            (change.entriesMoved(other) || !change.changedEntries[kindIndex(other)].empty() ||
+             !change.rereadEntries[kindIndex(other)].empty())) {
             return testing::AssertionFailure() << "reports a change of the " << kindNoun(other) << " entries";
         }
     }
     const bool rebuilt = expected.shape == Report::Shape::Rebuilt;
     if (change.rebuilt(kind) != rebuilt) {
         return testing::AssertionFailure() << (rebuilt ? "not reported rebuilt" : "reported rebuilt");
+    }
+    if (change.rowSteps[kindIndex(kind)] != expected.steps) {
+        return testing::AssertionFailure() << "reports " << change.rowSteps[kindIndex(kind)].size()
+                                           << " entries inserted or removed, not " << expected.steps.size();
     }
     if (change.changedEntries[kindIndex(kind)] != expected.changed) {
         return testing::AssertionFailure() << "reports " << change.changedEntries[kindIndex(kind)].size()
@@ -130,7 +148,8 @@ testing::AssertionResult reports(const CatalogueChange& change, TagKind kind, co
         return testing::AssertionFailure()
                << (expected.problems ? "problems not" : "problems") << " reported changed";
     }
-    const bool empty = !rebuilt && expected.changed.empty() && expected.reread.empty() && !expected.problems;
+    const bool empty = !rebuilt && expected.steps.empty() && expected.changed.empty() &&
+                       expected.reread.empty() && !expected.problems;
     if (change.empty() != empty) {
         return testing::AssertionFailure() << (empty ? "not reported empty" : "reported empty");
     }
@@ -218,13 +237,27 @@ std::vector<Case> updateCases() {
          .expected = inPlace({7})},
         {.what = "a new file whose entry comes after the added ones",
          .act = writes("Zz Added", "Zz", TagId::fromText("zadd")),
-         .expected = rebuilt()},
+         .expected = byRows({inserted(32)}, {}, false, {32})},
         {.what = "a new file whose entry comes before the added ones",
          .act = writes("Aa Added", "Aa", TagId::fromText("aadd")),
-         .expected = rebuilt()},
+         .expected = byRows({inserted(31)}, {}, false, {31})},
+        {.what = "a new file whose entry comes between added ones",
+         .arrange =
+             [](demo::InstallModel& model) {
+                 addLooseFile(model, K::Arti, "Moth Lamp", "Moth Lamp", TagId::fromText("mlmp"));
+             },
+         .act = writes("Lime Lamp", "Lime Lamp", TagId::fromText("llmp")),
+         .expected = byRows({inserted(32)}, {}, false, {32})},
         {.what = "a new file with no TagId (FF FF FF FF)",
          .act = writes("Zz Nothing", "Nothing", TagId::noTag()),
-         .expected = rebuilt()},
+         .expected = byRows({inserted(32)}, {}, false, {32})},
+        {.what = "a new file with no TagId (00 00 00 00) before one with FF FF FF FF",
+         .arrange =
+             [](demo::InstallModel& model) {
+                 addLooseFile(model, K::Arti, "Zz Nothing", "Nothing", TagId::noTag());
+             },
+         .act = writes("Nil", "Nil", TagId{}),
+         .expected = byRows({inserted(32)}, {}, false, {32})},
         {.what = "a second file with a loose file's TagId, after it",
          .act = writes("Lantern second", "Second Lantern", kAddedId),
          .expected = rebuilt()},
@@ -235,7 +268,9 @@ std::vector<Case> updateCases() {
          .arrange = addOlderLantern,
          .act = writes(kOlderLantern, "Oldest Lantern", kAddedId),
          .expected = nothing()},
-        {.what = "removed: the archive entry shows again", .act = removes(kRevised), .expected = rebuilt()},
+        {.what = "removed: the archive entry shows again",
+         .act = removes(kRevised),
+         .expected = byRows({}, {3})}, // changed in place, with no file read again
         {.what = "removed: an earlier file with its TagId shows again",
          .arrange = addOlderLantern,
          .act = removes(kAdded),
@@ -246,6 +281,13 @@ std::vector<Case> updateCases() {
                  addLooseFile(model, K::Arti, "Moth Lamp", "Moth Lamp", TagId::fromText("mlmp"));
              },
          .act = removes(kAdded),
+         .expected = byRows({removed(31)})},
+        {.what = "removed: an added entry with no TagId goes",
+         .arrange =
+             [](demo::InstallModel& model) {
+                 addLooseFile(model, K::Arti, "Zz Nothing", "Nothing", TagId::noTag());
+             },
+         .act = removes("Zz Nothing"),
          .expected = rebuilt()},
         {.what = "replaced by a folder",
          .act =
@@ -253,14 +295,14 @@ std::vector<Case> updateCases() {
                  replaceByFolder(artifacts / kAdded);
                  return kAdded;
              },
-         .expected = rebuilt(true)},
+         .expected = byRows({removed(31)}, {}, true)},
         {.what = "replaced by a short file",
          .act =
              [](const fs::path& artifacts, const InstallFixture&) {
                  replaceFile(artifacts / kAdded, shortFile(20));
                  return kAdded;
              },
-         .expected = rebuilt(true)},
+         .expected = byRows({removed(31)}, {}, true)},
         {.what = "a short file made whole, replacing an archive entry",
          .arrange = addBroken,
          .act = writes(kBroken, "Mended", demo::demoTagId(K::Arti, 12)),
@@ -308,7 +350,21 @@ std::vector<Case> updateCases() {
                  test::writeFile(artifacts / ".hidden", looseArtifact("Hidden", TagId::fromText("hide")));
                  return kNoFile;
              },
-         .expected = rebuilt(true)},
+         .expected = byRows({removed(31)}, {3, 7}, true, {3, 7})},
+        {.what = "files that come and go between added entries",
+         .arrange =
+             [](demo::InstallModel& model) {
+                 addLooseFile(model, K::Arti, "Moth Lamp", "Moth Lamp", TagId::fromText("mlmp"));
+             },
+         .update = U::WholeFolder,
+         .act =
+             [](const fs::path& artifacts, const InstallFixture&) {
+                 test::writeFile(artifacts / "Aa Added", looseArtifact("Aa", TagId::fromText("aadd")));
+                 fs::remove(artifacts / kAdded);
+                 test::writeFile(artifacts / "Zz Added", looseArtifact("Zz", TagId::fromText("zadd")));
+                 return kNoFile;
+             },
+         .expected = byRows({inserted(31), removed(32), inserted(33)}, {}, false, {31, 33})},
 
         // Kind folders that come or go: a full read.
         {.what = "the kind folder removed",
@@ -394,6 +450,33 @@ TEST(CatalogueUpdate, FolderUpdateLeavesAFileRewrittenInPlaceToTheFileUpdate) {
     EXPECT_EQ(untilFirstNul(Tags::NoTagCheck(tags.entry(TagKind::Arti, 31).name)), kAdded); // not read again
     EXPECT_TRUE(reports(tags.updateLooseFile(TagKind::Arti, kAdded), TagKind::Arti, inPlace({31})));
     EXPECT_TRUE(test::sameContents(tags, install.readCatalogue()));
+}
+
+// Updates merged one after another, as the editor takes a burst of them: the entries changed or read again
+// by an earlier one move with the rows that a later one inserts and removes, and one removed is dropped.
+TEST(CatalogueUpdate, MergedChangesMoveTheEntriesChangedAndReadAgainWithTheRows) {
+    CatalogueChange change;
+    change.noteChanged(TagKind::Arti, 3);
+    change.noteReread(TagKind::Arti, 3);
+    change.noteReread(TagKind::Arti, 31);
+    change.noteReread(TagKind::Arti, 33);
+    change.sortChanged();
+    CatalogueChange later;
+    later.noteInserted(TagKind::Arti, 31); // the earlier 31 and 33 move down
+    later.noteRemoved(TagKind::Arti, 34);  // the earlier 33 goes
+    later.noteReread(TagKind::Arti, 31);
+    change.merge(later);
+    EXPECT_EQ(change.rowSteps[kindIndex(TagKind::Arti)], (std::vector<RowStep>{inserted(31), removed(34)}));
+    EXPECT_EQ(change.changedEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3}));
+    EXPECT_EQ(change.rereadEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3, 31, 32}));
+
+    CatalogueChange onlyRead;
+    onlyRead.noteReread(TagKind::Arti, 3);
+    EXPECT_FALSE(onlyRead.empty());
+    later.noteRebuilt(TagKind::Arti);
+    change.merge(later);
+    EXPECT_TRUE(change.rebuilt(TagKind::Arti));
+    EXPECT_TRUE(change.rereadEntries[kindIndex(TagKind::Arti)].empty());
 }
 
 TEST(CatalogueUpdate, LogsOnlyProblemsThatAreNew) {
@@ -551,13 +634,31 @@ testing::AssertionResult reportsEverythingThatChanged(const CatalogueChange& cha
             continue;
         }
         const std::vector<std::size_t>& changed = change.changedEntries[kindIndex(kind)];
-        if (after.entries(kind).size() != before.entries(kind).size()) {
+        // The entries before, moved as the row steps say; none where one was inserted.
+        std::vector<const TagEntry*> moved;
+        for (const TagEntry& entry : before.entries(kind)) {
+            moved.push_back(&entry);
+        }
+        for (const RowStep& step : change.rowSteps[kindIndex(kind)]) {
+            if (step.index > moved.size() ||
+                (step.what == RowStep::What::Removed && step.index == moved.size())) {
+                return testing::AssertionFailure() << "a row step past the " << kindNoun(kind) << " entries";
+            }
+            const auto at = moved.begin() + static_cast<std::ptrdiff_t>(step.index);
+            if (step.what == RowStep::What::Inserted) {
+                moved.insert(at, nullptr);
+            } else {
+                moved.erase(at);
+            }
+        }
+        if (after.entries(kind).size() != moved.size()) {
             return testing::AssertionFailure()
-                   << "the " << kindNoun(kind) << " count changed without a rebuild";
+                   << "the " << kindNoun(kind) << " count changed otherwise than the row steps say";
         }
         for (std::size_t i = 0; i < after.entries(kind).size(); ++i) {
-            const bool reported = std::binary_search(changed.begin(), changed.end(), i);
-            if (!reported && !(after.entry(kind, i) == before.entry(kind, i))) {
+            const bool reported =
+                moved[i] == nullptr || std::binary_search(changed.begin(), changed.end(), i);
+            if (!reported && !(after.entry(kind, i) == *moved[i])) {
                 return testing::AssertionFailure()
                        << kindNoun(kind) << " " << i << " changed without being reported";
             }

@@ -6,6 +6,7 @@
 #include "artifact/ArtifactMerge.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
+#include "artifact/SaveTarget.h"
 #include "platform/SafeFileWriter.h"
 #include "support/DemoRows.h"
 #include "support/FormFixture.h"
@@ -337,6 +338,98 @@ TEST(StaleSave, ALooseFileThatCannotBeReadStopsAFirstSaveAndNamesIt) {
 #endif
     EXPECT_NE(result.find("local/artifacts/zz Unreadable cannot be opened: "), std::string::npos) << result;
     EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
+}
+
+// The editor looks the TagId up in its live catalogue once that is up to date; artifact-tool, and a watch
+// that cannot vouch for the catalogue, look through the folder. Both must find what a full read lists.
+TEST(StaleSave, TheLookupInAnUpToDateCatalogueFindsWhatTheFolderSearchFinds) {
+    const TagId lantern = TagId::fromText("aaaa"); // Ember Lantern, an archive artifact
+    const auto holding = [](const char* name) {
+        return test::looseFile(TagKind::Arti, name, TagId::fromText("aaaa"));
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, Bytes>> files; // in "local/artifacts"
+        const char* unreadable;                           // of those, the one that cannot be read
+        const char* found;                                // the path found, or the start of the error
+    };
+    const Case cases[] = {
+        {"no loose file holds it", {}, nullptr, "none"},
+        {"one file holds it",
+         {{"Copied Lantern", holding("Copied")}},
+         nullptr,
+         "local/artifacts/Copied Lantern"},
+        {"two hold it: the last in name order",
+         {{"A Lantern", holding("A")}, {"Z Lantern", holding("Z")}},
+         nullptr,
+         "local/artifacts/Z Lantern"},
+        {"hidden files, folders and short files hold none",
+         {{".Lantern", holding("Hidden")}, {"Short", Bytes(20, 1)}},
+         nullptr,
+         "none"},
+#ifndef _WIN32
+        {"a file that cannot be read after the one that holds it",
+         {{"Copied Lantern", holding("Copied")}, {"zz Unreadable", holding("Unreadable")}},
+         "zz Unreadable",
+         "Could not save: "},
+        {"a file that cannot be read before the one that holds it",
+         {{"0 Unreadable", holding("Unreadable")}, {"Copied Lantern", holding("Copied")}},
+         "0 Unreadable",
+         "local/artifacts/Copied Lantern"},
+        {"a file that cannot be read, and none that holds it",
+         {{"0 Unreadable", holding("Unreadable")}},
+         "0 Unreadable",
+         "Could not save: "},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FormFixture fixture;
+        fs::create_directory(fixture.install() / "local/artifacts/A Folder");
+        for (const auto& [name, bytes] : c.files) {
+            test::writeFile(fixture.install() / "local/artifacts" / name, bytes);
+        }
+        // What each search finds: the path, "none", or the error.
+        const auto searches = [&]() -> std::string {
+            Tags catalogue(fixture.globals());
+            catalogue.ReadTagHeaders();
+            std::vector<std::string> found;
+            for (const KnownLooseFiles known :
+                 {KnownLooseFiles{&catalogue, true}, KnownLooseFiles{&catalogue, false}, KnownLooseFiles{}}) {
+                const Result<std::optional<LoadedFile>> file =
+                    findLooseArtifactFile(lantern, fixture.globals(), known);
+                found.push_back(!file   ? file.error().message
+                                : *file ? fixture.globals().relativeToRoot((*file)->path)
+                                        : "none");
+            }
+            return found[0] + "\n" + found[1] + "\n" + found[2];
+        };
+        std::string result;
+#ifndef _WIN32
+        if (c.unreadable != nullptr) {
+            fs::permissions(fixture.install() / "local/artifacts" / c.unreadable, fs::perms::none);
+            fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
+                            fs::perm_options::add); // so that the other user reaches the install
+            const test::ChildRun asAnotherUser = test::runInChild(
+                [&] { return test::stopBeingRoot() ? searches() : std::string("cannot stop being root"); },
+                std::chrono::seconds(10));
+            ASSERT_TRUE(asAnotherUser.finished);
+            result = asAnotherUser.result;
+        } else {
+            result = searches();
+        }
+#else
+        result = searches();
+#endif
+        const std::vector<std::string> found = test::lines(result);
+        ASSERT_EQ(found.size(), 3u) << result;
+        EXPECT_TRUE(found[0].starts_with(c.found)) << found[0];
+        EXPECT_EQ(found[1], found[0]) << "the folder searched with the catalogue's identities";
+        EXPECT_EQ(found[2], found[0]) << "the folder searched, every file read";
+        if (c.unreadable != nullptr && std::string_view(c.found).starts_with("Could not save")) {
+            EXPECT_NE(found[0].find(c.unreadable), std::string::npos) << found[0];
+        }
+    }
 }
 
 TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {

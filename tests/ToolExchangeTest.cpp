@@ -84,6 +84,21 @@ TEST(ToolExport, TheDemoExportIsWhatItWasBeforeTheFieldTable) {
     EXPECT_EQ(run.out, std::string(oracle.begin(), oracle.end()));
 }
 
+// The export is written an artifact at a time; an install without artifacts gives the empty array all the
+// same, printed and written alike.
+TEST(ToolExport, AnInstallWithoutArtifactsExportsTheEmptyArray) {
+    const test::InstallFixture install;
+    fs::remove_all(install / "tags");
+    fs::remove_all(install / "local/artifacts");
+    fs::create_directory(install / "local/artifacts");
+    const test::ProgramRun printed = runTool({"--root", install.root(), "export"});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.out, "[]\n");
+    const fs::path output = install / "all.json";
+    ASSERT_EQ(runTool({"--root", install.root(), "export", "--output", output.string()}).exitCode, 0);
+    EXPECT_EQ(test::readFile(output), Bytes({'[', ']', '\n'}));
+}
+
 TEST(ToolExport, AnArtifactThatCannotBeLoadedFailsTheExport) {
     const test::InstallFixture install;
     fs::resize_file(install / "local/artifacts/Lantern of Small Hours", 100);
@@ -233,12 +248,14 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
     }
     const test::InstallFixture install;
-    // Three bytes an object in the file, and some fifty in memory: far more than the limit below.
-    std::string text = "[{}";
-    for (std::size_t size = text.size(); size < (std::size_t{8} << 20); size += 3) {
-        text += ",{}";
+    // One object of many keys, which the import holds whole: thirteen bytes a key in the file, and some
+    // eighty in memory (the entry, and the key among those already seen), far more than the limit below.
+    std::string text = "[{\"k0000000\":0";
+    for (std::size_t key = 1; text.size() < (std::size_t{8} << 20); ++key) {
+        const std::string number = std::to_string(key);
+        text += ",\"k" + std::string(7 - number.size(), '0') + number + "\":0";
     }
-    text += "]";
+    text += "}]";
     const fs::path file = install / "many.json";
     test::writeFile(file, Bytes(text.begin(), text.end()));
     // ulimit -v sets RLIMIT_AS in the shell's forked child, which the tool then replaces.

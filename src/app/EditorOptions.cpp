@@ -36,7 +36,7 @@ std::string editorHelpText() {
            "  -h, --help         Print this help and exit\n"
            "  -v, --version      Print the version and exit\n"
            "  --demo             Open the demo install, made first when it is missing\n"
-           "  --quit-when-shown  Quit as soon as the list window has been shown\n"
+           "  --quit-when-shown  Print \"shown\" and quit as soon as the list window has been shown\n"
            "\n"
            "Arguments:\n"
            "  DIR                The install folder: it holds \"tags\" and \"local\"\n"

@@ -1,7 +1,7 @@
 // artifact-editor [DIR] | --demo: the artifact list of an install, with the editor window behind it.
 //
-// --quit-when-shown ends the program as soon as the list window has first been painted: the start benchmark
-// and the package check time and try the program's start with it.
+// --quit-when-shown ends the program as soon as the list window has first been painted, and prints "shown" at
+// that moment: the start benchmark and the package check time and try the program's start with it.
 
 #include "app/EditorOptions.h"
 #include "app/StartMessages.h"

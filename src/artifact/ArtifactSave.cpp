@@ -55,17 +55,17 @@ std::optional<DiskConflict> changedSince(const LoadedFile& seen, const LoadedFil
 } // namespace
 
 Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation& expected,
-                                const Globals& globals, const InstallLock& lock) {
+                                const Globals& globals, const InstallLock& lock, const Tags* upToDate) {
     Result<Bytes> contents = form.assembleFile();
     if (!contents) {
         return contents.error();
     }
-    return saveContentsChecked(form.loaded(), *contents, expected, globals, lock);
+    return saveContentsChecked(form.loaded(), *contents, expected, globals, lock, upToDate);
 }
 
 Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView contents,
                                         const SaveExpectation& expected, const Globals& globals,
-                                        const InstallLock& /*lock*/) {
+                                        const InstallLock& /*lock*/, const Tags* upToDate) {
     if (const std::optional<std::int32_t> earlier = loaded.earlierRowWithTagId()) {
         const auto shown = [&loaded](std::int32_t row) {
             const TagEntry& entry = loaded.catalogue()->entry(TagKind::Arti, static_cast<std::size_t>(row));
@@ -86,8 +86,10 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
     if (Status folder = ensureArtifactFolder(globals); !folder) {
         return failed(folder.error());
     }
-    Result<std::variant<SaveTarget, DiskConflict>> located = locateSaveTarget(
-        expected.onDisk, expected.asNewFile, loaded.record().stringName(), globals, loaded.catalogue().get());
+    const KnownLooseFiles known = upToDate != nullptr ? KnownLooseFiles{upToDate, true}
+                                                      : KnownLooseFiles{loaded.catalogue().get(), false};
+    Result<std::variant<SaveTarget, DiskConflict>> located =
+        locateSaveTarget(expected.onDisk, expected.asNewFile, loaded.record().stringName(), globals, known);
     if (!located) {
         return failed(located.error());
     }

@@ -4,6 +4,7 @@
 #include "artifact/DiskConflict.h"
 #include "artifact/InstallLock.h"
 #include "artifact/LoadedFile.h"
+#include "catalogue/Tags.h"
 #include "codec/Result.h"
 #include "install/Globals.h"
 
@@ -26,15 +27,18 @@ struct SaveExpectation {
 // Writes the artifact of `form` as a loose file under "local/artifacts", after checking under `lock` that the
 // disk holds what `expected` says (see locateSaveTarget), and again right before its rename; logs
 // "Successfuly wrote to file" or "Could not Write to file". When another program changed the file, nothing is
-// written and the outcome says what it found. On failure nothing of the user's has changed.
+// written and the outcome says what it found. On failure nothing of the user's has changed. `upToDate`, when
+// given, is a catalogue that is what a full read of the install finds now (KnownLooseFiles); otherwise the
+// check takes what it can from the catalogue that the artifact was loaded with.
 Result<SaveOutcome> saveChecked(const ArtifactForm& form, const SaveExpectation& expected,
-                                const Globals& globals, const InstallLock& lock);
+                                const Globals& globals, const InstallLock& lock,
+                                const Tags* upToDate = nullptr);
 
 // The same for bytes made otherwise (a new artifact: the source's bytes with a new name and TagId, written as
 // they are), as the file of `loaded`.
 Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView contents,
                                         const SaveExpectation& expected, const Globals& globals,
-                                        const InstallLock& lock);
+                                        const InstallLock& lock, const Tags* upToDate = nullptr);
 
 // The same as the artifact was loaded, taking the install's lock for the save alone (waiting as
 // artifact-tool waits); a file that another program changed is an error. Gives the path written.

@@ -23,10 +23,11 @@ Result<SaveEnd> saveResolvingConflicts(PendingSave pending, const Globals& globa
         if (!held) {
             return held.error();
         }
+        const Tags* upToDate = lock.upToDateCatalogue();
         Result<SaveOutcome> outcome =
             pending.exactContents ? saveContentsChecked(pending.edited.loaded(), *pending.exactContents,
-                                                        pending.expected, globals, **held)
-                                  : saveChecked(pending.edited, pending.expected, globals, **held);
+                                                        pending.expected, globals, **held, upToDate)
+                                  : saveChecked(pending.edited, pending.expected, globals, **held, upToDate);
         if (!outcome) {
             return outcome.error();
         }

@@ -65,6 +65,10 @@ public:
     virtual Result<const InstallLock*> hold() = 0;
     // Gives the lock up until the next hold(); a lock that the caller holds for longer stays held.
     virtual void release() = 0;
+    // While the lock is held: a catalogue that is what a full read of the install finds now (the editor's
+    // live catalogue, once it has taken in every change that its healthy watch reported), in which the save
+    // looks up the loose file that holds its TagId instead of looking through the folder. None by default.
+    virtual const Tags* upToDateCatalogue() const { return nullptr; }
 };
 
 // A lock that the caller took and holds for longer than this save (artifact-tool holds it for its whole

@@ -6,7 +6,10 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -88,6 +91,106 @@ Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& 
     return {SaveTarget{*target, true, std::move(seen)}};
 }
 
+// The search for the loose file that holds a TagId reads the folder as the catalogue does: hidden names are
+// skipped, sub-folders and files too short for a TagId hold none, and of several files with one TagId the
+// last in name order is the one that it lists.
+using SearchAnswer = Result<std::optional<LoadedFile>>;
+
+// What the file at `path` tells the search: it is the file that holds `tagId` now (a LoadedFile), it holds
+// another TagId or none (no answer), or it stops the search (an Error).
+std::optional<SearchAnswer> readForTagId(const std::string& path, const TagId& tagId) {
+    const LooseHeader header = readLooseHeader(path);
+    if (!header.wasRead()) {
+        if (header.unreadable) {
+            return SearchAnswer(unreadableLooseFile(path, header.skipReason));
+        }
+        return std::nullopt; // too short for a TagId, not a file, or gone: it holds none
+    }
+    if (!(header.tagId == tagId)) {
+        return std::nullopt;
+    }
+    Result<LooseFileNow> now = readLooseFileNow(path);
+    if (!now) {
+        return SearchAnswer(Error{"Could not save: " + now.error().message});
+    }
+    if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
+        return SearchAnswer(std::optional<LoadedFile>(std::move(now->file)));
+    }
+    return std::nullopt;
+}
+
+// The search in a catalogue that is what a full read of the folder finds now: the file that shows the
+// TagId's entry, unless a file after it in name order could not be read. None when that file no longer
+// holds the TagId after all: the folder is then searched.
+std::optional<SearchAnswer> lookUp(const TagId& tagId, const std::string& folder, const Tags& catalogue) {
+    const std::optional<std::size_t> index = catalogue.firstEntryWithTagId(TagKind::Arti, tagId);
+    const TagEntry* shown = index ? &catalogue.entry(TagKind::Arti, *index) : nullptr;
+    const std::string holder = shown != nullptr && shown->isLocal() ? shown->path() : std::string();
+    const std::string_view holderName =
+        std::string_view(holder).substr(std::min(holder.size(), folder.size()));
+    const std::vector<CatalogueProblem> unreadable = catalogue.unreadableLooseFiles(TagKind::Arti);
+    for (auto file = unreadable.rbegin(); file != unreadable.rend(); ++file) {
+        if (holder.empty() || std::string_view(file->path).substr(folder.size()) > holderName) {
+            return SearchAnswer(unreadableLooseFile(file->path, file->reason));
+        }
+    }
+    if (holder.empty()) {
+        return SearchAnswer(std::optional<LoadedFile>());
+    }
+    return readForTagId(holder, tagId);
+}
+
+// The search that looks at every file: the folder listed once, in the file system's order, each file looked
+// at once (one lstat). A file whose identity is the one that `known` read it under, with another TagId, is
+// passed over; the others may hold the TagId, and are read from the last name back until one does, since
+// every file after that one is then known not to.
+SearchAnswer searchFolder(const TagId& tagId, const std::string& folder, const Tags* known) {
+    const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1), ListingOrder::AsStored);
+    if (!listing.problem.empty()) {
+        return Error{"Could not look through " + folder + ": " + listing.problem};
+    }
+    struct MayHoldIt {
+        const std::string* name;
+        std::optional<Error> problem; // it cannot be examined
+    };
+    std::vector<MayHoldIt> mayHoldIt;
+    for (const FolderItem& item : listing.items) {
+        if (isHiddenName(item.name)) {
+            continue;
+        }
+        const std::string path = folder + item.name;
+        const PathLook look = lookAt(path, Links::DoNotFollow);
+        if (look.missing() || look.type == FileType::Folder) {
+            continue; // gone since the listing, or a sub-folder, which holds no tag
+        }
+        if (look.outcome == PathLook::Outcome::Failed) {
+            mayHoldIt.push_back(
+                {&item.name, Error{"Could not save: " + path + " cannot be examined (" + look.reason +
+                                   "), so it cannot be told whether it holds this artifact"}});
+            continue;
+        }
+        if (known != nullptr && look.type == FileType::Regular) {
+            const std::optional<TagId> knownId =
+                known->knownLooseTagId(TagKind::Arti, item.name, look.identity);
+            if (knownId && !(*knownId == tagId)) {
+                continue; // the file that the catalogue read, unchanged, with another TagId
+            }
+        }
+        mayHoldIt.push_back({&item.name, std::nullopt});
+    }
+    std::sort(mayHoldIt.begin(), mayHoldIt.end(),
+              [](const MayHoldIt& a, const MayHoldIt& b) { return *a.name > *b.name; });
+    for (MayHoldIt& file : mayHoldIt) {
+        if (file.problem) {
+            return std::move(*file.problem);
+        }
+        if (std::optional<SearchAnswer> found = readForTagId(folder + *file.name, tagId)) {
+            return std::move(*found);
+        }
+    }
+    return std::optional<LoadedFile>();
+}
+
 } // namespace
 
 Status ensureLocalFolder(const Globals& globals) {
@@ -125,7 +228,8 @@ Result<std::string> freeArtifactFileName(const std::string& nameText, const TagI
 
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
-                                                                const Globals& globals, const Tags* known) {
+                                                                const Globals& globals,
+                                                                const KnownLooseFiles& known) {
     // Whether a loose file with the artifact's TagId stands in the folder now, under any name: it has taken
     // the artifact's place (a file renamed, copied in, or saved by another program), and a save must not
     // make a second file with that TagId, of which the catalogue would use only one.
@@ -172,58 +276,14 @@ Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile
 }
 
 Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
-                                                        const Tags* known) {
-    std::string folder = globals.kindFolderPath(TagKind::Arti);
-    const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1));
-    if (!listing.problem.empty()) {
-        return Error{"Could not look through " + folder + ": " + listing.problem};
-    }
-    // As the catalogue reads the folder: hidden names are skipped, and of several files with one TagId the
-    // last in the listing is the one that it lists. Every file after the one found is known not to hold the
-    // TagId: a file whose identity is the one that the catalogue read it under holds what it held then;
-    // any other file is read now.
-    for (auto item = listing.items.rbegin(); item != listing.items.rend(); ++item) {
-        if (isHiddenName(item->name)) {
-            continue;
-        }
-        const std::string path = folder + item->name;
-        const PathLook look = lookAt(path, Links::DoNotFollow);
-        if (look.missing()) {
-            continue; // gone since the listing
-        }
-        if (look.outcome == PathLook::Outcome::Failed) {
-            return Error{"Could not save: " + path + " cannot be examined (" + look.reason +
-                         "), so it cannot be told whether it holds this artifact"};
-        }
-        if (look.type == FileType::Folder) {
-            continue; // a sub-folder holds no tag
-        }
-        if (known != nullptr && look.type == FileType::Regular) {
-            const std::optional<TagId> knownId =
-                known->knownLooseTagId(TagKind::Arti, item->name, look.identity);
-            if (knownId && !(*knownId == tagId)) {
-                continue; // the file that the catalogue read, unchanged, with another TagId
-            }
-        }
-        const LooseHeader header = readLooseHeader(path);
-        if (!header.wasRead()) {
-            if (header.unreadable) {
-                return unreadableLooseFile(path, header.skipReason);
-            }
-            continue; // too short for a TagId, not a file, or gone: it holds none
-        }
-        if (!(header.tagId == tagId)) {
-            continue;
-        }
-        Result<LooseFileNow> now = readLooseFileNow(path);
-        if (!now) {
-            return Error{"Could not save: " + now.error().message};
-        }
-        if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
-            return std::optional<LoadedFile>(std::move(now->file));
+                                                        const KnownLooseFiles& known) {
+    const std::string folder = globals.kindFolderPath(TagKind::Arti);
+    if (known.catalogue != nullptr && known.upToDate) {
+        if (std::optional<SearchAnswer> found = lookUp(tagId, folder, *known.catalogue)) {
+            return std::move(*found);
         }
     }
-    return std::optional<LoadedFile>();
+    return searchFolder(tagId, folder, known.catalogue);
 }
 
 Error unreadableLooseFile(const std::string& path, const std::string& reason) {

@@ -29,6 +29,17 @@ struct SaveTarget {
     LoadedFile seen;
 };
 
+// What a save's search for the loose file that holds a TagId may take from a catalogue of the install.
+struct KnownLooseFiles {
+    // A file whose identity (see FileIdentity) is the one that this catalogue read it under holds the TagId
+    // read then, so that only files that are new, replaced or rewritten since are read. None: every file is.
+    const Tags* catalogue = nullptr;
+    // The catalogue is what a full read of "local/artifacts" would find now: the live catalogue of the
+    // editor, whose healthy watch reported every change and which took them all in under the install's lock.
+    // The search is then a lookup in it, which lists nothing.
+    bool upToDate = false;
+};
+
 // Where a save of the artifact loaded as `loaded` goes, checked against the disk as it is now; callers hold
 // the install's lock, so that nothing of ours changes the answer before the write.
 // - An artifact read from a loose file goes back to that file (a link is followed to the file it names), as
@@ -42,13 +53,12 @@ struct SaveTarget {
 // - `asNewFile` picks a free name in that way (after the user chose to save as a new file).
 // A save never makes a second loose file with the artifact's TagId: before a new name is chosen, every file
 // of the folder is known to hold another TagId or none, and a file that cannot be read stops the save. What
-// else is found comes back as a DiskConflict, and nothing may be written. `known`, when given, is a catalogue
-// of the install: a file whose identity (see FileIdentity) is the one that the catalogue read it under is
-// taken to hold the TagId read then, so that only files that are new, replaced or rewritten since are read.
+// else is found comes back as a DiskConflict, and nothing may be written. `known` is what the search may take
+// from a catalogue (KnownLooseFiles).
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
                                                                 const std::string& nameText,
                                                                 const Globals& globals,
-                                                                const Tags* known = nullptr);
+                                                                const KnownLooseFiles& known = {});
 
 // A name in "local/artifacts/" at which nothing stands now, for an artifact of this name and TagId: its safe
 // file name, then the name with its TagId in parentheses, then " 2", " 3" ...
@@ -56,10 +66,12 @@ Result<std::string> freeArtifactFileName(const std::string& nameText, const TagI
                                          const Globals& globals);
 
 // The loose file in "local/artifacts" that holds `tagId` and that the catalogue would list for it (the last
-// in the sorted listing), as it is now; none when no file holds it. Fails, naming the file, when a file
-// after that one cannot be read, since it might hold the TagId. `known` as above.
+// in name order), as it is now; none when no file holds it. Fails, naming the file, when a file after that
+// one cannot be read, since it might hold the TagId. Without an up-to-date catalogue it lists the folder
+// once, in the file system's order, looks at each file (one lstat), and reads the files that may hold the
+// TagId from the last name back; `known` as above.
 Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, const Globals& globals,
-                                                        const Tags* known = nullptr);
+                                                        const KnownLooseFiles& known = {});
 
 // Why a save that must first know which TagId every loose file holds stops at the file `path`, which
 // cannot be opened or read for `reason`.

@@ -6,11 +6,13 @@ namespace ae {
 
 bool CatalogueChange::empty() const {
     const bool anyRebuilt = std::find(kindsRebuilt.begin(), kindsRebuilt.end(), true) != kindsRebuilt.end();
-    const auto anyEntry = [](const std::array<std::vector<std::size_t>, kAllTagKinds.size()>& byKind) {
-        return std::any_of(byKind.begin(), byKind.end(),
-                           [](const std::vector<std::size_t>& entries) { return !entries.empty(); });
+    const auto notEmpty = [](const auto& list) {
+        return !list.empty();
     };
-    return !anyRebuilt && !anyEntry(changedEntries) && !anyEntry(rereadEntries) && !problemsChanged;
+    const bool anyStep = std::any_of(rowSteps.begin(), rowSteps.end(), notEmpty);
+    const bool anyChanged = std::any_of(changedEntries.begin(), changedEntries.end(), notEmpty);
+    const bool anyReread = std::any_of(rereadEntries.begin(), rereadEntries.end(), notEmpty);
+    return !anyRebuilt && !anyStep && !anyChanged && !anyReread && !problemsChanged;
 }
 
 CatalogueChange CatalogueChange::everything() {
@@ -22,8 +24,39 @@ CatalogueChange CatalogueChange::everything() {
 
 void CatalogueChange::noteRebuilt(TagKind kind) {
     kindsRebuilt[kindIndex(kind)] = true;
+    rowSteps[kindIndex(kind)].clear();
     changedEntries[kindIndex(kind)].clear();
     rereadEntries[kindIndex(kind)].clear();
+}
+
+void CatalogueChange::noteInserted(TagKind kind, std::size_t index) {
+    if (rebuilt(kind)) {
+        return;
+    }
+    for (auto* byKind : {&changedEntries, &rereadEntries}) {
+        for (std::size_t& entry : (*byKind)[kindIndex(kind)]) {
+            if (entry >= index) {
+                ++entry;
+            }
+        }
+    }
+    rowSteps[kindIndex(kind)].push_back({RowStep::What::Inserted, index});
+}
+
+void CatalogueChange::noteRemoved(TagKind kind, std::size_t index) {
+    if (rebuilt(kind)) {
+        return;
+    }
+    for (auto* byKind : {&changedEntries, &rereadEntries}) {
+        std::vector<std::size_t>& entries = (*byKind)[kindIndex(kind)];
+        std::erase(entries, index);
+        for (std::size_t& entry : entries) {
+            if (entry > index) {
+                --entry;
+            }
+        }
+    }
+    rowSteps[kindIndex(kind)].push_back({RowStep::What::Removed, index});
 }
 
 void CatalogueChange::noteChanged(TagKind kind, std::size_t index) {
@@ -47,6 +80,30 @@ void CatalogueChange::sortChanged() {
             entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         }
     }
+}
+
+void CatalogueChange::merge(const CatalogueChange& later) {
+    for (TagKind kind : kAllTagKinds) {
+        if (later.rebuilt(kind)) {
+            noteRebuilt(kind);
+            continue;
+        }
+        for (const RowStep& step : later.rowSteps[kindIndex(kind)]) {
+            if (step.what == RowStep::What::Inserted) {
+                noteInserted(kind, step.index);
+            } else {
+                noteRemoved(kind, step.index);
+            }
+        }
+        for (std::size_t index : later.changedEntries[kindIndex(kind)]) {
+            noteChanged(kind, index);
+        }
+        for (std::size_t index : later.rereadEntries[kindIndex(kind)]) {
+            noteReread(kind, index);
+        }
+    }
+    problemsChanged = problemsChanged || later.problemsChanged;
+    sortChanged();
 }
 
 } // namespace ae

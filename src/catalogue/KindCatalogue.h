@@ -36,8 +36,10 @@ public:
         enum class Outcome {
             Unchanged,    // no entry changed
             Changed,      // `index` changed in place
-            Appended,     // `index` was added at the end
-            NeedsRebuild, // nothing done: the change moves entries, and only rebuildOverlay lays it over
+            Inserted,     // an entry was inserted at `index`; the later ones moved down by one
+            Removed,      // the entry at `index` went; the later ones moved up by one
+            NeedsRebuild, // nothing done: the change moves entries otherwise, and only rebuildOverlay lays it
+                          // over
         };
         Outcome outcome;
         std::size_t index = 0;
@@ -62,10 +64,14 @@ public:
     void rebuildOverlay(std::vector<ShadowedLooseFile>& shadowed);
 
     // Lays over the change of file `id`, whose header was `before` (null: the file was not in files()) and
-    // is now its record's (or none, when `gone`), when it leaves every other entry where it was: a file that
-    // keeps its TagId, a new file that takes an archive entry's place that no loose file has taken, a new
-    // file with a new TagId that sorts after every file that added an entry. Takes time independent of the
-    // number of loose files. Any other change is left for rebuildOverlay.
+    // is now its record's (or none, when `gone`), when it changes one entry and leaves the order of the
+    // others: a file that keeps its TagId; a new file that takes an archive entry's place that no loose file
+    // has taken; a new file with a new TagId, whose entry is inserted among the added ones in the order of
+    // their files' names; a file that goes (or can no longer be read) where no other loose file has its
+    // TagId, whose archive entry shows again or whose added entry goes. A file that keeps its TagId, or takes
+    // an archive entry's place or gives it back, takes time independent of the number of loose files; an
+    // entry inserted or removed moves the later ones' indexes, one pass over them. Any other change is left
+    // for rebuildOverlay.
     InPlace applyInPlace(LooseFileCache::Id id, const LooseHeader* before, bool gone);
 
     LooseFileCache& files() { return files_; }
@@ -87,6 +93,12 @@ private:
     void indexEntry(std::uint32_t index);
     // The entry at `index` now shows the file `id` at `path`.
     void showAt(std::size_t index, LooseFileCache::Id id, std::string path);
+    // The file `id`, shown at its entry and holding a TagId that no other loose file holds, shows no more.
+    InPlace takeAway(LooseFileCache::Id id);
+    // The file `id`, whose TagId no entry has, adds its entry in its name's place among the added ones.
+    InPlace addInNameOrder(LooseFileCache::Id id);
+    // The files shown from `index` on learn their entries' indexes anew, after an insert or removal.
+    void renumberShownFrom(std::size_t index);
 
     TagKind kind_;
     std::string folder_;
@@ -97,7 +109,9 @@ private:
     std::unordered_map<std::uint32_t, TagEntry> replacedArchiveEntries_; // index -> the archive entry it held
     LooseFileCache files_;
     std::vector<LooseFileCache::Id> shownFile_; // by entry: the loose file that it shows, or kNoFile
-    LooseFileCache::Id lastAdder_ = kNoFile;    // the file that added the last entry
+    std::vector<bool> shadowsAFile_;            // by entry: it shows a file that shadows an earlier one
+    // By added entry (index - archiveCount_): the file that added it, the first of its TagId in name order.
+    std::vector<LooseFileCache::Id> addedBy_;
 };
 
 } // namespace ae

@@ -1,6 +1,8 @@
 #include "LooseFileCache.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace ae {
 
@@ -8,21 +10,73 @@ void LooseFileCache::clear() {
     records_.clear();
     freeIds_.clear();
     byName_.clear();
+    byHash_.clear();
 }
 
 void LooseFileCache::reserve(std::size_t count) {
     records_.reserve(count);
     byName_.reserve(count);
+    if (byHash_.size() < 2 * count) {
+        reindex(count);
+    }
+}
+
+std::size_t LooseFileCache::slotOf(std::string_view name) const {
+    return std::hash<std::string_view>{}(name) & (byHash_.size() - 1);
+}
+
+void LooseFileCache::reindex(std::size_t count) {
+    byHash_.assign(std::bit_ceil(std::max<std::size_t>(2 * std::max(count, byName_.size()), 16)), kEmptySlot);
+    for (const Id id : byName_) {
+        index(id);
+    }
+}
+
+void LooseFileCache::index(Id id) {
+    if (2 * byName_.size() > byHash_.size()) {
+        reindex(byName_.size()); // which enters every id of the name order, this one among them
+        return;
+    }
+    std::size_t at = slotOf(records_[id].name);
+    while (byHash_[at] != kEmptySlot) {
+        at = (at + 1) & (byHash_.size() - 1);
+    }
+    byHash_[at] = id;
+}
+
+void LooseFileCache::unindex(Id id) {
+    const std::size_t mask = byHash_.size() - 1;
+    std::size_t at = slotOf(records_[id].name);
+    while (byHash_[at] != id) {
+        if (byHash_[at] == kEmptySlot) {
+            return;
+        }
+        at = (at + 1) & mask;
+    }
+    // The ids after it in its run move back where their own slot allows, so that every name stays reachable
+    // from its slot without a gap on the way.
+    std::size_t gap = at;
+    for (std::size_t next = (gap + 1) & mask; byHash_[next] != kEmptySlot; next = (next + 1) & mask) {
+        const std::size_t home = slotOf(records_[byHash_[next]].name);
+        const bool homeAfterGap = gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
+        if (!homeAfterGap) {
+            byHash_[gap] = byHash_[next];
+            gap = next;
+        }
+    }
+    byHash_[gap] = kEmptySlot;
 }
 
 std::optional<LooseFileCache::Id> LooseFileCache::find(std::string_view name) const {
-    const auto at =
-        std::lower_bound(byName_.begin(), byName_.end(), name,
-                         [this](Id id, std::string_view wanted) { return records_[id].name < wanted; });
-    if (at == byName_.end() || records_[*at].name != name) {
+    if (byHash_.empty()) {
         return std::nullopt;
     }
-    return *at;
+    for (std::size_t at = slotOf(name); byHash_[at] != kEmptySlot; at = (at + 1) & (byHash_.size() - 1)) {
+        if (records_[byHash_[at]].name == name) {
+            return byHash_[at];
+        }
+    }
+    return std::nullopt;
 }
 
 LooseFileCache::Id LooseFileCache::allocate(LooseFileRecord record) {
@@ -39,6 +93,7 @@ LooseFileCache::Id LooseFileCache::allocate(LooseFileRecord record) {
 LooseFileCache::Id LooseFileCache::append(LooseFileRecord record) {
     const Id id = allocate(std::move(record));
     byName_.push_back(id);
+    index(id);
     return id;
 }
 
@@ -48,10 +103,12 @@ LooseFileCache::Id LooseFileCache::insert(LooseFileRecord record) {
                          [this](Id id, const std::string& wanted) { return records_[id].name < wanted; });
     const Id id = allocate(std::move(record));
     byName_.insert(at, id);
+    index(id);
     return id;
 }
 
 void LooseFileCache::remove(Id id) {
+    unindex(id);
     const std::string& name = records_[id].name;
     const auto at =
         std::lower_bound(byName_.begin(), byName_.end(), name, [this](Id other, const std::string& wanted) {
@@ -99,6 +156,7 @@ std::vector<LooseFileCache::Relisted> LooseFileCache::relist(const std::vector<F
         found.push_back({*cached++, Relisted::What::Gone});
     }
     byName_ = std::move(order);
+    reindex(byName_.size());
     return found;
 }
 

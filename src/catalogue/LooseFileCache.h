@@ -23,7 +23,7 @@ struct LooseFileRecord {
 
 // The files of one kind folder that the catalogue read, by name. A record keeps its id for as long as it is
 // in the cache; the name order is a list of ids, so that a file coming or going moves four bytes per file at
-// most.
+// most, and a table of ids by the hash of their names finds a name without searching that order.
 class LooseFileCache {
 public:
     using Id = std::uint32_t;
@@ -60,11 +60,20 @@ public:
     std::vector<Relisted> relist(const std::vector<FolderItem>& listing);
 
 private:
+    static constexpr Id kEmptySlot = 0xFFFFFFFFu;
+
     Id allocate(LooseFileRecord record);
+    // The table of ids by name: where a name's probe starts, and entering or taking out an id.
+    std::size_t slotOf(std::string_view name) const;
+    void index(Id id);
+    void unindex(Id id);
+    // Makes the table anew for the records in the name order, with room for about `count`.
+    void reindex(std::size_t count);
 
     std::vector<LooseFileRecord> records_; // by id; the slots of released records are used again
     std::vector<Id> freeIds_;
     std::vector<Id> byName_;
+    std::vector<Id> byHash_; // open addressing, at most half full; kEmptySlot where none is
 };
 
 // Names beginning with "." are no tag files: hidden files, our own temporary files among them.

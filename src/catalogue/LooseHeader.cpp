@@ -2,7 +2,11 @@
 
 #include "platform/ReadOnlyFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace ae {
 
@@ -38,6 +42,64 @@ LooseHeader readLooseHeader(const std::string& path) {
     std::memcpy(header.name.data(), bytes->data() + kTagNameOffset, header.name.size());
     std::memcpy(header.tagId.bytes.data(), bytes->data() + kTagIdOffsetInHeader, header.tagId.bytes.size());
     return header;
+}
+
+std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::vector<FolderItem>& names,
+                                          bool (*skip)(std::string_view name)) {
+    // Below this many files one thread reads them: another would cost more to start than it saves.
+    constexpr std::size_t kFilesForAThread = 2048;
+    constexpr unsigned kMostThreads = 4;
+    std::vector<LooseHeader> headers(names.size());
+    const auto readRun = [&](std::size_t first, std::size_t end) {
+        std::string path = folder;
+        for (std::size_t i = first; i < end; ++i) {
+            if (!skip(names[i].name)) {
+                path.resize(folder.size());
+                path += names[i].name;
+                headers[i] = readLooseHeader(path);
+            }
+        }
+    };
+    const unsigned threads = std::clamp(
+        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(names.size() / kFilesForAThread)),
+        1u, kMostThreads);
+    const std::size_t run = (names.size() + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(threads);
+    std::size_t runsLeftToThisThread = 0;
+    for (unsigned t = 1; t < threads; ++t) {
+        const std::size_t first = t * run;
+        const std::size_t end = std::min(names.size(), first + run);
+        try {
+            helpers.emplace_back([&readRun, &failures, t, first, end] {
+                try {
+                    readRun(first, end);
+                } catch (...) {
+                    failures[t] = std::current_exception(); // rethrown by the caller, after the join
+                }
+            });
+        } catch (const std::system_error&) {
+            runsLeftToThisThread = t; // no thread to be had: this one reads the runs from here on
+            break;
+        }
+    }
+    try {
+        readRun(0, run);
+        if (runsLeftToThisThread != 0) {
+            readRun(runsLeftToThisThread * run, names.size());
+        }
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    return headers;
 }
 
 } // namespace ae

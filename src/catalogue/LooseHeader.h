@@ -3,10 +3,13 @@
 #include "catalogue/TagHeaderLayout.h"
 #include "catalogue/TagId.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ae {
 
@@ -28,5 +31,12 @@ struct LooseHeader {
 
 // Opens the file at `path` (a regular file only) and reads its first 44 bytes.
 LooseHeader readLooseHeader(const std::string& path);
+
+// The headers of the files `names` in `folder` (ending in "/"), in their order, each as readLooseHeader reads
+// it; a name for which `skip` holds is not read and gets an empty header. A folder of many files is read by
+// a few threads at once, each reading a run of the names: a read is mostly waiting on the system, and the
+// waits of several threads overlap.
+std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::vector<FolderItem>& names,
+                                          bool (*skip)(std::string_view name));
 
 } // namespace ae

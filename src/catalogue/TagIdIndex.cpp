@@ -73,4 +73,40 @@ std::optional<std::uint32_t> TagIdIndex::find(const TagId& id) const {
     return std::nullopt;
 }
 
+void TagIdIndex::erase(const TagId& id) {
+    if (slots_.empty()) {
+        return;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint32_t key = id.word();
+    std::size_t at = slotOf(key);
+    while (slots_[at].indexPlusOne != 0 && slots_[at].key != key) {
+        at = (at + 1) & mask;
+    }
+    if (slots_[at].indexPlusOne == 0) {
+        return;
+    }
+    // The slots after it in its run move back where their own slot allows, so that every id stays
+    // reachable from its slot without a gap on the way.
+    std::size_t gap = at;
+    for (std::size_t next = (gap + 1) & mask; slots_[next].indexPlusOne != 0; next = (next + 1) & mask) {
+        const std::size_t home = slotOf(slots_[next].key);
+        const bool homeAfterGap = gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
+        if (!homeAfterGap) {
+            slots_[gap] = slots_[next];
+            gap = next;
+        }
+    }
+    slots_[gap] = Slot{};
+    --used_;
+}
+
+void TagIdIndex::shiftFrom(std::uint32_t from, bool up) {
+    for (Slot& slot : slots_) {
+        if (slot.indexPlusOne != 0 && slot.indexPlusOne - 1 >= from) {
+            slot.indexPlusOne = up ? slot.indexPlusOne + 1 : slot.indexPlusOne - 1;
+        }
+    }
+}
+
 } // namespace ae

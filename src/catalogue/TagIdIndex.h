@@ -20,6 +20,11 @@ public:
     // Records `index` for `id` unless the id is recorded already; the first index stays.
     void insertFirst(const TagId& id, std::uint32_t index);
     std::optional<std::uint32_t> find(const TagId& id) const;
+    // Forgets `id`; an id not recorded is passed over.
+    void erase(const TagId& id);
+    // Moves every index from `from` on by one, up or down, for an entry inserted at `from` or removed
+    // before it: one pass over the table, which holds no pointers.
+    void shiftFrom(std::uint32_t from, bool up);
 
 private:
     struct Slot {

@@ -109,12 +109,18 @@ std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name,
 }
 
 std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
+    // Each file that was not read has its problem, in name order among its folder's: the few problems are
+    // looked through, not the many files.
     const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     std::vector<CatalogueProblem> unreadable;
-    for (const LooseFileCache::Id id : catalogue.files().inNameOrder()) {
-        const LooseFileRecord& file = catalogue.files()[id];
-        if (file.header.unreadable) {
-            unreadable.push_back({catalogue.folder() + file.name, file.header.skipReason});
+    for (const CatalogueProblem& problem : problems_.all()) {
+        if (!problem.path.starts_with(catalogue.folder())) {
+            continue;
+        }
+        const std::optional<LooseFileCache::Id> id =
+            catalogue.files().find(std::string_view(problem.path).substr(catalogue.folder().size()));
+        if (id && catalogue.files()[*id].header.unreadable) {
+            unreadable.push_back({problem.path, catalogue.files()[*id].header.skipReason});
         }
     }
     return unreadable;
@@ -188,6 +194,7 @@ void Tags::clear() {
         catalogue.clear();
     }
     overlaid_.fill(false);
+    archivesRead_.fill(std::nullopt);
     problems_.clear();
     shadowedLooseFiles_.clear();
 }
@@ -199,6 +206,27 @@ void Tags::ReadTagHeaders() {
 CatalogueChange Tags::rereadAll() {
     ReadTagHeaders();
     return CatalogueChange::everything();
+}
+
+CatalogueChange Tags::updateLooseFolders() {
+    const bool everyFolderLaidOver =
+        std::all_of(overlaid_.begin(), overlaid_.end(), [](bool laid) { return laid; });
+    bool archivesAsRead = true;
+    for (std::size_t i = 0; i < kArchives.size() && archivesAsRead; ++i) {
+        const PathLook now = lookAt((globals_.*kArchives[i].path)(), Links::Follow);
+        archivesAsRead = archivesRead_[i] ? now.found() && now.identity == *archivesRead_[i] : now.missing();
+    }
+    if (!everyFolderLaidOver || !archivesAsRead) {
+        return readEverythingAgain();
+    }
+    CatalogueChange change;
+    for (TagKind kind : kAllTagKinds) {
+        change.merge(updateKindFolder(kind));
+        if (change.kindsRebuilt == CatalogueChange::everything().kindsRebuilt) {
+            break; // read whole again, the folders after this one among it
+        }
+    }
+    return change;
 }
 
 CatalogueChange Tags::readEverythingAgain() {
@@ -223,9 +251,14 @@ void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
             noteProblem(std::nullopt, globals_.TAGS(), tags.problem);
         }
         // An archive that holds several tables (the small install holds three) is opened once for all.
-        for (const ArchiveRow& archive : kArchives) {
+        for (std::size_t i = 0; i < kArchives.size(); ++i) {
+            const ArchiveRow& archive = kArchives[i];
             if (tags.contains(archive.fileName)) {
-                readHeaderTables(archive.archive, ReadOnlyFile::open((globals_.*archive.path)()));
+                const Result<ReadOnlyFile> file = ReadOnlyFile::open((globals_.*archive.path)());
+                if (file) {
+                    archivesRead_[i] = file->identity();
+                }
+                readHeaderTables(archive.archive, file);
             }
         }
     }
@@ -314,12 +347,15 @@ void Tags::overlayKindFolder(TagKind kind) {
     overlaid_[kindIndex(kind)] = true;
     catalogue.beginLooseFiles(listing.items.size());
     LooseFileCache& files = catalogue.files();
-    for (FolderItem& item : listing.items) {
+    std::vector<LooseHeader> headers =
+        readLooseHeaders(folder, listing.items, [](std::string_view name) { return isHiddenName(name); });
+    for (std::size_t i = 0; i < listing.items.size(); ++i) {
+        FolderItem& item = listing.items[i];
         if (isHiddenName(item.name)) {
             continue;
         }
         std::string path = folder + item.name;
-        LooseFileRecord record{std::move(item.name), item.inode, readLooseHeader(path)};
+        LooseFileRecord record{std::move(item.name), item.inode, std::move(headers[i])};
         if (!record.header.wasRead()) {
             noteProblem(kind, path, skippedReason(record.header.skipReason));
             files.append(std::move(record));
@@ -477,6 +513,7 @@ Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, cons
     // in place.
     change.laidOver = rebuildPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRebuild}
                                      : catalogue.applyInPlace(id, before, gone);
+    moveShadowedWith(kind, change.laidOver);
     const std::string reasonBefore = problemReason(before);
     const std::string reasonNow = problemReason(gone ? nullptr : &file.header);
     change.problemChanged = reasonBefore != reasonNow;
@@ -500,13 +537,29 @@ bool Tags::noteLaidOver(TagKind kind, KindCatalogue::InPlace laidOver, Catalogue
     case KindCatalogue::InPlace::Outcome::Changed:
         change.noteChanged(kind, laidOver.index);
         return false;
-    case KindCatalogue::InPlace::Outcome::Appended:
-        change.noteRebuilt(kind); // a view has a row more
+    case KindCatalogue::InPlace::Outcome::Inserted:
+        change.noteInserted(kind, laidOver.index);
+        return false;
+    case KindCatalogue::InPlace::Outcome::Removed:
+        change.noteRemoved(kind, laidOver.index);
         return false;
     case KindCatalogue::InPlace::Outcome::NeedsRebuild:
         return true;
     }
     return true;
+}
+
+void Tags::moveShadowedWith(TagKind kind, KindCatalogue::InPlace laidOver) {
+    using Outcome = KindCatalogue::InPlace::Outcome;
+    if (laidOver.outcome != Outcome::Inserted && laidOver.outcome != Outcome::Removed) {
+        return;
+    }
+    for (ShadowedLooseFile& shadowed : shadowedLooseFiles_) {
+        // The entry removed shadowed none, so no shadowed file names it.
+        if (shadowed.kind == kind && shadowed.index >= laidOver.index) {
+            shadowed.index = laidOver.outcome == Outcome::Inserted ? shadowed.index + 1 : shadowed.index - 1;
+        }
+    }
 }
 
 void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {

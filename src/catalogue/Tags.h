@@ -53,8 +53,9 @@ public:
     //
     // Reads one file of a kind folder again, by its name in that folder: it may be new, rewritten, replaced
     // by a rename, removed, or no longer a regular file. A file that keeps its TagId, a new file that takes
-    // the place of an archive entry that no loose file has taken, and a new file with a new TagId that sorts
-    // after every loose file that added an entry take time independent of the number of loose files.
+    // the place of an archive entry that no loose file has taken, and a file removed that gives such a place
+    // back take time independent of the number of loose files; a new file with a new TagId, or the removal
+    // of one that no other file shares, inserts or removes one entry (KindCatalogue::applyInPlace).
     CatalogueChange updateLooseFile(TagKind kind, const std::string& fileName);
     // Lists a kind folder again and reads only the names that are new or whose file was replaced (another
     // inode, as the listing gives it); drops the names that went. A file rewritten in place keeps its inode:
@@ -62,6 +63,13 @@ public:
     CatalogueChange updateKindFolder(TagKind kind);
     // ReadTagHeaders, reported as a change of everything.
     CatalogueChange rereadAll();
+    // Catches up with what other programs' saves changed since the last full read, for a program that does
+    // not watch the install (artifact-tool, once it holds the install's lock): every kind folder listed
+    // again (updateKindFolder), when the archives are the files that the last full read read and it laid
+    // every kind folder over; otherwise everything is read again. A save replaces its file by a rename and
+    // so gives it another inode; a file rewritten in place keeps its inode and is not read again, which the
+    // checks of a save make up for by looking at each file's identity.
+    CatalogueChange updateLooseFolders();
 
     // Entry counts.
     std::int32_t artiHeaderLength() const { return headerLength(TagKind::Arti); }
@@ -163,6 +171,9 @@ private:
     // Notes in `change` that the file `id`, read again, is shown by its entry (unless it is shadowed or
     // skipped).
     void noteRereadIfShown(TagKind kind, LooseFileCache::Id id, CatalogueChange& change) const;
+    // The shadowed files of the kind keep naming the entries that show them after an entry was inserted or
+    // removed.
+    void moveShadowedWith(TagKind kind, KindCatalogue::InPlace laidOver);
     // Lays the kind's loose files over its archive entries again, from what was read of them.
     void rebuildOverlay(TagKind kind, CatalogueChange& change);
     void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);
@@ -171,6 +182,8 @@ private:
     std::array<KindCatalogue, kAllTagKinds.size()> kinds_;
     // Whether the last full read laid the kind folder over the archive entries.
     std::array<bool, kAllTagKinds.size()> overlaid_{};
+    // By archive (kArchives): the file that the last full read opened, none when it opened none.
+    std::array<std::optional<FileIdentity>, kArchives.size()> archivesRead_{};
     ProblemList problems_;
     std::vector<ShadowedLooseFile> shadowedLooseFiles_; // by kind, each kind's in the order laid over
     // During a full read that logs only the problems that are new: the texts of those logged before.

@@ -17,11 +17,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <map>
+#include <compare>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace ae {
@@ -32,11 +33,13 @@ using Json = OrderedJson;
 
 // One object of an import file, checked and applied to its artifact's form.
 struct ImportedArtifact {
-    const Json* object = nullptr; // where it came from in the import file
     std::size_t row = 0;
     std::string label; // how errors and reports name it
     std::unique_ptr<ArtifactEdit> edit;
     std::vector<FieldDifference> changes;
+    // The object as the import file gives it, kept for an artifact that changes, to be applied anew should
+    // another program change the artifact's file before it is saved.
+    std::unique_ptr<JsonDocument> object;
 };
 
 class ImportError {
@@ -90,26 +93,48 @@ std::optional<std::string> keyNamed(const OrderedJson& object, std::string_view 
 }
 
 // The artifact rows by their TagId texts (as NoTagCheck gives them), listed once for a whole import so that
-// each object finds its row at once; rows that share a TagId stay together.
+// each object finds its row at once; rows that share a TagId stay together. Eight bytes a row.
 class ArtifactRowsByTagId {
 public:
     explicit ArtifactRowsByTagId(const Tags& tags) {
         const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
         rows_.reserve(entries.size());
         for (std::size_t row = 0; row < entries.size(); ++row) {
-            rows_[Tags::NoTagCheck(entries[row].tagId.bytes)].push_back(row);
+            rows_.push_back({keyOf(entries[row].tagId), static_cast<std::uint32_t>(row)});
         }
+        std::sort(rows_.begin(), rows_.end());
     }
 
     // Every row with this TagId text, in row order.
-    const std::vector<std::size_t>& rows(const std::string& tagIdText) const {
-        static const std::vector<std::size_t> kNone;
-        const auto found = rows_.find(tagIdText);
-        return found == rows_.end() ? kNone : found->second;
+    std::vector<std::size_t> rows(const std::string& tagIdText) const {
+        std::uint32_t key = 0; // "No Tag": every TagId of no tag reads so
+        if (tagIdText != "No Tag") {
+            const TagId id = TagId::fromText(tagIdText);
+            if (tagIdText.size() != id.bytes.size() || id.isNoTag()) {
+                return {}; // no TagId reads as this text
+            }
+            key = keyOf(id);
+        }
+        std::vector<std::size_t> found;
+        for (auto row = std::lower_bound(rows_.begin(), rows_.end(), Row{key, 0});
+             row != rows_.end() && row->key == key; ++row) {
+            found.push_back(row->row);
+        }
+        return found;
     }
 
 private:
-    std::unordered_map<std::string, std::vector<std::size_t>> rows_;
+    struct Row {
+        std::uint32_t key;
+        std::uint32_t row;
+        friend auto operator<=>(const Row&, const Row&) = default;
+    };
+
+    // Two TagIds have one key when they read as one text: those of no tag all read "No Tag" (and one of
+    // them is 00 00 00 00, whose word is 0).
+    static std::uint32_t keyOf(const TagId& id) { return id.isNoTag() ? 0 : id.word(); }
+
+    std::vector<Row> rows_;
 };
 
 // Turns an import file's object into edits on its artifact, or throws an ImportError naming the key and
@@ -164,8 +189,7 @@ private:
             fail("tagId", "needs the artifact's TagId as a string");
         }
         const std::optional<std::string> text = utf8ToLatin1(tagId->get_ref<const std::string&>());
-        static const std::vector<std::size_t> kNone;
-        const std::vector<std::size_t>& rows = text ? rowsByTagId_.rows(*text) : kNone;
+        const std::vector<std::size_t> rows = text ? rowsByTagId_.rows(*text) : std::vector<std::size_t>();
         if (rows.empty()) {
             fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
         }
@@ -269,41 +293,82 @@ private:
     ArtifactEdit* edit_ = nullptr;
 };
 
-} // namespace
-
-int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams) {
-    const std::optional<std::string>& output = options.output;
-    const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    const std::variant<RowSelection, int> selection =
-        RowSelection::make(tags, options.where, std::nullopt, false, streams);
-    if (const int* status = std::get_if<int>(&selection)) {
-        return *status;
-    }
-    JsonDocument document(OrderedJson::array());
-    OrderedJson& array = document.json();
-    for (std::int32_t row = 0; row < tags->artiHeaderLength(); ++row) {
-        if (!std::get<RowSelection>(selection).selects(static_cast<std::size_t>(row))) {
+// The export, a piece at a time: what `array.dump(2) + "\n"` gives for the array of the JSON of every
+// artifact that `selection` selects, in row order, one artifact's text after another, so that it is never
+// held whole. Fails, naming the artifact, at the first that cannot be loaded; `write` gives false when a
+// piece could not be written, which ends the export.
+Status writeExport(const std::shared_ptr<Tags>& tags, const Globals& globals, const RowSelection& selection,
+                   const std::function<bool(std::string_view piece)>& write) {
+    const std::int32_t rows = tags->artiHeaderLength();
+    bool first = true;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        if (!selection.selects(static_cast<std::size_t>(row))) {
             continue;
         }
         const Result<ArtifactForm> form =
             ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, globals);
         if (!form) {
-            return failWith(streams, describeRow(*tags, static_cast<std::size_t>(row)) +
-                                         " cannot be exported: " + form.error().message);
+            return Error{describeRow(*tags, static_cast<std::size_t>(row)) +
+                         " cannot be exported: " + form.error().message};
         }
-        array.push_back(artifactJson(*tags, static_cast<std::size_t>(row), ShownArtifact::of(*form)));
+        // An element of the array, as the array's own dump indents it: dumped inside an array of its own,
+        // without that array's brackets.
+        JsonDocument alone(OrderedJson::array());
+        alone.json().push_back(artifactJson(*tags, static_cast<std::size_t>(row), ShownArtifact::of(*form)));
+        const std::string text = alone.json().dump(2);
+        const std::string_view element = std::string_view(text).substr(2, text.size() - 4); // "[\n" and "\n]"
+        if (!write(first ? "[\n" : ",\n") || !write(element)) {
+            return {};
+        }
+        first = false;
     }
-    const std::string text = array.dump(2) + "\n";
+    (void)write(first ? "[]\n" : "\n]\n");
+    return {};
+}
+
+} // namespace
+
+int runExport(const Globals& globals, const ExportOptions& options, const ToolStreams& streams) {
+    const std::optional<std::string>& output = options.output;
+    const std::shared_ptr<Tags> tags = readCatalogue(globals);
+    const std::variant<RowSelection, int> made =
+        RowSelection::make(tags, options.where, std::nullopt, false, streams);
+    if (const int* status = std::get_if<int>(&made)) {
+        return *status;
+    }
+    const RowSelection& selection = std::get<RowSelection>(made);
     if (!output) {
-        streams.out << text;
-        return kExitSuccess;
+        const Status exported = writeExport(tags, globals, selection, [&streams](std::string_view piece) {
+            streams.out << piece;
+            return true;
+        });
+        return exported ? kExitSuccess : failWith(streams, exported.error().message);
     }
     if (Status notAnArchive = refuseArchive(*output, globals); !notAnArchive) {
-        return failWith(streams, notAnArchive.error().message);
+        // An artifact that cannot be exported is said first, as when the export is written.
+        const Status exported = writeExport(tags, globals, selection, [](std::string_view) { return true; });
+        return failWith(streams, (exported ? notAnArchive : exported).error().message);
     }
-    if (Status written = writeFileAtomically(
-            *output, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        !written) {
+    // Written out in blocks of about this size: a write call for each artifact's few lines would be many.
+    constexpr std::size_t kBlock = 64 * 1024;
+    const ContentsProducer contents = [&](const std::function<bool(ByteView)>& write) {
+        std::string block;
+        const auto flush = [&] {
+            const bool written =
+                write(ByteView(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()));
+            block.clear();
+            return written;
+        };
+        const Status exported = writeExport(tags, globals, selection, [&](std::string_view piece) {
+            block += piece;
+            return block.size() < kBlock || flush();
+        });
+        if (exported && !block.empty()) {
+            (void)flush();
+        }
+        return exported;
+    };
+    if (Status written = writeFileAtomically(*output, contents); !written) {
         return failWith(streams, written.error().message);
     }
     return kExitSuccess;
@@ -313,69 +378,79 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
     const std::string& file = options.file;
     const bool dryRun = options.dryRun;
     const std::string shownFile = escapeControls(utf8WithReplacement(file));
-    const Result<JsonDocument> document = readImportFile(file);
-    if (!document) {
-        return failWith(streams, document.error().message);
+    const Result<ImportFile> input = ImportFile::open(file);
+    if (!input) {
+        return failWith(streams, input.error().message);
     }
-    const Json* json = &document->json();
-    if (!json->is_object() && !json->is_array()) {
-        return failWith(streams,
-                        shownFile + ": holds a JSON " + json->type_name() + ", not an object or an array");
-    }
-    // The objects are read where they lie in the document: one, or each element of the array.
-    const bool isArray = json->is_array();
-    const std::size_t objectCount = isArray ? json->size() : 1;
-    const auto importAll = [&](const std::shared_ptr<Tags>& tags, std::vector<ImportedArtifact>& imported) {
+    // Every object is checked as it is read: one, or each element of the array, in the file's order. Only
+    // the artifacts that change are kept, with their edits. The first object refused ends the checking, but
+    // the file is still read to its end, since a file that is not JSON fails the import first. Gives the
+    // exit status of an import that fails.
+    const auto importAll = [&](const std::shared_ptr<Tags>& tags,
+                               std::vector<ImportedArtifact>& changed) -> std::optional<int> {
         ObjectImporter importer(tags, globals);
-        imported.clear();
-        imported.reserve(objectCount);
-        std::map<std::size_t, std::string> rowsSeen;
-        for (std::size_t i = 0; i < objectCount; ++i) {
-            const std::string label = isArray ? "object " + std::to_string(i) : "the object";
-            const Json& object = isArray ? (*json)[i] : *json;
-            ImportedArtifact artifact = importer.import(object, label);
-            artifact.object = &object;
-            if (const auto seen = rowsSeen.find(artifact.row); seen != rowsSeen.end()) {
-                throw ImportError(artifact.label + ": its tagId is also the tagId of " + seen->second);
-            }
-            rowsSeen.emplace(artifact.row, label);
-            imported.push_back(std::move(artifact));
+        changed.clear();
+        std::vector<std::uint32_t> objectOfRow(static_cast<std::size_t>(tags->artiHeaderLength()), 0); // + 1
+        std::optional<ImportError> refused;
+        const Result<OrderedJson::value_t> type =
+            input->read([&](JsonDocument& value, std::optional<std::size_t> index) {
+                if (refused) {
+                    return;
+                }
+                const std::string label = index ? "object " + std::to_string(*index) : "the object";
+                try {
+                    ImportedArtifact artifact = importer.import(value.json(), label);
+                    if (const std::uint32_t seen = objectOfRow[artifact.row]; seen != 0) {
+                        throw ImportError(artifact.label + ": its tagId is also the tagId of object " +
+                                          std::to_string(seen - 1));
+                    }
+                    objectOfRow[artifact.row] = static_cast<std::uint32_t>(index.value_or(0) + 1);
+                    if (!artifact.changes.empty()) {
+                        artifact.object = std::make_unique<JsonDocument>(std::move(value.json()));
+                        changed.push_back(std::move(artifact));
+                    }
+                } catch (const ImportError& error) {
+                    refused = error;
+                    changed.clear();
+                }
+            });
+        if (!type) {
+            return failWith(streams, type.error().message);
         }
-    };
-    const auto anyChange = [](const std::vector<ImportedArtifact>& imported) {
-        return std::any_of(imported.begin(), imported.end(),
-                           [](const ImportedArtifact& artifact) { return !artifact.changes.empty(); });
+        if (*type != OrderedJson::value_t::object && *type != OrderedJson::value_t::array) {
+            return failWith(streams, shownFile + ": holds a JSON " + OrderedJson(*type).type_name() +
+                                         ", not an object or an array");
+        }
+        if (refused) {
+            return failWith(streams, shownFile + ": " + refused->message() + "; nothing was imported");
+        }
+        return std::nullopt;
     };
     std::shared_ptr<Tags> tags = readCatalogue(globals);
-    std::vector<ImportedArtifact> imported;
-    // An import that writes holds the install's lock from before its read of the install to its last write,
-    // so that every object is checked against, and applied to, the files as they are. One that would write
+    std::vector<ImportedArtifact> changed;
+    if (const std::optional<int> failed = importAll(tags, changed)) {
+        return *failed;
+    }
+    // An import that writes holds the install's lock from before it checks the objects again to its last
+    // write, so that every object is checked against, and applied to, the files as they are: the install as
+    // read is brought up to date with what other programs' saves changed since. One that would write
     // nothing, or is refused, takes no lock: it finds that out first, and leaves the install as it was.
     std::optional<InstallLock> lock;
-    try {
-        importAll(tags, imported);
-        if (!dryRun && anyChange(imported)) {
-            Result<InstallLock> taken = lockInstall(globals);
-            if (!taken) {
-                return failWith(streams, taken.error().message);
-            }
-            lock = std::move(*taken);
-            tags = readCatalogue(globals);
-            importAll(tags, imported);
+    if (!dryRun && !changed.empty()) {
+        Result<InstallLock> taken = lockInstall(globals);
+        if (!taken) {
+            return failWith(streams, taken.error().message);
         }
-    } catch (const ImportError& error) {
-        return failWith(streams, shownFile + ": " + error.message() + "; nothing was imported");
+        lock = std::move(*taken);
+        tags->updateLooseFolders();
+        if (const std::optional<int> failed = importAll(tags, changed)) {
+            return *failed;
+        }
     }
 
-    std::vector<const ImportedArtifact*> changed;
-    for (const ImportedArtifact& artifact : imported) {
-        if (!artifact.changes.empty()) {
-            changed.push_back(&artifact);
-        }
-    }
-    for (const ImportedArtifact* artifact : changed) {
-        streams.out << (dryRun ? "Would change " : "Changing ") << describeRow(*tags, artifact->row) << ":\n";
-        for (const FieldDifference& change : artifact->changes) {
+    for (const ImportedArtifact& artifact : changed) {
+        streams.out << (dryRun ? "Would change " : "Changing ") << describeRow(*tags, artifact.row) << ":\n";
+        for (const FieldDifference& change : artifact.changes) {
             streams.out << differenceLine(change) << "\n";
         }
     }
@@ -388,12 +463,13 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
     }
     // The lock is held from here on: an import that is not a dry run and still has a change took it above.
     // Saves one artifact; when a program that does not lock the install changed its file since the read, the
-    // install is read again and the artifact's object applied anew. None when it needs no change any more.
+    // install is read again and the artifact's object applied anew (on a catalogue of its own: the other
+    // artifacts' edits were checked against this one). None when it needs no change any more.
     const auto save = [&](const ImportedArtifact& artifact) -> Result<std::optional<std::string>> {
         ReapplyingResolver resolver([&]() -> Result<std::optional<PendingSave>> {
             try {
                 ObjectImporter fresh(readCatalogue(globals), globals);
-                const ImportedArtifact again = fresh.import(*artifact.object, artifact.label);
+                const ImportedArtifact again = fresh.import(artifact.object->json(), artifact.label);
                 if (again.changes.empty()) {
                     return std::optional<PendingSave>();
                 }
@@ -419,9 +495,9 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
     };
     std::vector<std::string> saved;
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        const Result<std::optional<std::string>> written = save(*changed[i]);
+        const Result<std::optional<std::string>> written = save(changed[i]);
         if (written && !*written) {
-            streams.out << "Unchanged " << describeRow(*tags, changed[i]->row)
+            streams.out << "Unchanged " << describeRow(*tags, changed[i].row)
                         << ": another program gave it these values meanwhile\n"
                         << std::flush;
             continue;
@@ -429,7 +505,7 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
         if (!written) {
             std::vector<std::size_t> notSaved;
             for (std::size_t j = i; j < changed.size(); ++j) {
-                notSaved.push_back(changed[j]->row);
+                notSaved.push_back(changed[j].row);
             }
             std::string savedList;
             for (const std::string& path : saved) {

@@ -2,9 +2,12 @@
 
 #include "cli/JsonDocument.h"
 #include "codec/Result.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace ae {
@@ -16,9 +19,33 @@ inline constexpr std::uint64_t kLargestImportFile = 256ULL * 1024 * 1024;
 // How deeply an import file may nest arrays and objects; the form that export writes needs three levels.
 inline constexpr std::size_t kDeepestImportNesting = 32;
 
-// The JSON document of an import file, read in time linear in its size. Refused with a message that names the
-// file and says what is wrong and where: a file larger than kLargestImportFile, text that is not JSON,
-// nesting deeper than kDeepestImportNesting, and a key given twice in one object.
-Result<JsonDocument> readImportFile(const std::string& path);
+// An import file, open for reading. Its JSON is read from the file as it is parsed, a block at a time, and
+// handed over one value of the outermost array at a time, so that the file is never held whole, whatever its
+// size; it can be read again from the same open file.
+class ImportFile {
+public:
+    // Refused with a message that names the file: one that cannot be opened, one larger than
+    // kLargestImportFile (before any of it is read), and an empty one.
+    static Result<ImportFile> open(const std::string& path);
+
+    // Called with each element of the outermost array and its index, as soon as the element's last byte is
+    // read; or, for a document that is no array, once with the whole document and no index, after all of it
+    // was read. The value may be taken (moved from); it is freed before the next one is read.
+    using EachValue = std::function<void(JsonDocument& value, std::optional<std::size_t> index)>;
+
+    // Reads the JSON from the file's start, in time linear in its size, and gives the type of the
+    // document. Fails with a message that names the file and says what is wrong and where: text that is not
+    // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, or a read that fails.
+    // Such a failure can follow values already handed to `each`: a caller that checks every value before it
+    // acts on any finds it first.
+    Result<OrderedJson::value_t> read(const EachValue& each) const;
+
+private:
+    ImportFile(ReadOnlyFile file, std::string shownPath)
+        : file_(std::move(file)), shownPath_(std::move(shownPath)) {}
+
+    ReadOnlyFile file_;
+    std::string shownPath_; // as messages name it
+};
 
 } // namespace ae

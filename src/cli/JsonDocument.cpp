@@ -27,4 +27,9 @@ JsonDocument::~JsonDocument() {
     freeInnermostFirst(json_);
 }
 
+void JsonDocument::clear() {
+    freeInnermostFirst(json_);
+    json_ = nullptr;
+}
+
 } // namespace ae

@@ -20,6 +20,8 @@ public:
 
     OrderedJson& json() { return json_; }
     const OrderedJson& json() const { return json_; }
+    // Frees the values as the destructor does, and leaves null.
+    void clear();
 
 private:
     OrderedJson json_;

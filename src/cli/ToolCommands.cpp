@@ -264,10 +264,12 @@ int runSet(const Globals& globals, const SetOptions& options, const ToolStreams&
     const std::vector<std::string>& edits = options.edits;
     // Found out first without the lock: a set that is refused, or that changes no field, leaves the install
     // as it was and makes no lock file.
+    std::shared_ptr<Tags> tags = readCatalogue(globals);
     {
-        std::variant<PreparedSet, SetRefusal> first = prepareSet(readCatalogue(globals), artifact, edits);
+        std::variant<PreparedSet, SetRefusal> first = prepareSet(tags, artifact, edits);
         if (const SetRefusal* went = std::get_if<SetRefusal>(&first); went && went->fileWent) {
-            first = prepareSet(readCatalogue(globals), artifact, edits);
+            tags = readCatalogue(globals);
+            first = prepareSet(tags, artifact, edits);
         }
         if (const SetRefusal* refusal = std::get_if<SetRefusal>(&first)) {
             return failWith(streams, refusal->message, refusal->status);
@@ -287,9 +289,11 @@ int runSet(const Globals& globals, const SetOptions& options, const ToolStreams&
     if (!lock) {
         return failWith(streams, lock.error().message);
     }
-    // A program that writes without the lock can still change the file between the read and the write; the
-    // save then finds it changed, and the edits are read and applied again.
-    std::variant<PreparedSet, SetRefusal> prepared = prepareSet(readCatalogue(globals), artifact, edits);
+    // The install as read, brought up to date with what other programs' saves changed since: their files
+    // alone are read again. A program that writes without the lock can still change the file between this
+    // and the write; the save then finds it changed, and the edits are read and applied again.
+    tags->updateLooseFolders();
+    std::variant<PreparedSet, SetRefusal> prepared = prepareSet(tags, artifact, edits);
     const auto nothingMeanwhile = [&](const PreparedSet& unchanged) {
         printNotes(unchanged, streams);
         streams.out << "Nothing to change: another program gave " << unchanged.artifact
@@ -304,7 +308,8 @@ int runSet(const Globals& globals, const SetOptions& options, const ToolStreams&
     }
     int refusedStatus = kExitFailure;
     ReapplyingResolver resolver([&]() -> Result<std::optional<PendingSave>> {
-        prepared = prepareSet(readCatalogue(globals), artifact, edits);
+        tags->updateLooseFolders();
+        prepared = prepareSet(tags, artifact, edits);
         if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
             refusedStatus = refusal->status;
             return Error{refusal->message};

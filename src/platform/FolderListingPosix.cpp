@@ -33,7 +33,7 @@ std::string whyNotListed(const std::string& path, int error) {
 
 } // namespace
 
-FolderListing listFolder(const std::string& path) {
+FolderListing listFolder(const std::string& path, ListingOrder order) {
     FolderListing listing;
     // The folder is read with the system's own calls: a catalogue lists folders of up to many thousands of
     // loose files, and std::filesystem builds and parses a path object for every name.
@@ -62,9 +62,11 @@ FolderListing listFolder(const std::string& path) {
         listing.problem = "cannot be listed: " + std::error_code(error, std::generic_category()).message();
         return listing;
     }
-    // char_traits<char> compares bytes as unsigned.
-    std::sort(listing.items.begin(), listing.items.end(),
-              [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    if (order == ListingOrder::ByName) {
+        // char_traits<char> compares bytes as unsigned.
+        std::sort(listing.items.begin(), listing.items.end(),
+                  [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    }
     return listing;
 }
 

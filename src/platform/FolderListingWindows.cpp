@@ -33,7 +33,7 @@ std::string whyNotListed(const std::string& path, DWORD error) {
 
 } // namespace
 
-FolderListing listFolder(const std::string& path) {
+FolderListing listFolder(const std::string& path, ListingOrder order) {
     FolderListing listing;
     const windows::Handle folder = openFolder(path);
     BY_HANDLE_FILE_INFORMATION information{};
@@ -77,9 +77,11 @@ FolderListing listFolder(const std::string& path) {
             at += item->NextEntryOffset;
         }
     }
-    // char_traits<char> compares bytes as unsigned.
-    std::sort(listing.items.begin(), listing.items.end(),
-              [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    if (order == ListingOrder::ByName) {
+        // char_traits<char> compares bytes as unsigned.
+        std::sort(listing.items.begin(), listing.items.end(),
+                  [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    }
     return listing;
 }
 

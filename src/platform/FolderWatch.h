@@ -45,6 +45,10 @@ public:
     // On failure the Error says why in the system's words.
     static Result<FolderWatch> create();
 
+    // Whether a change made before readPending is always among its events: on Linux, where the kernel queues
+    // an event as the change is made; not on Windows, which may report a moment later.
+    static bool reportsChangesAtOnce();
+
     // Watches the entries of the folder at `path` (a link to a folder is followed): each name written and
     // closed, created, removed, moved in or out, or changed in its attributes; and the folder itself removed
     // or moved, which ends the watch. On Windows a move of the folder itself is not reported: the watch of

@@ -103,6 +103,10 @@ struct FolderWatch::State {
 
 FolderWatch::FolderWatch(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
+bool FolderWatch::reportsChangesAtOnce() {
+    return true;
+}
+
 Result<FolderWatch> FolderWatch::create() {
     auto state = std::make_unique<State>();
     state->descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);

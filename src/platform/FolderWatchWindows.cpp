@@ -209,6 +209,10 @@ struct FolderWatch::State {
 
 FolderWatch::FolderWatch(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
+bool FolderWatch::reportsChangesAtOnce() {
+    return false;
+}
+
 Result<FolderWatch> FolderWatch::create() {
     auto state = std::make_unique<State>();
     state->changed = windows::Handle(CreateEventW(nullptr, TRUE, FALSE, nullptr));

@@ -49,4 +49,13 @@ void reachWriteStage(WriteStage stage, const std::string& path);
 // file open without sharing its removal: the Error then says so and names the file.
 Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options = {});
 
+// Contents made a piece at a time, for a file that is never to be held whole in memory: called once, it hands
+// each piece in turn to `write`, which gives false when the piece could not be written (the write then fails
+// with the system's reason, whatever the producer returns). An Error that it returns fails the write with
+// that Error as it is, and nothing is replaced.
+using ContentsProducer = std::function<Status(const std::function<bool(ByteView piece)>& write)>;
+// The same safe write, of contents so made.
+Status writeFileAtomically(const std::string& path, const ContentsProducer& contents,
+                           const WriteOptions& options = {});
+
 } // namespace ae

@@ -112,8 +112,8 @@ void flushFolder(const std::string& folder) {
 
 // Gives the temporary file the old file's owner and permissions (a new one: its folder's owner, when root),
 // the contents and the old file's tail, and flushes it to disk.
-Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, const WriteOptions& options,
-            const std::string& path) {
+Status fill(TemporaryFile& temporary, const OldFile& old, const ContentsProducer& contents,
+            const WriteOptions& options, const std::string& path) {
     const int file = descriptorOf(temporary.file());
     if (old.exists) {
         keepOwner(file, old.status); // first: a change of owner clears the set-user-ID and set-group-ID bits
@@ -123,11 +123,22 @@ Status fill(TemporaryFile& temporary, const OldFile& old, ByteView contents, con
     } else {
         takeFolderOwnerWhenRoot(file, parentFolder(path));
     }
-    if (!writeAll(file, contents)) {
-        return failure(path, "cannot write the new contents", errno);
+    std::uint64_t written = 0;
+    int writeError = 0;
+    const Status produced = contents([&](ByteView piece) {
+        if (writeError == 0 && !writeAll(file, piece)) {
+            writeError = errno;
+        }
+        written += piece.size();
+        return writeError == 0;
+    });
+    if (writeError != 0) {
+        return failure(path, "cannot write the new contents", writeError);
     }
-    const bool hasTail =
-        old.tail.isOpen() && static_cast<std::uint64_t>(old.status.st_size) > contents.size();
+    if (!produced) {
+        return produced;
+    }
+    const bool hasTail = old.tail.isOpen() && static_cast<std::uint64_t>(old.status.st_size) > written;
     if (hasTail) {
         if (const int error = copyTailKeepingHoles(old.tail.get(), file, *options.keepTailFrom); error != 0) {
             return failure(path,
@@ -160,6 +171,15 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
                      " bytes long, not the " + std::to_string(*options.keepTailFrom) +
                      " after which the old file's bytes are kept"};
     }
+    return writeFileAtomically(path, ContentsProducer([contents](const std::function<bool(ByteView)>& write) {
+                                   (void)write(contents); // a failure is the writer's to report
+                                   return Status{};
+                               }),
+                               options);
+}
+
+Status writeFileAtomically(const std::string& path, const ContentsProducer& contents,
+                           const WriteOptions& options) {
     const Result<OldFile> old = examineOldFile(path, options);
     if (!old) {
         return old.error();

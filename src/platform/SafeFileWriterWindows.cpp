@@ -101,11 +101,21 @@ bool copyTail(HANDLE source, HANDLE target, std::uint64_t offset) {
     }
 }
 
-Status fill(TemporaryFile& temporary, OldFile& old, ByteView contents, const WriteOptions& options,
-            const std::string& path) {
+Status fill(TemporaryFile& temporary, OldFile& old, const ContentsProducer& contents,
+            const WriteOptions& options, const std::string& path) {
     const HANDLE file = windows::handleOf(temporary.file());
-    if (!writeAll(file, contents.data(), contents.size())) {
-        return failure(path, "cannot write the new contents", GetLastError());
+    DWORD writeError = 0;
+    const Status produced = contents([&](ByteView piece) {
+        if (writeError == 0 && !writeAll(file, piece.data(), piece.size())) {
+            writeError = GetLastError();
+        }
+        return writeError == 0;
+    });
+    if (writeError != 0) {
+        return failure(path, "cannot write the new contents", writeError);
+    }
+    if (!produced) {
+        return produced;
     }
     if (old.tail.isOpen() && !copyTail(old.tail.get(), file, *options.keepTailFrom)) {
         return failure(path, "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
@@ -166,6 +176,15 @@ Status writeFileAtomically(const std::string& path, ByteView contents, const Wri
                      " bytes long, not the " + std::to_string(*options.keepTailFrom) +
                      " after which the old file's bytes are kept"};
     }
+    return writeFileAtomically(path, ContentsProducer([contents](const std::function<bool(ByteView)>& write) {
+                                   (void)write(contents); // a failure is the writer's to report
+                                   return Status{};
+                               }),
+                               options);
+}
+
+Status writeFileAtomically(const std::string& path, const ContentsProducer& contents,
+                           const WriteOptions& options) {
     Result<OldFile> old = examineOldFile(path, options);
     if (!old) {
         return old.error();

@@ -9,8 +9,10 @@ ArtifactTables ArtifactTables::read(const DefinitionSources& sources) {
     return tables;
 }
 
-void ArtifactTables::update(const Tags& tags, const CatalogueChange& change) {
-    usedBy.update(definitions, definitions.update(tags, change));
+TableChange ArtifactTables::update(const Tags& tags, const CatalogueChange& change) {
+    TableChange changed = definitions.update(tags, change);
+    usedBy.update(definitions, changed);
+    return changed;
 }
 
 void ArtifactTables::reconcile(const Tags& tags) {

@@ -20,8 +20,8 @@ struct ArtifactTables {
     static ArtifactTables read(const DefinitionSources& sources);
     static ArtifactTables of(const Tags& tags) { return read(DefinitionSources::of(tags)); }
 
-    // After an update of the catalogue that reported `change`.
-    void update(const Tags& tags, const CatalogueChange& change);
+    // After an update of the catalogue that reported `change`; gives which rows of the definitions changed.
+    TableChange update(const Tags& tags, const CatalogueChange& change);
     // After any change of the catalogue: tables read from an older copy of it are matched to it as it is now,
     // reading again only the files that are not the ones read.
     void reconcile(const Tags& tags);

@@ -198,17 +198,69 @@ TagId DefinitionTable::reference(std::size_t row, FieldId id) const {
     return tagId;
 }
 
+std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vector<RowStep>& steps) {
+    std::vector<std::size_t> before(rowsBefore);
+    for (std::size_t row = 0; row < rowsBefore; ++row) {
+        before[row] = row;
+    }
+    for (const RowStep& step : steps) {
+        const auto at = before.begin() + static_cast<std::ptrdiff_t>(std::min(step.index, before.size()));
+        if (step.what == RowStep::What::Inserted) {
+            before.insert(at, kInsertedRow);
+        } else if (at != before.end()) {
+            before.erase(at);
+        }
+    }
+    return before;
+}
+
+std::vector<std::size_t> DefinitionTable::applySteps(const std::vector<RowStep>& steps) {
+    const std::vector<std::size_t> before = rowsBeforeSteps(size(), steps);
+    DefinitionTable next;
+    next.headers_.assign(before.size() * kTagHeaderSize, 0);
+    next.definitions_.assign(before.size() * kDefinitionSize, 0);
+    next.states_.assign(before.size(), Failed);
+    next.sources_.assign(before.size(), RowSource{});
+    next.archive_ = archive_;
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        if (before[row] == kInsertedRow) {
+            continue;
+        }
+        next.copyRow(row, *this, before[row]);
+        if (const auto error = errors_.find(static_cast<std::uint32_t>(before[row]));
+            error != errors_.end()) {
+            next.errors_.emplace(static_cast<std::uint32_t>(row), std::move(error->second));
+        }
+    }
+    *this = std::move(next);
+    return before;
+}
+
 TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& change) {
-    if (change.rebuilt(TagKind::Arti) || tags.entries(TagKind::Arti).size() != size()) {
+    if (change.rebuilt(TagKind::Arti)) {
         return reconcile(tags);
     }
+    TableChange changed;
     std::vector<std::size_t> rows = change.changedEntries[kindIndex(TagKind::Arti)];
+    std::vector<std::size_t> inserted;
+    if (const std::vector<RowStep>& steps = change.rowSteps[kindIndex(TagKind::Arti)]; !steps.empty()) {
+        const std::vector<std::size_t> before = applySteps(steps);
+        for (std::size_t row = 0; row < before.size(); ++row) {
+            if (before[row] == kInsertedRow) {
+                inserted.push_back(row);
+            }
+        }
+        changed.steps = steps;
+    }
+    if (tags.entries(TagKind::Arti).size() != size()) {
+        return reconcile(tags);
+    }
+    rows.insert(rows.end(), inserted.begin(), inserted.end());
     const std::vector<std::size_t>& reread = change.rereadEntries[kindIndex(TagKind::Arti)];
     rows.insert(rows.end(), reread.begin(), reread.end());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
-    TableChange changed;
     Reader reader(*this, tags.globals());
     for (const std::size_t row : rows) {
         // The catalogue read the file again because it was told that it changed: so is the row, whatever
@@ -218,7 +270,8 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
         before.definitions_.assign(definition(row).begin(), definition(row).end());
         const bool wasRead = isRead(row);
         reader.readRow(row, tags.entry(TagKind::Arti, row));
-        if (wasRead != isRead(row) || !sameBytes(row, before, 0)) {
+        const bool isNew = std::binary_search(inserted.begin(), inserted.end(), row);
+        if (isNew || wasRead != isRead(row) || !sameBytes(row, before, 0)) {
             changed.rows.push_back(row);
         }
     }
@@ -270,7 +323,7 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
     };
     // Rows that stay where they were and rows added at the end are reported one by one; any other move is a
     // rebuild.
-    TableChange changed{.rebuilt = entries.size() < size(), .rows = {}};
+    TableChange changed{.rebuilt = entries.size() < size(), .steps = {}, .rows = {}};
     for (std::size_t row = 0; row < entries.size(); ++row) {
         if (const std::optional<std::size_t> old = readFrom(row)) {
             next.copyRow(row, *this, *old);

@@ -27,13 +27,20 @@ struct DefinitionSources {
 };
 
 // Which rows of a table an update changed: every row when it was rebuilt (rows may have moved, come or gone),
-// otherwise those listed, in ascending order.
+// otherwise the rows inserted and removed, in the order of `steps` (as the catalogue's row steps say them),
+// and then those listed, at their indexes after the steps, in ascending order. A row inserted is listed too.
 struct TableChange {
     bool rebuilt = false;
+    std::vector<RowStep> steps;
     std::vector<std::size_t> rows;
 
-    bool empty() const { return !rebuilt && rows.empty(); }
+    bool empty() const { return !rebuilt && steps.empty() && rows.empty(); }
 };
+
+// Where each row after `steps` was before them, for a table of `rowsBefore` rows: the row's index before the
+// steps, or kInsertedRow for a row that one of them inserted.
+inline constexpr std::size_t kInsertedRow = static_cast<std::size_t>(-1);
+std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vector<RowStep>& steps);
 
 // Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
 // an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
@@ -52,9 +59,9 @@ public:
     // Reads every row. Uses nothing but `sources` and the disk, so it may run on any thread.
     static DefinitionTable read(const DefinitionSources& sources);
 
-    // Brings the table in line with `tags` after an update of the catalogue that reported `change`: the rows
-    // of entries that changed or whose loose file the catalogue read again are read again; after a rebuild of
-    // the artifacts, as reconcile.
+    // Brings the table in line with `tags` after an update of the catalogue that reported `change`: rows are
+    // inserted and removed as its row steps say, and the rows of entries inserted, changed or whose loose
+    // file the catalogue read again are read again; after a rebuild of the artifacts, as reconcile.
     TableChange update(const Tags& tags, const CatalogueChange& change);
     // The same after any change at all (a table read from sources that the catalogue has moved on from, say):
     // every row is matched again to what its entry shows, keeping the bytes of an archive row of the same
@@ -113,6 +120,9 @@ private:
 
     // Sets a row's bytes from the 232 bytes of a loose file.
     void store(std::size_t row, ByteView file);
+    // Inserts and removes rows as `steps` say; the rows inserted hold nothing read yet. Gives where each row
+    // was before, as rowsBeforeSteps.
+    std::vector<std::size_t> applySteps(const std::vector<RowStep>& steps);
     // Copies a row of another table.
     void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
     bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;

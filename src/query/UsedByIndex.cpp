@@ -1,7 +1,9 @@
 #include "UsedByIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace ae {
 
@@ -77,6 +79,9 @@ void UsedByIndex::update(const DefinitionTable& table, const TableChange& change
         *this = of(table);
         return;
     }
+    if (!change.steps.empty()) {
+        moveRows(change.steps);
+    }
     if (held_.size() < table.size()) {
         Held none;
         none.fill(TagId::noTag());
@@ -87,6 +92,31 @@ void UsedByIndex::update(const DefinitionTable& table, const TableChange& change
         remove(at, held_[row]);
         held_[row] = heldBy(table, row);
         add(at, held_[row]);
+    }
+}
+
+void UsedByIndex::moveRows(const std::vector<RowStep>& steps) {
+    const std::vector<std::size_t> before = rowsBeforeSteps(held_.size(), steps);
+    constexpr std::uint32_t kGone = UINT32_MAX;
+    std::vector<std::uint32_t> after(held_.size(), kGone);
+    Held none;
+    none.fill(TagId::noTag());
+    std::vector<Held> held(before.size(), none);
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        if (before[row] != kInsertedRow) {
+            after[before[row]] = static_cast<std::uint32_t>(row);
+            held[row] = held_[before[row]];
+        }
+    }
+    held_ = std::move(held);
+    // Rows keep their order, so each tag's uses stay in order as they are renumbered.
+    for (auto it = uses_.begin(); it != uses_.end();) {
+        std::vector<TagUse>& uses = it->second;
+        std::erase_if(uses, [&after](const TagUse& use) { return after[use.row] == kGone; });
+        for (TagUse& use : uses) {
+            use.row = after[use.row];
+        }
+        it = uses.empty() ? uses_.erase(it) : std::next(it);
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     static UsedByIndex of(const DefinitionTable& table);
 
-    // After the table changed as `change` says.
+    // After the table changed as `change` says: its row steps first, then its rows read again.
     void update(const DefinitionTable& table, const TableChange& change);
 
     // The uses of a tag, by row and then in the order of the field table; empty when nothing refers to it.
@@ -57,6 +57,9 @@ private:
 
     void add(std::uint32_t row, const Held& held);
     void remove(std::uint32_t row, const Held& held);
+    // Inserts and removes rows as `steps` say: the uses of a row removed go, the others follow their rows,
+    // and a row inserted holds no tag until it is indexed.
+    void moveRows(const std::vector<RowStep>& steps);
 
     std::unordered_map<std::uint64_t, std::vector<TagUse>> uses_;
     std::vector<Held> held_; // by row

@@ -46,13 +46,17 @@ QStringList EditorSettings::recentInstalls() {
 
 void EditorSettings::rememberInstall(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList recent = UserSettings().value(kRecentKey).toStringList();
+    UserSettings settings;
+    const QStringList before = settings.value(kRecentKey).toStringList();
+    QStringList recent = before;
     recent.removeAll(clean);
     recent.prepend(clean);
     while (recent.size() > kRecentInstalls) {
         recent.removeLast();
     }
-    UserSettings().setValue(kRecentKey, recent);
+    if (recent != before) { // the file is written only when something in it changes
+        settings.setValue(kRecentKey, recent);
+    }
 }
 
 QList<int> EditorSettings::columnWidths(const QString& name) {
@@ -67,13 +71,20 @@ QList<int> EditorSettings::columnWidths(const QString& name) {
 void EditorSettings::saveGeometry(const QString& name, const QWidget& window,
                                   const QList<int>& columnWidths) {
     UserSettings settings;
-    settings.setValue(geometryKey(name), window.saveGeometry());
+    // The file is written only when something in it changes.
+    const QByteArray geometry = window.saveGeometry();
+    if (settings.value(geometryKey(name)).toByteArray() != geometry) {
+        settings.setValue(geometryKey(name), geometry);
+    }
     if (!columnWidths.isEmpty()) {
         QVariantList values;
         for (int width : columnWidths) {
             values << width;
         }
-        settings.setValue(QStringLiteral("windows/%1/columns").arg(name), values);
+        const QString key = QStringLiteral("windows/%1/columns").arg(name);
+        if (settings.value(key).toList() != values) {
+            settings.setValue(key, values);
+        }
     }
 }
 

@@ -57,21 +57,6 @@ std::array<std::string_view, kAllTagKinds.size()> kindFolderNames() {
     return names;
 }
 
-void merge(CatalogueChange& into, const CatalogueChange& from) {
-    for (TagKind kind : kAllTagKinds) {
-        if (from.rebuilt(kind)) {
-            into.noteRebuilt(kind);
-        }
-        for (std::size_t index : from.changedEntries[kindIndex(kind)]) {
-            into.noteChanged(kind, index);
-        }
-        for (std::size_t index : from.rereadEntries[kindIndex(kind)]) {
-            into.noteReread(kind, index);
-        }
-    }
-    into.problemsChanged = into.problemsChanged || from.problemsChanged;
-}
-
 // Runs `work` from the event loop, which cannot carry an exception: a read that runs out of memory is logged,
 // and the catalogue stays as it was until the next change or F5.
 void fromEventLoop(const std::function<void()>& work) {
@@ -355,18 +340,23 @@ void LiveCatalogue::applyPendingChanges() {
         watchInstall(); // before reading: what changes from then on is reported
         CatalogueChange change;
         for (TagKind kind : folders) {
-            merge(change, tags_->updateKindFolder(kind));
+            change.merge(tags_->updateKindFolder(kind));
         }
         // Each file once, however many reports named it. No listing of the folder takes the place of many
         // names: a listing tells only names and inodes, and misses a file rewritten in place or removed and
         // made again under its old inode. A burst larger than the system keeps overflows, and is read whole.
         for (const auto& [kind, name] : files) {
             if (!folders.contains(kind)) {
-                merge(change, tags_->updateLooseFile(kind, name));
+                change.merge(tags_->updateLooseFile(kind, name));
             }
         }
         return change;
     });
+}
+
+const Tags* LiveCatalogue::upToDateCatalogue() {
+    applyPendingChanges();
+    return watchIsComplete() && FolderWatch::reportsChangesAtOnce() ? tags_.get() : nullptr;
 }
 
 void LiveCatalogue::noteOwnWrite(TagKind kind, const std::string& path) {

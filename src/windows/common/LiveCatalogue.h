@@ -65,6 +65,12 @@ public:
     // changes that applyPendingChanges takes in is what a full read would find.
     bool watchIsComplete() const { return watch_.has_value() && watchComplete_; }
 
+    // Takes in every change that the system has reported so far (applyPendingChanges) and gives the
+    // catalogue when it is then what a full read would find: the watch is complete and the system reports
+    // each change as it is made. None otherwise. A save asks this once it holds the install's lock, and then
+    // looks its TagId up rather than looking through the folder.
+    const Tags* upToDateCatalogue();
+
 signals:
     // The catalogue is about to change: windows note what their controls show while it still means what it
     // meant.

@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace ae {
@@ -302,7 +303,10 @@ bool ArtiController::saveEdits() {
     // The edits of the artifact as loaded; each question about another program's change shows that program's
     // artifact, which then becomes what the edits are edits of (saveResolvingConflicts).
     EditorConflictResolver resolver(*artiWindow, prompts_, globals, artifactName());
-    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName());
+    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName(), [this] {
+        const QScopedValueRollback<bool> underLock(catchingUpUnderLock_, true);
+        return catalogue_.upToDateCatalogue();
+    });
     const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
     if (!end) {
         if (!end.error().message.empty()) {
@@ -345,7 +349,19 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
         return;
     }
     bindings_->catalogueChanged(change);
-    diskWatcher_->diskMayHaveChanged(); // after the boxes: the document's choices follow the catalogue first
+    // After the boxes: the document's choices follow the catalogue first.
+    if (catchingUpUnderLock_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (artiWindow != nullptr && diskWatcher_) {
+                    diskWatcher_->diskMayHaveChanged();
+                }
+            },
+            Qt::QueuedConnection);
+    } else {
+        diskWatcher_->diskMayHaveChanged();
+    }
 }
 
 void ArtiController::saveChanges() {

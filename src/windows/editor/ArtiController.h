@@ -118,6 +118,9 @@ private:
     void catalogueChanged(const CatalogueChange& change);
 
     UserPrompts prompts_;
+    // While a save that holds the install's lock has the catalogue take in what the watch reported: the
+    // check of the open artifact's file, which may ask the user, waits until the save is done.
+    bool catchingUpUnderLock_ = false;
     LiveCatalogue& catalogue_;
     std::shared_ptr<Tags> tagHeaders_;
     std::unique_ptr<ArtifactDocument> document_;

@@ -138,7 +138,7 @@ void ArtifactDocument::setModifierBlock(const Bytes& block) {
 void ArtifactDocument::catalogueChanged(const CatalogueChange& change) {
     for (FieldId reference : kReferenceFields) {
         const TagKind kind = field(reference).refersTo;
-        if (!change.rebuilt(kind) && change.changedEntries[kindIndex(kind)].empty()) {
+        if (!change.entriesMoved(kind) && change.changedEntries[kindIndex(kind)].empty()) {
             continue; // its boxes stay as they are; an artifact's save, say, changes none of them
         }
         loaded_.referenceBox(reference).catalogueChanged();

@@ -394,7 +394,7 @@ void FieldBindings::catalogueChanged(const CatalogueChange& change) {
         if (items == nullptr) {
             continue;
         }
-        if (change.rebuilt(kind)) {
+        if (change.entriesMoved(kind)) {
             items->reread();
         } else if (!change.changedEntries[kindIndex(kind)].empty()) {
             items->entriesChanged(change.changedEntries[kindIndex(kind)]);

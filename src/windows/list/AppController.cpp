@@ -78,12 +78,13 @@ void AppController::awakeFromNib() {
     QHeaderView* rows = table.verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
-    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first.
+    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first, and
+    // takes no sort: sorting is turned on with that column's mark already set.
     filter_.setSortRole(ArtifactListModel::SortRole);
     filter_.setSortCaseSensitivity(Qt::CaseInsensitive);
-    table.setSortingEnabled(true);
-    table.sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
     QHeaderView* columns = table.horizontalHeader();
+    columns->setSortIndicator(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    table.setSortingEnabled(true);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
     columns->setStretchLastSection(false);
@@ -354,9 +355,15 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
         }
         ui_->tableView->verticalScrollBar()->setValue(scrolledTo_);
     } else {
+        // Rows that come or go are inserted and removed where they stand; the views keep the selection,
+        // the sort, the filter and the place scrolled to.
+        if (const std::vector<RowStep>& steps = change.rowSteps[kindIndex(TagKind::Arti)]; !steps.empty()) {
+            listModel_.applyRowSteps(steps);
+            fitNarrowColumns(false);
+        }
         listModel_.entriesChanged(change.changedEntries[kindIndex(TagKind::Arti)]);
     }
-    if (change.rebuilt(TagKind::Arti) || change.problemsChanged) {
+    if (change.entriesMoved(TagKind::Arti) || change.problemsChanged) {
         showCatalogueState();
     }
 }

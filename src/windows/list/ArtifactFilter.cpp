@@ -36,9 +36,21 @@ bool ArtifactFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
            row.data(ArtifactListModel::TagIdRole).toString().contains(text_, Qt::CaseInsensitive);
 }
 
+void ArtifactFilter::sort(int column, Qt::SortOrder order) {
+    if (column == ArtifactListModel::RowColumn && order == Qt::AscendingOrder) {
+        QSortFilterProxyModel::sort(-1, order); // the source's order, which a row that comes keeps
+        return;
+    }
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool ArtifactFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     if (left.column() == ArtifactListModel::RowColumn && right.column() == ArtifactListModel::RowColumn) {
         return left.row() < right.row();
+    }
+    if (const auto* list = qobject_cast<const ArtifactListModel*>(sourceModel());
+        list != nullptr && left.column() == right.column()) {
+        return list->lessThan(left.column(), left.row(), right.row());
     }
     return QSortFilterProxyModel::lessThan(left, right);
 }

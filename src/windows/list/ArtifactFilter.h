@@ -22,10 +22,14 @@ public:
     void setQueryRows(std::optional<std::vector<bool>> rows);
     bool showsQuery() const { return queryRows_.has_value(); }
 
+    // The Row column ascending, the list's first order, is the catalogue's own: the rows are shown in the
+    // order they stand in, compared with none, and a row that comes goes to its place by its number.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    // The Row column, the list's first order, compares the catalogue rows themselves: each rebuild of the
-    // catalogue sorts every row again.
+    // The artifact list's columns compare as the list model compares them, without making their texts; the
+    // Row column compares the catalogue rows themselves.
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:

@@ -7,6 +7,11 @@
 #include <QGuiApplication>
 #include <QStyle>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <string_view>
+
 namespace ae {
 
 namespace {
@@ -30,7 +35,10 @@ QString ArtifactListModel::faceLegend() {
 }
 
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : tags_.artiHeaderLength();
+    if (parent.isValid()) {
+        return 0;
+    }
+    return entryOfRow_.empty() ? tags_.artiHeaderLength() : static_cast<int>(entryOfRow_.size());
 }
 
 int ArtifactListModel::columnCount(const QModelIndex& parent) const {
@@ -76,7 +84,11 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const auto row = static_cast<std::size_t>(index.row());
+    const int entryIndex = entryOf(index.row());
+    if (entryIndex < 0) {
+        return {}; // a row that a step still to come removes
+    }
+    const auto row = static_cast<std::size_t>(entryIndex);
     if (index.column() == ProblemColumn) {
         return problemData(row, role);
     }
@@ -92,7 +104,7 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         case SourceColumn:
             return sourceText(row);
         default:
-            return role == SortRole ? QVariant(index.row()) : QVariant(rowText(index.row()));
+            return role == SortRole ? QVariant(entryIndex) : QVariant(rowText(entryIndex));
         }
     case Qt::FontRole:
         // Loose entries are known by their path; a position of -1 in an archive block does not make one.
@@ -182,10 +194,153 @@ void ArtifactListModel::catalogueRebuilt() {
     endResetModel();
 }
 
+void ArtifactListModel::applyRowSteps(const std::vector<RowStep>& steps) {
+    // The catalogue holds every step's outcome already, so the views are given the same change in an order
+    // in which each row shows what it is: first the rows that go, from the last up, then the rows that
+    // come, from the first down, each at its place among the entries as they are now; the rows that stay
+    // keep their order throughout. The rows are followed through the steps to tell which are which.
+    std::size_t insertedSteps = 0;
+    for (const RowStep& step : steps) {
+        insertedSteps += step.what == RowStep::What::Inserted ? 1 : 0;
+    }
+    const std::size_t entries = static_cast<std::size_t>(tags_.artiHeaderLength());
+    const std::size_t rowsBefore = entries + steps.size() - 2 * insertedSteps;
+    std::vector<std::size_t> rows(rowsBefore); // a number for each row that the steps meet, in order
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    std::size_t next = rowsBefore;
+    for (const RowStep& step : steps) {
+        const auto at = rows.begin() + static_cast<std::ptrdiff_t>(step.index);
+        if (step.what == RowStep::What::Inserted) {
+            rows.insert(at, next++);
+        } else {
+            rows.erase(at);
+        }
+    }
+    std::vector<int> entryOfRowBefore(rowsBefore, -1); // -1: it goes
+    std::vector<bool> stays(entries, false);           // by entry
+    for (std::size_t entry = 0; entry < rows.size(); ++entry) {
+        if (rows[entry] < rowsBefore) {
+            entryOfRowBefore[rows[entry]] = static_cast<int>(entry);
+            stays[entry] = true;
+        }
+    }
+    entryOfRow_ = std::move(entryOfRowBefore);
+    // The rows that go, a run of them at a time, from the last up.
+    for (std::size_t last = entryOfRow_.size(); last-- > 0;) {
+        if (entryOfRow_[last] >= 0) {
+            continue;
+        }
+        std::size_t first = last;
+        while (first > 0 && entryOfRow_[first - 1] < 0) {
+            --first;
+        }
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+        entryOfRow_.erase(entryOfRow_.begin() + static_cast<std::ptrdiff_t>(first),
+                          entryOfRow_.begin() + static_cast<std::ptrdiff_t>(last + 1));
+        endRemoveRows();
+        last = first;
+    }
+    // The rows that come, a run of them at a time, from the first down.
+    for (std::size_t first = 0; first < entries; ++first) {
+        if (stays[first]) {
+            continue;
+        }
+        std::size_t end = first;
+        while (end < entries && !stays[end]) {
+            ++end;
+        }
+        beginInsertRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+        std::vector<int> coming(end - first);
+        std::iota(coming.begin(), coming.end(), static_cast<int>(first));
+        entryOfRow_.insert(entryOfRow_.begin() + static_cast<std::ptrdiff_t>(first), coming.begin(),
+                           coming.end());
+        endInsertRows();
+        first = end;
+    }
+    entryOfRow_.clear(); // every row is its entry again
+}
+
 void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
     for (std::size_t entry : entries) {
         const auto row = static_cast<int>(entry);
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+}
+
+namespace {
+
+// A text as a case-insensitive comparison of QStrings sees it: each Latin-1 character folded as Qt folds it.
+const std::array<char16_t, 256>& foldedLatin1() {
+    static const std::array<char16_t, 256> folded = [] {
+        std::array<char16_t, 256> table{};
+        for (char32_t c = 0; c < table.size(); ++c) {
+            table[c] = static_cast<char16_t>(QChar::toCaseFolded(c));
+        }
+        return table;
+    }();
+    return folded;
+}
+
+// Whether the Latin-1 text `left` sorts before `right`, as QString::compare with Qt::CaseInsensitive orders
+// them.
+bool foldedLess(std::string_view left, std::string_view right) {
+    const std::array<char16_t, 256>& folded = foldedLatin1();
+    const std::size_t common = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t a = folded[static_cast<unsigned char>(left[i])];
+        const char16_t b = folded[static_cast<unsigned char>(right[i])];
+        if (a != b) {
+            return a < b;
+        }
+    }
+    return left.size() < right.size();
+}
+
+// The text that NoTagCheck makes of these bytes, as a view of them: "No Tag", or every byte.
+std::string_view noTagChecked(const std::uint8_t* bytes, std::size_t size) {
+    static constexpr std::string_view kNoTag = "No Tag";
+    if (size >= 4) {
+        const bool allFF = bytes[0] == 0xFF && bytes[1] == 0xFF && bytes[2] == 0xFF && bytes[3] == 0xFF;
+        const bool allZero = bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0;
+        if (allFF || allZero) {
+            return kNoTag;
+        }
+    }
+    return {reinterpret_cast<const char*>(bytes), size};
+}
+
+// What displayedName shows, as a view of the entry's bytes.
+std::string_view shownName(const TagEntry& entry) {
+    const std::string_view text = noTagChecked(entry.name.data(), entry.name.size());
+    return text.substr(0, text.find('\0'));
+}
+
+// What displayedTagId shows.
+std::string_view shownTagId(const TagEntry& entry) {
+    return noTagChecked(entry.tagId.bytes.data(), entry.tagId.bytes.size());
+}
+
+} // namespace
+
+bool ArtifactListModel::lessThan(int column, int left, int right) const {
+    left = entryOf(left);
+    right = entryOf(right);
+    if (left < 0 || right < 0) {
+        return left < right; // a row that a step still to come removes
+    }
+    const auto entryAt = [this](int row) -> const TagEntry& {
+        return tags_.entry(TagKind::Arti, static_cast<std::size_t>(row));
+    };
+    switch (column) {
+    case NameColumn:
+        return foldedLess(shownName(entryAt(left)), shownName(entryAt(right)));
+    case TagIdColumn:
+        return foldedLess(shownTagId(entryAt(left)), shownTagId(entryAt(right)));
+    case SourceColumn:
+        return sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(left))) <
+               sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(right)));
+    default:
+        return left < right;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueChange.h"
 #include "catalogue/Tags.h"
 
 #include <QAbstractTableModel>
@@ -12,11 +13,12 @@
 namespace ae {
 
 // The artifact list: row r is artifact entry r of the catalogue, asked for at the moment the view asks, so
-// that the table keeps no copy. Its columns are the name, the TagId (its hex on hover), where the artifact
-// comes from (the archive, a loose file that overrides an archive artifact, or a loose file that adds one),
-// the row (the catalogue's order, as artifact-tool's #ROW counts), and a narrow column that marks an artifact
-// with a problem of the install's problem list. Archive entries are bold, loose ones
-// regular, both in one family at 11 points.
+// that the table keeps no copy. When entries come or go, the rows that they are come or go with them, one by
+// one (applyRowSteps), and the views keep their selection, sort and filter. Its columns are the name, the
+// TagId (its hex on hover), where the artifact comes from (the archive, a loose file that overrides an
+// archive artifact, or a loose file that adds one), the row (the catalogue's order, as artifact-tool's #ROW
+// counts), and a narrow column that marks an artifact with a problem of the install's problem list. Archive
+// entries are bold, loose ones regular, both in one family at 11 points.
 class ArtifactListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -37,6 +39,9 @@ public:
 
     // The catalogue's artifacts moved, came or went: the views ask for every row anew.
     void catalogueRebuilt();
+    // Artifacts came or went as `steps` say, the others keeping their order: the views insert and remove
+    // those rows alone.
+    void applyRowSteps(const std::vector<RowStep>& steps);
     // These artifacts kept their rows but may have another name, face or source.
     void entriesChanged(const std::vector<std::size_t>& entries);
 
@@ -44,6 +49,10 @@ public:
     // a tooltip or a screen reader wants them.
     void setProblemMarks(std::vector<bool> marks, std::function<QString(std::size_t row)> reason);
     bool hasProblem(std::size_t row) const { return row < problemMarks_.size() && problemMarks_[row]; }
+
+    // Whether row `left` comes before row `right` when the list is sorted by `column` (not the Row column),
+    // as their texts compare in any case; the texts are read from the entries' bytes, none is made.
+    bool lessThan(int column, int left, int right) const;
 
     const QFont& archiveFace() const { return archiveFace_; }
 
@@ -58,7 +67,15 @@ private:
     QString sourceText(std::size_t row) const;
     QVariant problemData(std::size_t row, int role) const;
 
+    // The entry that a row shows: itself, but while row steps are applied, the entry that it is once they
+    // all are, or -1 for a row that a later step removes.
+    int entryOf(int row) const {
+        return entryOfRow_.empty() ? row : entryOfRow_[static_cast<std::size_t>(row)];
+    }
+
     const Tags& tags_;
+    // While row steps are applied one by one: for each row that the views know of, entryOf.
+    std::vector<int> entryOfRow_;
     QFont archiveFace_;
     QFont localFace_;
     std::vector<bool> problemMarks_;

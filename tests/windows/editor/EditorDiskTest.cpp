@@ -413,6 +413,40 @@ TEST(EditorDisk, AFileThatWentOrHoldsAnotherArtifactIsNeverWrittenOver) {
     }
 }
 
+// A first save looks its TagId up in the live catalogue, once it holds the install's lock and has taken in
+// what the watch reported: a loose file that another program wrote a moment before is seen without waiting
+// for the catalogue to settle, and so it is when the system dropped that report among many others.
+TEST(EditorDisk, AFirstSaveSeesALooseFileWrittenJustBeforeEvenWhenItsReportWasDropped) {
+    const std::optional<long> limit = test::watchQueueLimit();
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "its report dropped" : "reported");
+        if (dropped && (!limit || *limit > 1'000'000)) {
+            continue; // the system's queue of reports is too long to fill here
+        }
+        EditorSession session;
+        session.open(kEmberLantern); // an archive artifact
+        session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+        test::LogCapture log;
+        if (dropped) {
+            test::writeFile(session / "local/artifacts/.first", Bytes{});
+            test::writeFile(session / "local/artifacts/.second", Bytes{});
+            test::changeAttributesByTurns(session / "local/artifacts/.first",
+                                          session / "local/artifacts/.second", *limit + 10);
+        }
+        const fs::path copied = session / "local/artifacts/Copied Lantern";
+        test::writeFile(copied, test::looseFile(TagKind::Arti, "Copied Lantern", TagId::fromText("aaaa")));
+        const test::TreeSnapshot before = test::snapshotTree(session / "local/artifacts", true);
+
+        session.answers = {QMessageBox::Cancel};
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+        ASSERT_EQ(session.questions.size(), 1u);
+        EXPECT_EQ(session.questions[0].title, "Changed on Disk");
+        EXPECT_EQ(test::snapshotTree(session / "local/artifacts", true), before) << "a second file was made";
+        EXPECT_EQ(log.contains("dropped"), dropped);
+        EXPECT_TRUE(session.editorWindow().isWindowModified());
+    }
+}
+
 TEST(EditorDisk, WhileAnotherProgramSavesTheSaveAsksToTryAgain) {
     EditorSession session;
     session.open(kLanternOfHours);

@@ -2,6 +2,7 @@
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
 #include "windows/common/ElidedLabel.h"
+#include "windows/common/EntryDisplay.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -22,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace ae {
 namespace {
@@ -297,6 +302,62 @@ TEST_F(ArtifactListWork, ColumnsSortAndTheRowColumnGivesTheCatalogueOrderBack) {
     for (int row = 0; row < rows; ++row) {
         EXPECT_EQ(cell(row, ArtifactListModel::RowColumn), QStringLiteral("#%1").arg(row));
     }
+}
+
+// Loose files that come and go, in one burst and one by one, insert and remove rows of the list: the list is
+// never reset, and the sort, the filter and the selection stay as they were.
+TEST_F(ArtifactListWork, RowsThatComeOrGoKeepTheSortTheFilterAndTheSelection) {
+    QAbstractItemModel& list = *static_cast<QSortFilterProxyModel*>(table()->model())->sourceModel();
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    const auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < table()->model()->rowCount(); ++row) {
+            names << cell(row, ArtifactListModel::NameColumn);
+        }
+        return names;
+    };
+    const auto selected = [&] {
+        const QModelIndexList rows = table()->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.front().data().toString() : QString();
+    };
+    table()->sortByColumn(ArtifactListModel::NameColumn, Qt::DescendingOrder);
+    filter()->setText("lantern");
+    ASSERT_EQ(shown(), QStringList({"Marsh Lantern", "Lantern of Small Hours", "Ember Lantern"}));
+    table()->selectRow(0);
+    ASSERT_EQ(selected(), "Marsh Lantern");
+
+    const fs::path artifacts = install / "local/artifacts";
+    const auto loose = [](const char* name, const char* tagId) {
+        return test::looseFile(TagKind::Arti, name, TagId::fromText(tagId));
+    };
+    // A burst that the catalogue takes in at once: entries inserted before and after others, one removed.
+    test::writeFile(artifacts / "Aa Lantern", loose("Brass Lantern", "brsl"));
+    test::writeFile(artifacts / "Zz Quill", loose("Quill", "quil"));
+    fs::remove(artifacts / "Lantern of Small Hours");
+    ASSERT_TRUE(test::waitUntil([&] { return list.rowCount() == 33; }));
+    EXPECT_EQ(shown(), QStringList({"Marsh Lantern", "Ember Lantern", "Brass Lantern"}));
+    EXPECT_EQ(selected(), "Marsh Lantern");
+
+    // One at a time: an added entry between others, and an archive artifact given back its row.
+    test::writeFile(artifacts / "Mm Lantern", loose("Tin Lantern", "tinl"));
+    ASSERT_TRUE(test::waitUntil([&] { return list.rowCount() == 34; }));
+    fs::remove(artifacts / "Mossbound Tome (revised)");
+    ASSERT_TRUE(test::waitUntil([&] { return list.index(3, 0).data().toString() == "Mossbound Tome"; }));
+    EXPECT_EQ(shown(), QStringList({"Tin Lantern", "Marsh Lantern", "Ember Lantern", "Brass Lantern"}));
+    EXPECT_EQ(selected(), "Marsh Lantern");
+    EXPECT_EQ(reset.count(), 0);
+
+    // The catalogue's order, as a fresh read makes it.
+    filter()->clear();
+    table()->sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    const Tags fresh = install.readCatalogue();
+    ASSERT_EQ(table()->model()->rowCount(), fresh.artiHeaderLength());
+    for (int row = 0; row < fresh.artiHeaderLength(); ++row) {
+        EXPECT_EQ(cell(row, ArtifactListModel::NameColumn), displayedName(fresh.artiDataAtIndex(row))) << row;
+        EXPECT_EQ(cell(row, ArtifactListModel::RowColumn), QStringLiteral("#%1").arg(row));
+    }
+    EXPECT_EQ(selected(), "Marsh Lantern");
 }
 
 TEST_F(ArtifactListWork, TheNarrowColumnsShowEveryTextWholeAndKeepAWidthThatTheUserGaveThem) {
