@@ -1,8 +1,9 @@
 // bare_window [--list]: the least a Qt program does to show a main window, the baseline of the editor's
-// start. It shows an empty QMainWindow and quits at the window's first paint, as artifact-editor
-// --quit-when-shown does. With --list the window holds what the artifact list window holds, made with Qt
-// alone: a menu bar, a filter field, a table of 32 names in bold and a status bar, which tells Qt's own cost
-// of those widgets and their text from the editor's.
+// start. It shows an empty QMainWindow and quits at the window's first paint, saying "shown" then, as
+// artifact-editor --quit-when-shown does. With --list the window holds what the artifact list window holds,
+// made with Qt alone: a menu bar with the list's three menus and their actions, a filter field, a table of
+// 32 rows in the list's four columns (name in bold, TagId, source and row) and a status bar, which tells Qt's
+// own cost of those widgets and their text from the editor's.
 
 #include "windows/common/QuitWhenPainted.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -23,8 +25,14 @@
 namespace {
 
 void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open Install Folder..."));
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    for (const char* action : {"&Open Artifact", "&Duplicate as New Artifact...", "Open &Install Folder...",
+                               "&Refresh", "&Quit"}) {
+        file->addAction(QString::fromLatin1(action));
+    }
+    file->addMenu(QStringLiteral("Open &Recent"));
     window.menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(QStringLiteral("&Filter Artifacts"));
+    window.menuBar()->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Install &Problems"));
     auto* central = new QWidget(&window);
     auto* layout = new QVBoxLayout(central);
     auto* filter = new QLineEdit(central);
@@ -34,16 +42,22 @@ void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     QFont bold = QApplication::font();
     bold.setPointSizeF(11.0);
     bold.setBold(true);
-    model.setHorizontalHeaderLabels({QStringLiteral("Artifact")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("TagId"), QStringLiteral("Source"), QStringLiteral("Row")});
     for (int row = 0; row < 32; ++row) {
-        auto* item = new QStandardItem(QStringLiteral("Artifact number %1").arg(row));
-        item->setFont(bold);
-        model.appendRow(item);
+        QList<QStandardItem*> cells = {
+            new QStandardItem(QStringLiteral("Artifact number %1").arg(row)),
+            new QStandardItem(QStringLiteral("a%1").arg(row, 3, 10, QLatin1Char('0'))),
+            new QStandardItem(QStringLiteral("archive")), new QStandardItem(QStringLiteral("#%1").arg(row))};
+        for (QStandardItem* cell : cells) {
+            cell->setFont(bold);
+        }
+        model.appendRow(cells);
     }
     auto* table = new QTableView(central);
     table->setModel(&model);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(table);
     window.setCentralWidget(central);
     window.statusBar()->addWidget(new QLabel(QStringLiteral("32 artifacts"), &window), 1);

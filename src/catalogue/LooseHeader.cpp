@@ -20,6 +20,13 @@ LooseHeader skipped(std::string reason, bool unreadable, FileIdentity identity =
     return header;
 }
 
+// How many processors the system has, asked once: on Linux the answer is read from a file, which costs more
+// than reading a small folder, so it is asked only for a folder large enough to share out.
+unsigned processors() {
+    static const unsigned count = std::thread::hardware_concurrency();
+    return count;
+}
+
 } // namespace
 
 LooseHeader readLooseHeader(const std::string& path) {
@@ -46,7 +53,7 @@ LooseHeader readLooseHeader(const std::string& path) {
 
 std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::vector<FolderItem>& names,
                                           bool (*skip)(std::string_view name)) {
-    // Below this many files one thread reads them: another would cost more to start than it saves.
+    // Each thread reads this many files at the least: fewer would save less than a thread costs to start.
     constexpr std::size_t kFilesForAThread = 2048;
     constexpr unsigned kMostThreads = 4;
     std::vector<LooseHeader> headers(names.size());
@@ -60,9 +67,11 @@ std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::
             }
         }
     };
-    const unsigned threads = std::clamp(
-        std::min(std::thread::hardware_concurrency(), static_cast<unsigned>(names.size() / kFilesForAThread)),
-        1u, kMostThreads);
+    const unsigned threads =
+        names.size() < 2 * kFilesForAThread
+            ? 1u
+            : std::clamp(std::min(processors(), static_cast<unsigned>(names.size() / kFilesForAThread)), 1u,
+                         kMostThreads);
     const std::size_t run = (names.size() + threads - 1) / threads;
     std::vector<std::thread> helpers;
     std::vector<std::exception_ptr> failures(threads);
