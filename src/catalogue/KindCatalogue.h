@@ -79,6 +79,8 @@ public:
     const std::string& folder() const { return folder_; }
 
     const std::vector<TagEntry>& entries() const { return entries_; }
+    // The archive's entries come first, at their places in its header table; added ones follow.
+    std::size_t archiveCount() const { return archiveCount_; }
     std::optional<std::uint32_t> firstIndexOf(const TagId& id) const { return firstIndexOf_.find(id); }
     std::int32_t firstNoTagIndex() const { return firstNoTagIndex_; }
     const TagEntry* replacedArchiveEntry(std::size_t index) const;

@@ -116,6 +116,9 @@ public:
     // The entries of a kind, in catalogue order, without copying.
     const std::vector<TagEntry>& entries(TagKind kind) const { return kinds_[kindIndex(kind)].entries(); }
     const TagEntry& entry(TagKind kind, std::size_t index) const { return entries(kind)[index]; }
+    // How many of a kind's entries are the archive's (shown from it or from a loose file in its place): they
+    // come first and keep their indexes; the entries that loose files add follow.
+    std::size_t archiveEntryCount(TagKind kind) const { return kinds_[kindIndex(kind)].archiveCount(); }
 
     // What the catalogue skipped or found damaged, in the order a full read meets it.
     const std::vector<CatalogueProblem>& problems() const { return problems_.all(); }

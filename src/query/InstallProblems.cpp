@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
+#include <utility>
 
 namespace ae {
 
@@ -111,15 +113,126 @@ std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTa
     return problems;
 }
 
-std::vector<bool> artifactsWithProblems(const Tags& tags, const DefinitionTable& definitions) {
-    std::vector<InstallProblem> problems;
-    addShadowedFiles(tags, problems);
-    addArtifactProblems(tags, definitions, problems);
-    std::vector<bool> rows(tags.entries(TagKind::Arti).size(), false);
-    for (const InstallProblem& problem : problems) {
-        for (const std::size_t row : problem.rows) {
-            rows[row] = true;
+ArtifactProblemMarks::ArtifactProblemMarks(const Tags& tags, const DefinitionTable& definitions) {
+    // The archive's artifacts come first: those that share a TagId, by TagId and then row.
+    const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
+    const std::size_t archiveRows =
+        std::min({tags.archiveEntryCount(TagKind::Arti), entries.size(), definitions.size()});
+    std::vector<std::pair<TagId, std::size_t>> byTagId;
+    byTagId.reserve(archiveRows);
+    for (std::size_t row = 0; row < archiveRows; ++row) {
+        byTagId.emplace_back(entries[row].tagId, row);
+    }
+    std::sort(byTagId.begin(), byTagId.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.bytes, a.second) < std::tie(b.first.bytes, b.second);
+    });
+    for (std::size_t i = 0; i < byTagId.size();) {
+        std::size_t end = i + 1;
+        while (end < byTagId.size() && byTagId[end].first.bytes == byTagId[i].first.bytes) {
+            ++end;
         }
+        for (std::size_t shared = i; end - i > 1 && shared < end; ++shared) {
+            sharedOrShadowedRows_.push_back(byTagId[shared].second);
+        }
+        i = end;
+    }
+    for (const ShadowedLooseFile& shadowed : tags.shadowedLooseFiles()) {
+        if (shadowed.kind == TagKind::Arti) {
+            sharedOrShadowedRows_.push_back(shadowed.index);
+        }
+    }
+    std::sort(sharedOrShadowedRows_.begin(), sharedOrShadowedRows_.end());
+    sharedOrShadowedRows_.erase(std::unique(sharedOrShadowedRows_.begin(), sharedOrShadowedRows_.end()),
+                                sharedOrShadowedRows_.end());
+}
+
+bool ArtifactProblemMarks::has(const Tags& tags, const DefinitionTable& definitions, std::size_t row) const {
+    if (row >= definitions.size() || row >= tags.entries(TagKind::Arti).size()) {
+        return false;
+    }
+    if (!definitions.isRead(row)) {
+        return true;
+    }
+    for (FieldId reference : kReferenceFields) {
+        const TagId id = definitions.reference(row, reference);
+        if (!id.isNoTag() && !tags.firstEntryWithTagId(field(reference).refersTo, id)) {
+            return true;
+        }
+    }
+    return std::binary_search(sharedOrShadowedRows_.begin(), sharedOrShadowedRows_.end(), row);
+}
+
+namespace {
+
+// Where the rows that `steps` insert stand after the last of them.
+std::vector<std::size_t> insertedRows(const std::vector<RowStep>& steps) {
+    std::vector<std::size_t> rows;
+    for (const RowStep& step : steps) {
+        if (step.what == RowStep::What::Inserted) {
+            for (std::size_t& row : rows) {
+                row += row >= step.index ? 1 : 0;
+            }
+            rows.push_back(step.index);
+        } else {
+            std::erase(rows, step.index);
+            for (std::size_t& row : rows) {
+                row -= row > step.index ? 1 : 0;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void ProblemMarkChanges::add(const CatalogueChange& change) {
+    if (everything_ || change.rebuilt(TagKind::Arti)) {
+        everything_ = true;
+        return;
+    }
+    for (const TagKind kind : kAllTagKinds) {
+        // A tag that came, went or took another TagId may be what any artifact refers to.
+        if (kind != TagKind::Arti &&
+            (change.entriesMoved(kind) || !change.changedEntries[kindIndex(kind)].empty())) {
+            everything_ = true;
+            return;
+        }
+    }
+    const std::vector<RowStep>& steps = change.rowSteps[kindIndex(TagKind::Arti)];
+    rowsMoved_ = rowsMoved_ || !steps.empty();
+    pending_.merge(change);
+    for (const std::size_t row : insertedRows(steps)) {
+        pending_.noteChanged(TagKind::Arti, row);
+    }
+    pending_.sortChanged();
+}
+
+std::optional<std::vector<std::size_t>> ProblemMarkChanges::rows(const ArtifactProblemMarks* before,
+                                                                 const ArtifactProblemMarks& after) const {
+    if (everything_ || before == nullptr || (rowsMoved_ && !before->sharedOrShadowedRows().empty())) {
+        return std::nullopt;
+    }
+    std::vector<std::size_t> rows = pending_.changedEntries[kindIndex(TagKind::Arti)];
+    const std::vector<std::size_t>& reread = pending_.rereadEntries[kindIndex(TagKind::Arti)];
+    rows.insert(rows.end(), reread.begin(), reread.end());
+    rows.insert(rows.end(), before->sharedOrShadowedRows().begin(), before->sharedOrShadowedRows().end());
+    rows.insert(rows.end(), after.sharedOrShadowedRows().begin(), after.sharedOrShadowedRows().end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ProblemMarkChanges::clear() {
+    everything_ = false;
+    rowsMoved_ = false;
+    pending_ = CatalogueChange{};
+}
+
+std::vector<bool> artifactsWithProblems(const Tags& tags, const DefinitionTable& definitions) {
+    const ArtifactProblemMarks marks(tags, definitions);
+    std::vector<bool> rows(tags.entries(TagKind::Arti).size(), false);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = marks.has(tags, definitions, row);
     }
     return rows;
 }

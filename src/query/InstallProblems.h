@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artifact/DefinitionLayout.h"
+#include "catalogue/CatalogueChange.h"
 #include "catalogue/TagId.h"
 #include "catalogue/Tags.h"
 #include "install/TagKind.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,44 @@ struct InstallProblem {
 // artifact what cannot be read or refers to a missing tag, then the TagIds that archive artifacts share. It
 // looks at the install's folders for the first and the third.
 std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTable& definitions);
+
+// Whether an artifact, by row, has a problem of that list, asked row by row of the catalogue and the table as
+// they are when asked: what one row holds is looked at only then, so that a change of a few rows costs the
+// same however many the install holds. Made in the time it takes to look at the archive's artifacts and the
+// never-used loose files, and made again after each change of the catalogue. Looks at the disk for nothing.
+class ArtifactProblemMarks {
+public:
+    ArtifactProblemMarks(const Tags& tags, const DefinitionTable& definitions);
+
+    bool has(const Tags& tags, const DefinitionTable& definitions, std::size_t row) const;
+    // The rows marked for a TagId that archive artifacts share or for a never-used loose file, ascending:
+    // those whose marks a change of other rows can set or clear.
+    const std::vector<std::size_t>& sharedOrShadowedRows() const { return sharedOrShadowedRows_; }
+
+private:
+    std::vector<std::size_t> sharedOrShadowedRows_;
+};
+
+// The rows whose problem marks the changes of the catalogue since the last marks may have set or cleared,
+// gathered change by change at their rows after the last one: the rows that changed, were read again or
+// came, and those marked for a shared TagId or a never-used loose file. Every row, after a full read or a
+// change of the tags that references name.
+class ProblemMarkChanges {
+public:
+    void add(const CatalogueChange& change);
+    // The next marks are made from tables read anew.
+    void addEverything() { everything_ = true; }
+    // The rows to tell, from the marks made before the changes and those made after; none for every row.
+    std::optional<std::vector<std::size_t>> rows(const ArtifactProblemMarks* before,
+                                                 const ArtifactProblemMarks& after) const;
+    // The marks were made: nothing is gathered any more.
+    void clear();
+
+private:
+    bool everything_ = true;
+    bool rowsMoved_ = false; // rows came or went, so the rows of the marks before no longer say which
+    CatalogueChange pending_;
+};
 
 // Whether each artifact, by row, has a problem of that list; looks at the disk for nothing.
 std::vector<bool> artifactsWithProblems(const Tags& tags, const DefinitionTable& definitions);

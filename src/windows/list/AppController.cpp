@@ -339,6 +339,7 @@ void AppController::fitNarrowColumns(bool firstTime) {
 
 void AppController::catalogueChanged(const CatalogueChange& change) {
     problemList_.reset(); // its rows were the catalogue's before the change
+    problemMarkChanges_.add(change);
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
         fitNarrowColumns(false); // more rows may need another digit
@@ -586,13 +587,15 @@ void AppController::showQueryNote(const QString& note) {
 }
 
 void AppController::tablesReadingStarted(int artifacts) {
+    problemMarks_.reset();
+    problemMarkChanges_.addEverything();
+    listModel_.setProblemMarks({}, {});
     if (readingNote_ == nullptr) {
         return;
     }
     readingNote_->setText(tr("Reading the definitions of %n artifact(s) for queries...", nullptr, artifacts));
     readingNote_->setVisible(true);
     readingProgress_->setVisible(true);
-    listModel_.setProblemMarks({}, {});
 }
 
 void AppController::tablesChanged() {
@@ -601,9 +604,7 @@ void AppController::tablesChanged() {
         readingNote_->setVisible(false);
         readingProgress_->setVisible(false);
     }
-    const ArtifactTables& tables = *tables_.tables();
-    listModel_.setProblemMarks(artifactsWithProblems(tagHeaders(), tables.definitions),
-                               [this](std::size_t row) { return problemReasonOfRow(row); });
+    showProblemMarks();
     if (ui_->filterField != nullptr && ListQuery::isQuery(ui_->filterField->text())) {
         runQuery();
     }
@@ -613,6 +614,28 @@ void AppController::tablesChanged() {
     if (tagsWindow_ != nullptr) {
         tagsWindow_->tablesChanged();
     }
+}
+
+// Only the rows whose marks the changes since the last marks may have set or cleared are told, so that a
+// change of one artifact does not make every row's mark be asked again.
+void AppController::showProblemMarks() {
+    ArtifactProblemMarks marks(tagHeaders(), tables_.tables()->definitions);
+    const std::optional<std::vector<std::size_t>> changedRows =
+        problemMarkChanges_.rows(problemMarks_ ? &*problemMarks_ : nullptr, marks);
+    problemMarks_ = std::move(marks);
+    problemMarkChanges_.clear();
+    if (changedRows) {
+        listModel_.problemMarksChanged(*changedRows);
+        return;
+    }
+    // Asked of the catalogue and the tables as they are when a row is shown.
+    listModel_.setProblemMarks(
+        [this](std::size_t row) {
+            const ArtifactTables* tables = tables_.tables();
+            return tables != nullptr && problemMarks_ &&
+                   problemMarks_->has(tagHeaders(), tables->definitions, row);
+        },
+        [this](std::size_t row) { return problemReasonOfRow(row); });
 }
 
 const std::vector<InstallProblem>& AppController::installProblemList() {

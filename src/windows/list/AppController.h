@@ -143,6 +143,8 @@ private:
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
     void tablesReadingStarted(int artifacts);
+    // The list's problem marks, for the tables as they are now.
+    void showProblemMarks();
     // The install's problems, worked out once per change of the tables and only when asked for.
     const std::vector<InstallProblem>& installProblemList();
     QString problemReasonOfRow(std::size_t row);
@@ -169,6 +171,8 @@ private:
     QStringListModel recentQueries_; // the filter's completions
     QMenu* savedQueriesMenu_ = nullptr;
     std::optional<std::vector<InstallProblem>> problemList_;
+    std::optional<ArtifactProblemMarks> problemMarks_; // of the tables as the list shows them
+    ProblemMarkChanges problemMarkChanges_;            // since the marks were made
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -142,11 +142,21 @@ QVariant ArtifactListModel::problemData(std::size_t row, int role) const {
     }
 }
 
-void ArtifactListModel::setProblemMarks(std::vector<bool> marks, std::function<QString(std::size_t)> reason) {
-    problemMarks_ = std::move(marks);
+void ArtifactListModel::setProblemMarks(std::function<bool(std::size_t)> marked,
+                                        std::function<QString(std::size_t)> reason) {
+    problemMarked_ = std::move(marked);
     problemReason_ = std::move(reason);
     if (rowCount() > 0) {
         emit dataChanged(index(0, ProblemColumn), index(rowCount() - 1, ProblemColumn));
+    }
+}
+
+void ArtifactListModel::problemMarksChanged(const std::vector<std::size_t>& rows) {
+    for (const std::size_t row : rows) {
+        if (row < static_cast<std::size_t>(rowCount())) {
+            const QModelIndex mark = index(static_cast<int>(row), ProblemColumn);
+            emit dataChanged(mark, mark);
+        }
     }
 }
 
@@ -339,6 +349,8 @@ bool ArtifactListModel::lessThan(int column, int left, int right) const {
     case SourceColumn:
         return sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(left))) <
                sourceName(tags_.sourceOf(TagKind::Arti, static_cast<std::size_t>(right)));
+    case ProblemColumn: // the unmarked first; rows of one mark keep their order
+        return !hasProblem(static_cast<std::size_t>(left)) && hasProblem(static_cast<std::size_t>(right));
     default:
         return left < right;
     }

@@ -45,10 +45,14 @@ public:
     // These artifacts kept their rows but may have another name, face or source.
     void entriesChanged(const std::vector<std::size_t>& entries);
 
-    // Marks the artifacts with a problem, by catalogue row; `reason` words a row's problems, asked only when
-    // a tooltip or a screen reader wants them.
-    void setProblemMarks(std::vector<bool> marks, std::function<QString(std::size_t row)> reason);
-    bool hasProblem(std::size_t row) const { return row < problemMarks_.size() && problemMarks_[row]; }
+    // Marks the artifacts with a problem, by catalogue row, as `marked` says when a row is shown or sorted;
+    // `reason` words a row's problems, asked only when a tooltip or a screen reader wants them. Either may be
+    // empty: no marks.
+    void setProblemMarks(std::function<bool(std::size_t row)> marked,
+                         std::function<QString(std::size_t row)> reason);
+    // The marks of these catalogue rows may have changed, the others' not.
+    void problemMarksChanged(const std::vector<std::size_t>& rows);
+    bool hasProblem(std::size_t row) const { return problemMarked_ && problemMarked_(row); }
 
     // Whether row `left` comes before row `right` when the list is sorted by `column` (not the Row column),
     // as their texts compare in any case; the texts are read from the entries' bytes, none is made.
@@ -78,7 +82,7 @@ private:
     std::vector<int> entryOfRow_;
     QFont archiveFace_;
     QFont localFace_;
-    std::vector<bool> problemMarks_;
+    std::function<bool(std::size_t)> problemMarked_;
     std::function<QString(std::size_t)> problemReason_;
     QIcon problemIcon_;
 };

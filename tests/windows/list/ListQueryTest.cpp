@@ -212,6 +212,55 @@ TEST_F(ProblemMarksTest, TheListMarksArtifactsWithProblemsAndTheProblemListOpens
     EXPECT_EQ(shownRows().size(), 32u);
 }
 
+// Sorted by the marks, the list follows each change of them: an override that mends artifact 2, an added
+// artifact that refers to the gone projectile, then that projectile added.
+TEST_F(ProblemMarksTest, TheMarksFollowTheArtifactsThatChangeAndTheTagsThatTheyReferTo) {
+    const auto* sorted = static_cast<QSortFilterProxyModel*>(table()->model());
+    table()->sortByColumn(ArtifactListModel::ProblemColumn, Qt::DescendingOrder);
+    // The catalogue rows of the marked rows at the top of the list.
+    const auto markedOnTop = [&] {
+        std::vector<std::size_t> rows;
+        for (int row = 0; row < sorted->rowCount(); ++row) {
+            const QModelIndex mark = sorted->index(row, ArtifactListModel::ProblemColumn);
+            if (mark.data(Qt::DecorationRole).isNull()) {
+                break;
+            }
+            rows.push_back(static_cast<std::size_t>(sorted->mapToSource(mark).row()));
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const auto looseArtifact = [](const char* name, const TagId& id, const TagId& projectile) {
+        demo::ArtifactValues values;
+        values.projectile = projectile;
+        return demo::looseTagFile(demo::tagHeaderBlock(name, id, 0, 168), demo::artifactDefinition(values));
+    };
+    using Rows = std::vector<std::size_t>;
+    ASSERT_EQ(markedOnTop(), (Rows{2, 8, 9}));
+
+    test::writeFile(
+        install / "local/artifacts/Mended",
+        looseArtifact("Mended", demo::demoTagId(TagKind::Arti, 2), demo::demoTagId(TagKind::Proj, 0)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markedOnTop() == Rows{8, 9}; }, 10000)) << markedOnTop().size();
+
+    test::writeFile(install / "local/artifacts/Aimless",
+                    looseArtifact("Aimless", TagId::fromText("aiml"), TagId::fromText("gone")));
+    const auto aimless = [&] {
+        return app->tagHeaders().firstEntryWithTagId(TagKind::Arti, TagId::fromText("aiml"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aimless().has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return markedOnTop() == Rows{8, 9, *aimless()};
+        },
+        10000))
+        << markedOnTop().size();
+
+    test::writeFile(install / "local/projectiles/Gone",
+                    test::looseFile(TagKind::Proj, "Gone", TagId::fromText("gone")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return markedOnTop() == Rows{8, 9}; }, 10000)) << markedOnTop().size();
+}
+
 TEST(LiveArtifactTables, AReadOnTheWorkerIsHandedBackAndMatchedToTheCatalogueAsItIsThen) {
     const test::InstallFixture install;
     LiveCatalogue catalogue(install.globals());
