@@ -25,7 +25,8 @@ const std::string& exportFile(std::size_t extraArtifacts) {
         const std::string file = install.root() + "/export.json";
         std::ostringstream out;
         std::ostringstream err;
-        if (runExport(install.globals(), ExportOptions{.output = file, .where = std::nullopt}, {out, err}) != kExitSuccess) {
+        if (runExport(install.globals(), ExportOptions{.output = file, .where = std::nullopt}, {out, err}) !=
+            kExitSuccess) {
             throw std::runtime_error("export failed: " + err.str());
         }
         path = file;
