@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -48,10 +49,29 @@ QString controlLabel(const QWidget& window, const std::string& field) {
     return inWords(field);
 }
 
+QString problemText(const FieldError& error) {
+    if (error.problemTemplate == nullptr) {
+        return messageText(error.problem);
+    }
+    // Each "%N" of the translated template in one pass, so that a value that holds a "%1" stays as typed.
+    const QString translated = QCoreApplication::translate("ae::FieldError", error.problemTemplate);
+    QString text;
+    for (qsizetype at = 0; at < translated.size(); ++at) {
+        const qsizetype argument = at + 1 < translated.size() ? translated[at + 1].digitValue() - 1 : -1;
+        if (translated[at] == u'%' && argument >= 0 && argument < std::ssize(error.arguments)) {
+            text += messageText(error.arguments[static_cast<std::size_t>(argument)]);
+            ++at;
+        } else {
+            text += translated[at];
+        }
+    }
+    return text;
+}
+
 QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors) {
     QStringList lines;
     for (const FieldError& error : errors) {
-        lines << QStringLiteral("%1: %2").arg(controlLabel(window, error.field), messageText(error.problem));
+        lines << QStringLiteral("%1: %2").arg(controlLabel(window, error.field), problemText(error));
     }
     return lines.join(QLatin1Char('\n'));
 }
