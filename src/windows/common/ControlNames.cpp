@@ -1,5 +1,6 @@
 #include "windows/common/ControlNames.h"
 
+#include "artifact/DefinitionLayout.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,16 @@ QString controlLabel(const QWidget& window, const std::string& field) {
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control); button != nullptr) {
         return QString(button->text()).remove(QLatin1Char('&'));
+    }
+    // A field without a control here, as the panel's modifiers are in the editor window: in English the
+    // words of its name, which say more than its label does away from its panel ("Slashing damage", not
+    // "Slashing"); in a language of its own, its label as translated, for those words have no translation.
+    if (const std::optional<FieldId> id = fieldNamed(field)) {
+        const std::string label(ae::field(*id).label);
+        const QString translated = QCoreApplication::translate("ae::Field", label.c_str());
+        if (translated != QLatin1String(label)) {
+            return translated;
+        }
     }
     return inWords(field);
 }
