@@ -5,13 +5,15 @@
 // own), every window at the size that the editor gives it on the screen. --dark shows them in a dark
 // palette, --suffix adds TEXT to each picture's name ("-dark": "bytes-view-dark.png") and --only saves only
 // the pictures named (without ".png"). scripts/screenshots runs it under a virtual X server for the README's
-// pictures, also at a scale of 2 and on a screen of 800x600.
+// pictures, also at a scale of 2, on a screen of 800x600 and in German. The windows speak the language of the
+// system's locale, as the editor's do.
 
 #include "demo/DemoInstall.h"
 #include "support/Palettes.h"
 #include "support/PrivateUserFolders.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/ScreenFit.h"
+#include "windows/common/Translations.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/list/AppController.h"
 
@@ -111,6 +113,7 @@ int main(int argc, char* argv[]) {
     const QString folder = argc >= 2 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QString();
     const ae::test::PrivateUserFolders userFolders; // no settings of the user's, and none left behind
     QApplication application(argc, argv);
+    const ae::Translations translations(QLocale::system()); // as the editor's start does: LANG=de_DE.UTF-8
     bool dark = false;
     bool usage = false;
     pictures.folder = folder;

@@ -2,6 +2,7 @@
 
 #include "artifact/FieldText.h"
 #include "codec/Text.h"
+#include "codec/Translatable.h"
 
 namespace ae {
 
@@ -24,9 +25,12 @@ std::string decimal(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string mustBeWhole(std::uint32_t lowest, std::uint32_t highest, const std::string& text) {
-    return "must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-           ", not \"" + shownLatin1(text) + "\"";
+FieldError mustBeWhole(std::string field, std::uint32_t lowest, std::uint32_t highest,
+                       const std::string& text) {
+    return FieldError::of(
+        std::move(field),
+        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number from %1 to %2, not \"%3\""),
+        {std::to_string(lowest), std::to_string(highest), shownLatin1(text)});
 }
 
 } // namespace
@@ -122,30 +126,34 @@ std::vector<FieldError> ArtifactForm::validate() const {
     for (FieldId id : kReferenceFields) {
         if (!referenceBox(id).hasValidSelection()) {
             errors.push_back(
-                {std::string(field(id).name), "names none of the box's items; choose one from its list"});
+                FieldError::of(std::string(field(id).name),
+                               AE_TRANSLATE_NOOP("ae::FieldError",
+                                                 "names none of the box's items; choose one from its list"),
+                               {}));
         }
     }
     const std::string& firstText = text(FieldId::initialCharges);
     const std::optional<std::uint32_t> first = parseWholeNumber(firstText, kLargest16);
     if (!first) {
-        errors.push_back({"initialCharges", mustBeWhole(0, kLargest16, firstText)});
+        errors.push_back(mustBeWhole("initialCharges", 0, kLargest16, firstText));
     } else if (*first != 0) {
         // The last charge; its range follows from the first charge. With no charges it is not used.
         const std::uint32_t highest = *first + kLargest16 - 1;
         const std::string& lastText = text(FieldId::initialCharges_To);
         const std::optional<std::uint32_t> last = parseWholeNumber(lastText, highest);
         if (!last || *last < *first) {
-            errors.push_back({"initialCharges_To", mustBeWhole(*first, highest, lastText)});
+            errors.push_back(mustBeWhole("initialCharges_To", *first, highest, lastText));
         }
     }
     const std::string& seconds = text(FieldId::vanishesAfterTimePeriod_Seconds);
     if (!parseWholeNumber(seconds, kLargest16)) {
-        errors.push_back({"vanishesAfterTimePeriod_Seconds", mustBeWhole(0, kLargest16, seconds)});
+        errors.push_back(mustBeWhole("vanishesAfterTimePeriod_Seconds", 0, kLargest16, seconds));
     }
     if (modifierBlock_.size() != kModifierBlockSize) {
-        errors.push_back({std::string(field(FieldId::effectModifiers).name),
-                          "holds " + std::to_string(modifierBlock_.size()) + " bytes instead of " +
-                              std::to_string(kModifierBlockSize)});
+        errors.push_back(
+            FieldError::of(std::string(field(FieldId::effectModifiers).name),
+                           AE_TRANSLATE_NOOP("ae::FieldError", "holds %1 bytes instead of %2"),
+                           {std::to_string(modifierBlock_.size()), std::to_string(kModifierBlockSize)}));
     }
     return errors;
 }

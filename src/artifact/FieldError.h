@@ -3,14 +3,34 @@
 #include "codec/Result.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ae {
 
-// A value that a form refuses: the control's name and what is wrong with it.
+// A value that a form refuses: the control's name and what is wrong with it. `problem` is the English that
+// the tool and the log say; a window says it in the user's language from `problemTemplate`, the same text
+// with "%1", "%2"... in place of `arguments`, marked with AE_TRANSLATE_NOOP("ae::FieldError", ...).
 struct FieldError {
     std::string field;
     std::string problem;
+    const char* problemTemplate = nullptr;
+    std::vector<std::string> arguments;
+
+    // A refused value whose problem is `problemTemplate` filled with `arguments`.
+    static FieldError of(std::string field, const char* problemTemplate, std::vector<std::string> arguments) {
+        std::string problem;
+        for (const char* at = problemTemplate; *at != '\0'; ++at) {
+            const auto argument = static_cast<std::size_t>(at[1] - '1');
+            if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && argument < arguments.size()) {
+                problem += arguments[argument];
+                ++at;
+            } else {
+                problem += *at;
+            }
+        }
+        return {std::move(field), std::move(problem), problemTemplate, std::move(arguments)};
+    }
 
     std::string describe() const { return field + ": " + problem; }
 };

@@ -3,6 +3,7 @@
 #include "artifact/EffectModifierValue.h"
 #include "artifact/FieldText.h"
 #include "codec/Text.h"
+#include "codec/Translatable.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,10 +22,13 @@ std::vector<FieldError> ModifierPanelForm::validate() const {
     std::vector<FieldError> errors;
     for (std::size_t i = 0; i < kModifierCount; ++i) {
         if (trimBlanks(texts_[i]) != shown_[i] && !parseModifierText(texts_[i])) {
-            errors.push_back(
-                {std::string(field(kModifierFields[i]).name),
-                 "must be a number from 0 to 256, written with digits and at most one point, not \"" +
-                     shownLatin1(texts_[i]) + "\""});
+            errors.push_back(FieldError::of(
+                std::string(field(kModifierFields[i]).name),
+                AE_TRANSLATE_NOOP(
+                    "ae::FieldError",
+                    "must be a number from 0 to 256, written with digits and at most one point, "
+                    "not \"%1\""),
+                {shownLatin1(texts_[i])}));
         }
     }
     return errors;

@@ -1,19 +1,24 @@
 // The windows on a small screen: the editor window and the effect modifiers panel fit the room of an 800x600
 // screen with every control in reach and their buttons always in sight; the panel's notes are never cut; bars
 // that come and go leave the window's size as it was; remembered places are kept on the screen; the list
-// window is as wide as the install's names ask and keeps the column widths that the user gave.
+// window is as wide as the install's names ask and keeps the column widths that the user gave. In German,
+// whose texts are longer, the same windows fit and cut no text.
 
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "windows/common/EditorSettings.h"
+#include "windows/common/ElidedLabel.h"
+#include "windows/common/Translations.h"
 #include "windows/list/ArtifactListModel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -22,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ae {
 namespace {
@@ -158,6 +166,102 @@ TEST(WindowLayout, ARememberedPlaceOffTheScreenIsMovedOntoIt) {
     EXPECT_TRUE(screen.contains(shown))
         << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
     EXPECT_EQ(shown.width(), 600);
+}
+
+// The texts of the window's labels, buttons and group titles that do not fit their room, one "name: text" a
+// line. An elided label shortens its text on purpose, and a label that wraps needs only the height for its
+// lines.
+std::string cutTexts(const QWidget& window) {
+    std::string cut;
+    const auto note = [&](const QWidget& widget, const QString& text) {
+        cut += (widget.objectName() + QStringLiteral(": ") + text).toStdString() + "\n";
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label != nullptr && qobject_cast<const ElidedLabel*>(widget) == nullptr &&
+            !label->text().isEmpty()) {
+            const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                : label->width() >= label->minimumSizeHint().width();
+            if (!fits) {
+                note(*label, label->text());
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                   button != nullptr && !button->text().isEmpty() &&
+                   button->width() < button->sizeHint().width()) {
+            note(*button, button->text());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget);
+                   group != nullptr &&
+                   group->width() < group->fontMetrics().horizontalAdvance(group->title())) {
+            note(*group, group->title());
+        }
+    }
+    return cut;
+}
+
+TEST(WindowLayout, InGermanTheEditorAndThePanelShowGermanTextsAndStillFitASmallScreen) {
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    ASSERT_TRUE(german.foundOwn());
+    EditorSession session;
+    session.open(test::kMossboundTome);
+    QWidget& window = session.editorWindow();
+    window.resize(kSmallScreenRoom);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(window.size(), kSmallScreenRoom);
+    session.editorControl<QPushButton>("effectModifiers")->click();
+    QWidget& panel = *session.panelWindow();
+    EditorSession::retype(session.panelControl<QLineEdit>("stone"), "%1"); // no number, and no placeholder
+    EditorSession::retype(session.panelControl<QLineEdit>("fireDamage"), "0.004");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    // Each window with some of its texts in German: a button's, a group's, the panel's longest notes.
+    const struct {
+        QWidget& window;
+        const char* areaName;
+        QStringList buttons;
+        std::vector<std::pair<const char*, const char*>> texts; // a control's name and its text
+    } windows[] = {
+        {window,
+         "editorScrollArea",
+         {"saveChangesButton", "ignoreChangesButton"},
+         {{"saveChangesButton", "Speic&hern"},
+          {"ignoreChangesButton", "Abbrechen"},
+          {"inventoryGroup", "Inventar"}}},
+        {panel,
+         "modifiersScrollArea",
+         {"buttonBox"},
+         {{"stoneStoredAs", "keine Zahl von 0 bis 256"},
+          {"fireDamageStoredAs", "gespeichert als 0.003921569"}}},
+    };
+    for (const auto& shown : windows) {
+        SCOPED_TRACE(shown.areaName);
+        for (const auto& [name, text] : shown.texts) {
+            const QWidget* control = shown.window.findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const auto* group = qobject_cast<const QGroupBox*>(control);
+            EXPECT_EQ(label != nullptr    ? label->text()
+                      : button != nullptr ? button->text()
+                                          : group->title(),
+                      text);
+        }
+        EXPECT_LE(shown.window.minimumSizeHint().width(), kSmallScreenRoom.width());
+        EXPECT_LE(shown.window.minimumSizeHint().height(), kSmallScreenRoom.height());
+        expectEveryControlInReach(shown.window, shown.areaName, shown.buttons);
+        EXPECT_EQ(cutTexts(shown.window), "") << "cut in German";
+    }
+
+    // A refused value is told in German too, with what was typed as it was typed.
+    test::clickOk(panel);
+    ASSERT_EQ(session.notices.size(), 1u);
+    EXPECT_EQ(session.notices[0].text, "Jeder Modifikator muss eine Zahl von 0 bis 256 sein.");
+    EXPECT_TRUE(session.notices[0].details.startsWith(
+        "Stein: muss eine Zahl von 0 bis 256 sein, mit Ziffern und höchstens einem Punkt geschrieben, nicht "
+        "\"%1\""))
+        << session.notices[0].details.toStdString();
 }
 
 // The list window's first showing, with nothing remembered of its place or its columns.

@@ -1,9 +1,11 @@
 #include "windows/common/ControlNames.h"
 
+#include "artifact/DefinitionLayout.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -45,13 +47,42 @@ QString controlLabel(const QWidget& window, const std::string& field) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control); button != nullptr) {
         return QString(button->text()).remove(QLatin1Char('&'));
     }
+    // A field without a control here, as the panel's modifiers are in the editor window: in English the
+    // words of its name, which say more than its label does away from its panel ("Slashing damage", not
+    // "Slashing"); in a language of its own, its label as translated, for those words have no translation.
+    if (const std::optional<FieldId> id = fieldNamed(field)) {
+        const std::string label(ae::field(*id).label);
+        const QString translated = QCoreApplication::translate("ae::Field", label.c_str());
+        if (translated != QLatin1String(label)) {
+            return translated;
+        }
+    }
     return inWords(field);
+}
+
+QString problemText(const FieldError& error) {
+    if (error.problemTemplate == nullptr) {
+        return messageText(error.problem);
+    }
+    // Each "%N" of the translated template in one pass, so that a value that holds a "%1" stays as typed.
+    const QString translated = QCoreApplication::translate("ae::FieldError", error.problemTemplate);
+    QString text;
+    for (qsizetype at = 0; at < translated.size(); ++at) {
+        const qsizetype argument = at + 1 < translated.size() ? translated[at + 1].digitValue() - 1 : -1;
+        if (translated[at] == u'%' && argument >= 0 && argument < std::ssize(error.arguments)) {
+            text += messageText(error.arguments[static_cast<std::size_t>(argument)]);
+            ++at;
+        } else {
+            text += translated[at];
+        }
+    }
+    return text;
 }
 
 QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors) {
     QStringList lines;
     for (const FieldError& error : errors) {
-        lines << QStringLiteral("%1: %2").arg(controlLabel(window, error.field), messageText(error.problem));
+        lines << QStringLiteral("%1: %2").arg(controlLabel(window, error.field), problemText(error));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -19,6 +19,9 @@ QWidget* controlOfField(const QWidget& window, const std::string& field);
 // "Specialization restriction").
 QString controlLabel(const QWidget& window, const std::string& field);
 
+// What is wrong with a refused value, in the user's language.
+QString problemText(const FieldError& error);
+
 // The refused values, one a line, each named as the user knows its control.
 QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors);
 

@@ -289,7 +289,8 @@ bool ArtiController::saveEdits() {
             if (const std::optional<FieldId> named = fieldNamed(error.field);
                 named && field(*named).kind == FieldKind::Reference) {
                 if (const std::optional<QString> why = bindings_->typedReferenceProblem(*named)) {
-                    error.problem = why->toStdString();
+                    error.problem = why->toStdString(); // the window's own text, in the user's language
+                    error.problemTemplate = nullptr;
                 }
             }
         }

@@ -97,26 +97,27 @@ void AppController::awakeFromNib() {
             runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });
         };
     };
+    //: What failed, in "Could not %1.": said as "das Artefakt öffnen".
     connect(ui_->tableView, &QTableView::doubleClicked, this,
-            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+            guarded(tr("open the artifact"), &AppController::OpenTag));
 
     connect(ui_->filterField, &QLineEdit::textChanged, this, &AppController::filterTextChanged);
     ui_->actionOpenArtifact->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(ui_->actionOpenArtifact, &QAction::triggered, this,
-            guarded(QStringLiteral("open the artifact"), &AppController::OpenTag));
+            guarded(tr("open the artifact"), &AppController::OpenTag));
     ui_->actionDuplicateArtifact->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(ui_->actionDuplicateArtifact, &QAction::triggered, this,
-            guarded(QStringLiteral("make the new artifact"), &AppController::duplicateArtifact));
+            guarded(tr("make the new artifact"), &AppController::duplicateArtifact));
     connect(ui_->actionShowProblems, &QAction::triggered, this, &AppController::showProblems);
     ui_->actionFilter->setShortcuts(QKeySequence::Find);
     connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
     ui_->actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
     connect(ui_->actionOpenInstallFolder, &QAction::triggered, this,
-            guarded(QStringLiteral("open the install"), &AppController::chooseInstallFolder));
+            guarded(tr("open the install"), &AppController::chooseInstallFolder));
     ui_->actionRefresh->setShortcut(Qt::Key_F5);
     connect(ui_->actionRefresh, &QAction::triggered, this,
-            guarded(QStringLiteral("read the install again"), &AppController::readCatalogueAgain));
+            guarded(tr("read the install again"), &AppController::readCatalogueAgain));
     setUpQueryActions();
     connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
     listRecentInstalls();
@@ -126,7 +127,7 @@ void AppController::awakeFromNib() {
     ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     catalogueStatus_ = new ElidedLabel(listWindow->statusBar());
     catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
-    catalogueStatus_->setAccessibleName(QStringLiteral("Catalogue status"));
+    catalogueStatus_->setAccessibleName(tr("Catalogue status"));
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     readingNote_ = new QLabel(listWindow->statusBar());
@@ -166,7 +167,7 @@ void AppController::listRecentInstalls() {
         QAction* open =
             menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(folder).replace('&', "&&")));
         connect(open, &QAction::triggered, this, [this, folder] {
-            runGuarded(listWindow, prompts_, QStringLiteral("open the install"), [&] {
+            runGuarded(listWindow, prompts_, tr("open the install"), [&] {
                 openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
             });
         });
@@ -230,8 +231,8 @@ void AppController::duplicateArtifact() {
             open != nullptr && open->loaded().headerArray().entry.tagId == source.tagId;
         const QString details =
             editingSource
-                ? QStringLiteral("The new artifact is made from %1 as it is saved. Your changes are "
-                                 "lost if you don't save them.")
+                ? tr("The new artifact is made from %1 as it is saved. Your changes are lost if you don't "
+                     "save them.")
                       .arg(displayedName(source))
                 : QString();
         if (!artiController_->settleUnsavedEdits(details)) {
@@ -374,10 +375,10 @@ void AppController::showCatalogueState() {
     listWindow->setWindowTitle(installFolderText(globals));
     status_ = CatalogueStatus::of(tagHeaders());
     showStatusLine();
-    catalogueStatus_->setToolTip(
-        status_.details.isEmpty()
-            ? QString()
-            : status_.details + QStringLiteral("\n\nClick for the list (View > Install Problems)."));
+    catalogueStatus_->setToolTip(status_.details.isEmpty()
+                                     ? QString()
+                                     : status_.details + QLatin1String("\n\n") +
+                                           tr("Click for the list (View > Install Problems)."));
     if (problems_ != nullptr && problems_->isVisible()) {
         problems_->showProblems(tagHeaders(), tables_.tables() != nullptr ? &installProblemList() : nullptr);
     }
@@ -397,8 +398,8 @@ void AppController::showStatusLine() {
 }
 
 void AppController::chooseInstallFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        listWindow, QStringLiteral("Open Install Folder"), installFolderText(tagHeaders().globals()));
+    const QString folder = QFileDialog::getExistingDirectory(listWindow, tr("Open Install Folder"),
+                                                             installFolderText(tagHeaders().globals()));
     if (!folder.isEmpty()) {
         openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
     }
@@ -423,7 +424,7 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
                        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (watched == ui_->tableView && enter) {
-        runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+        runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
         return true;
     }
     if (watched == ui_->filterField) {
@@ -443,7 +444,7 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
             if (!ui_->tableView->selectionModel()->hasSelection()) {
                 ui_->tableView->selectRow(0);
             }
-            runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+            runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
             return true;
         }
     }
@@ -453,11 +454,10 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
 void AppController::askForInstall() {
     const QMessageBox::StandardButton answer = prompts_.ask(
         listWindow,
-        {QStringLiteral("Open Install Folder"), QStringLiteral("Where is the game's install?"),
-         QStringLiteral(
-             "Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
-             "with the game's archives, and \"local\", with the loose files. Choose that folder; "
-             "File > Open Install Folder... (Ctrl+O) chooses another later."),
+        {tr("Open Install Folder"), tr("Where is the game's install?"),
+         tr("Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
+            "with the game's archives, and \"local\", with the loose files. Choose that folder; "
+            "File > Open Install Folder... (Ctrl+O) chooses another later."),
          QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Open});
     if (answer == QMessageBox::Open) {
         chooseInstallFolder();
@@ -673,7 +673,7 @@ void AppController::openArtifactAtRow(std::size_t row) {
     ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
                                                                  QItemSelectionModel::Rows);
     ui_->tableView->scrollTo(shown);
-    runGuarded(listWindow, prompts_, QStringLiteral("open the artifact"), [this] { OpenTag(); });
+    runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
 }
 
 void AppController::showArtifactsUsing(TagKind kind, const TagId& tagId) {

@@ -42,11 +42,10 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     if (!names) {
         return std::nullopt;
     }
-    const auto notMade = [&](QMessageBox::Icon icon, const std::string& why) {
-        prompts.tell(parent,
-                     {icon, ArtifactDuplication::tr("Not Created"),
-                      ArtifactDuplication::tr("The new artifact was not made from %1.").arg(sourceName),
-                      messageText(why)});
+    const auto notMade = [&](QMessageBox::Icon icon, const QString& why) {
+        prompts.tell(
+            parent, {icon, ArtifactDuplication::tr("Not Created"),
+                     ArtifactDuplication::tr("The new artifact was not made from %1.").arg(sourceName), why});
         return std::nullopt;
     };
     // The TagId is chosen, and the file name found, under the lock and against the install as it is now,
@@ -63,15 +62,16 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     const Tags& now = *catalogue;
     const std::optional<std::int32_t> row = rowNow(now, source, sourceRow);
     if (!row) {
-        return notMade(QMessageBox::Warning, "the artifact is no longer in the install");
+        return notMade(QMessageBox::Warning,
+                       ArtifactDuplication::tr("the artifact is no longer in the install"));
     }
     const Result<NewArtifactPlan> plan = planNewArtifact(now, *row, names->name, names->tagId);
     if (!plan) {
-        return notMade(QMessageBox::Warning, plan.error().message);
+        return notMade(QMessageBox::Warning, messageText(plan.error().message));
     }
     const Result<std::string> written = writeNewArtifact(*plan, catalogue, *lock);
     if (!written) {
-        return notMade(QMessageBox::Critical, written.error().message);
+        return notMade(QMessageBox::Critical, messageText(written.error().message));
     }
     return CreatedArtifact{*written, plan->tagId};
 }

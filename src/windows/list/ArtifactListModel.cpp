@@ -30,8 +30,9 @@ ArtifactListModel::ArtifactListModel(const Tags& tags)
       problemIcon_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
 QString ArtifactListModel::faceLegend() {
-    return QStringLiteral("Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which "
-                          "overrides an archive artifact or adds one.");
+    return tr(
+        "Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which overrides an "
+        "archive artifact or adds one.");
 }
 
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
@@ -111,13 +112,14 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         return entry.isLocal() ? localFace_ : archiveFace_;
     case Qt::ToolTipRole:
         if (index.column() == TagIdColumn) {
-            return QStringLiteral("TagId %1, bytes %2")
+            return tr("TagId %1, bytes %2")
                 .arg(displayedTagId(entry), QString::fromStdString(hexText(entry.tagId.bytes)));
         }
-        return QStringLiteral("TagId %1, from %2\n%3")
+        //: %2 is where the artifact comes from: "the loose file PATH" or "the archive \"NAME\"".
+        return tr("TagId %1, from %2\n%3")
             .arg(displayedTagId(entry), displayedSource(entry, tags_.globals()), faceLegend());
     case Qt::AccessibleDescriptionRole:
-        return QStringLiteral("from %1").arg(displayedSource(entry, tags_.globals()));
+        return tr("from %1").arg(displayedSource(entry, tags_.globals()));
     case TagIdRole:
         return displayedTagId(entry);
     default:
@@ -169,11 +171,12 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
         case NameColumn:
             return faceLegend();
         case SourceColumn:
-            return QStringLiteral("archive: from the archive; override: a loose file in place of an archive "
-                                  "artifact; added: a loose file that adds an artifact");
+            //: The words before each colon are the column's values, which queries use as they stand.
+            return tr("archive: from the archive; override: a loose file in place of an archive artifact; "
+                      "added: a loose file that adds an artifact");
         case RowColumn:
-            return QStringLiteral("The catalogue's order, as artifact-tool's #ROW counts; sort by it to have "
-                                  "that order back");
+            return tr("The catalogue's order, as artifact-tool's #ROW counts; sort by it to have that order "
+                      "back");
         case ProblemColumn:
             return tr("Marks an artifact with a problem; View > Install Problems lists them all");
         default:

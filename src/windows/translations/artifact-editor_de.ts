@@ -118,6 +118,10 @@
         <source>The new artifact %1</source>
         <translation>Das neue Artefakt %1</translation>
     </message>
+    <message>
+        <source>the artifact is no longer in the install</source>
+        <translation>das Artefakt ist nicht mehr in der Installation</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactList</name>
@@ -878,6 +882,47 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
             <numerusform>Die Definitionen von %n Artefakten werden für Abfragen gelesen...</numerusform>
         </translation>
     </message>
+    <message>
+        <source>open the artifact</source>
+        <extracomment>What failed, in &quot;Could not %1.&quot;: said as &quot;das Artefakt öffnen&quot;.</extracomment>
+        <translation>das Artefakt öffnen</translation>
+    </message>
+    <message>
+        <source>make the new artifact</source>
+        <translation>das neue Artefakt anlegen</translation>
+    </message>
+    <message>
+        <source>open the install</source>
+        <translation>die Installation öffnen</translation>
+    </message>
+    <message>
+        <source>read the install again</source>
+        <translation>die Installation neu einlesen</translation>
+    </message>
+    <message>
+        <source>Catalogue status</source>
+        <translation>Katalogstatus</translation>
+    </message>
+    <message>
+        <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
+        <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Click for the list (View &gt; Install Problems).</source>
+        <translation>Klicken für die Liste (Ansicht &gt; Installationsprobleme).</translation>
+    </message>
+    <message>
+        <source>Open Install Folder</source>
+        <translation>Installationsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Where is the game&apos;s install?</source>
+        <translation>Wo ist die Installation des Spiels?</translation>
+    </message>
+    <message>
+        <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
+        <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
+    </message>
 </context>
 <context>
     <name>ae::ArchiveDifferencesDialog</name>
@@ -972,7 +1017,7 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     </message>
     <message>
         <source>From %1</source>
-        <translation>Aus %1</translation>
+        <translation>Herkunft: %1</translation>
     </message>
     <message>
         <source>Effect Modifiers Not Applied</source>
@@ -1068,6 +1113,34 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Marks an artifact with a problem; View &gt; Install Problems lists them all</source>
         <translation>Markiert ein Artefakt mit einem Problem; Ansicht &gt; Installationsprobleme listet alle auf</translation>
+    </message>
+    <message>
+        <source>Bold: an artifact of the archive. Regular: a loose file in local/artifacts, which overrides an archive artifact or adds one.</source>
+        <translation>Fett: ein Artefakt des Archivs. Normal: eine lose Datei in local/artifacts, die ein Artefakt des Archivs ersetzt oder eines hinzufügt.</translation>
+    </message>
+    <message>
+        <source>TagId %1, bytes %2</source>
+        <translation>TagId %1, Bytes %2</translation>
+    </message>
+    <message>
+        <source>TagId %1, from %2
+%3</source>
+        <extracomment>%2 is where the artifact comes from: &quot;the loose file PATH&quot; or &quot;the archive &quot;NAME&quot;&quot;.</extracomment>
+        <translation>TagId %1, Herkunft: %2
+%3</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>Herkunft: %1</translation>
+    </message>
+    <message>
+        <source>archive: from the archive; override: a loose file in place of an archive artifact; added: a loose file that adds an artifact</source>
+        <extracomment>The words before each colon are the column&apos;s values, which queries use as they stand.</extracomment>
+        <translation>archive: aus dem Archiv; override: eine lose Datei anstelle eines Artefakts des Archivs; added: eine lose Datei, die ein Artefakt hinzufügt</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s order, as artifact-tool&apos;s #ROW counts; sort by it to have that order back</source>
+        <translation>Die Reihenfolge des Katalogs, wie sie #ROW von artifact-tool zählt; danach sortieren stellt diese Reihenfolge wieder her</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1385,25 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::FieldError</name>
+    <message>
+        <source>must be a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>names none of the box&apos;s items; choose one from its list</source>
+        <translation>nennt keinen Eintrag des Feldes; wählen Sie einen aus der Liste</translation>
+    </message>
+    <message>
+        <source>holds %1 bytes instead of %2</source>
+        <translation>enthält %1 Bytes statt %2</translation>
+    </message>
+    <message>
+        <source>must be a number from 0 to 256, written with digits and at most one point, not &quot;%1&quot;</source>
+        <translation>muss eine Zahl von 0 bis 256 sein, mit Ziffern und höchstens einem Punkt geschrieben, nicht &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>ae::InstallProblemsDialog</name>
     <message>
         <source>Install Problems</source>
@@ -1475,7 +1567,7 @@ Die Archivkopie hat hier %1.</translation>
     <name>ae::TagListModel</name>
     <message>
         <source>TagId %1, from %2</source>
-        <translation>TagId %1, aus %2</translation>
+        <translation>TagId %1, Herkunft: %2</translation>
     </message>
     <message>
         <source>Name</source>
