@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -99,7 +101,17 @@ public:
     }
     TagId reference(std::size_t row, FieldId id) const;
 
-    // The bytes that the table holds in memory, for the benchmarks' memory figure.
+    // One field of every row, decoded, row after row: the big-endian word at `offset` (a flag word, a number,
+    // an effect modifier), or the TagId at `offset` as TagId::word gives it (a reference). A query reads
+    // these rather than the rows, so that a term over every row reads two or four bytes a row instead of a
+    // cache line of each. A column is decoded on its first use and from then on kept in step with the rows
+    // (a row that could not be read gives 0, as its bytes do); like the rest of the table, it is for one
+    // thread at a time.
+    std::span<const std::uint16_t> words(std::size_t offset) const;
+    std::span<const std::uint32_t> tagIdWords(std::size_t offset) const;
+
+    // The bytes that the table holds in memory, the columns decoded so far included, for the benchmarks'
+    // memory figure.
     std::size_t memoryBytes() const;
 
     // Whether two tables hold the same rows: bytes, read errors and where each row came from.
@@ -126,6 +138,10 @@ private:
     // Copies a row of another table.
     void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
     bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;
+    // Gives a table of `rows` rows the columns that this one has decoded, all 0 until its rows are set.
+    void startColumnsLike(const DefinitionTable& other, std::size_t rows);
+    // Decodes a row's bytes into the columns decoded so far, after they were set.
+    void decodeIntoColumns(std::size_t row);
 
     std::vector<std::uint8_t> headers_;     // size() * kTagHeaderSize
     std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
@@ -133,6 +149,9 @@ private:
     std::vector<RowSource> sources_;
     std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read
     FileIdentity archive_;                                  // the archive as its rows were read from it
+    // words() and tagIdWords() by offset: what the definitions hold, decoded, for the fields asked of so far.
+    mutable std::map<std::size_t, std::vector<std::uint16_t>> wordColumns_;
+    mutable std::map<std::size_t, std::vector<std::uint32_t>> tagIdColumns_;
 };
 
 } // namespace ae
