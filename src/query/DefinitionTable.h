@@ -47,7 +47,7 @@ std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vect
 // Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
 // an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
 // just as a save without an edit would start from them (the definitions row after row, apart from the
-// headers, so that a query over them reads no header). A query, the Used By index and the install's problems
+// headers, so that a pass over them reads no header). A query, the Used By index and the install's problems
 // read the fields from here through the field table, so that asking about every artifact reads no file.
 //
 // It follows the catalogue: an update after a change of the catalogue reads again only the loose files that
@@ -84,8 +84,6 @@ public:
     ByteView definition(std::size_t row) const {
         return ByteView(definitions_).subspan(row * kDefinitionSize, kDefinitionSize);
     }
-    // Every row's definition, row after row.
-    ByteView allDefinitions() const { return definitions_; }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
     const std::string& readError(std::size_t row) const {
