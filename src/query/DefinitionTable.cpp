@@ -72,6 +72,7 @@ void startLike(Columns<Word>& columns, const Columns<Word>& other, std::size_t r
     }
 }
 
+// The columns' words and, for each, its node of the map (about four pointers besides its key and vector).
 template <typename Word>
 std::size_t columnBytes(const Columns<Word>& columns) {
     std::size_t bytes = 0;

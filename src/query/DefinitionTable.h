@@ -136,7 +136,7 @@ private:
     // Copies a row of another table.
     void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
     bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;
-    // Gives a table of `rows` rows the columns that this one has decoded, all 0 until its rows are set.
+    // Gives this table, of `rows` rows, the columns that `other` has decoded, all 0 until its rows are set.
     void startColumnsLike(const DefinitionTable& other, std::size_t rows);
     // Decodes a row's bytes into the columns decoded so far, after they were set.
     void decodeIntoColumns(std::size_t row);
