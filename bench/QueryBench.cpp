@@ -1,7 +1,8 @@
 // Queries across many artifacts: a query of three terms on the definitions table beside a plain loop that
-// decodes the same three fields from the same table; the lookup of one tag's users in the Used By index; and
-// building the table and the index beside plain reads of the same files' 232 bytes. On the demo install with
-// 1,000 and 100,000 extra loose artifacts whose flags, charges and references vary.
+// decodes the same three fields from the same table, and the same query as the first after a read; the lookup
+// of one tag's users in the Used By index; and building the table and the index beside plain reads of the
+// same files' 232 bytes. On the demo install with 1,000 and 100,000 extra loose artifacts whose flags,
+// charges and references vary.
 
 #include "artifact/DefinitionLayout.h"
 #include "demo/DemoInstall.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +84,7 @@ public:
         tags_ = std::make_unique<Tags>(Globals::fromInstallRoot(root_));
         tags_->ReadTagHeaders();
         tables_ = std::make_unique<ArtifactTables>(ArtifactTables::of(*tags_));
+        unqueried_ = std::make_unique<ArtifactTables>(*tables_);
     }
     ~QueryInstall() {
         std::error_code ignored;
@@ -102,6 +105,8 @@ public:
 
     const Tags& tags() const { return *tags_; }
     const ArtifactTables& tables() const { return *tables_; }
+    // A copy of the tables as read, which no query reads: no column of the definitions decoded yet.
+    const ArtifactTables& unqueriedTables() const { return *unqueried_; }
     std::size_t artifacts() const { return tags_->entries(TagKind::Arti).size(); }
 
 private:
@@ -109,6 +114,7 @@ private:
     std::string root_;
     std::unique_ptr<Tags> tags_;
     std::unique_ptr<ArtifactTables> tables_;
+    std::unique_ptr<ArtifactTables> unqueried_;
 };
 
 void perArtifact(benchmark::State& state, std::size_t artifacts) {
@@ -132,6 +138,32 @@ void BM_QueryThreeTerms(benchmark::State& state) {
         const std::vector<std::size_t> rows = query.select();
         selected = rows.size();
         benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["selected"] = static_cast<double>(selected);
+    // The table and the index with the columns that the query decoded on its first run and read since.
+    state.counters["memory_bytes"] = static_cast<double>(install.tables().memoryBytes());
+    perArtifact(state, install.artifacts());
+}
+
+// The same query as the first after the tables were read, as in the list window after a read: it decodes
+// the columns of its fields from the definitions before it reads them. Timed alone, on a copy of tables
+// that no query has read, made afresh for each run.
+void BM_FirstQueryThreeTerms(benchmark::State& state) {
+    const QueryInstall& install = QueryInstall::shared(static_cast<std::size_t>(state.range(0)));
+    std::size_t selected = 0;
+    for (auto _ : state) {
+        const ArtifactTables tables = install.unqueriedTables();
+        std::variant<Query, QueryError> compiled = Query::compile(kThreeTerms, install.tags(), tables);
+        if (!std::holds_alternative<Query>(compiled)) {
+            state.SkipWithError(std::get<QueryError>(compiled).message.c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::size_t> rows = std::get<Query>(compiled).select();
+        benchmark::DoNotOptimize(rows.data());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        selected = rows.size();
     }
     state.counters["selected"] = static_cast<double>(selected);
     perArtifact(state, install.artifacts());
@@ -239,6 +271,12 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_QueryThreeTerms)->Apply(sizes);
+BENCHMARK(BM_FirstQueryThreeTerms)
+    ->ArgName("extra")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLoopThreeFields)->Apply(sizes);
 BENCHMARK(BM_UsedByLookup)->Apply(sizes);
 BENCHMARK(BM_BuildTables)->Apply(sizes);

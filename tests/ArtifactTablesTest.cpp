@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <future>
@@ -31,6 +32,21 @@ testing::AssertionResult sameAsAFreshRead(const ArtifactTables& kept, const Inst
     }
     if (!(kept.usedBy == read.usedBy)) {
         return testing::AssertionFailure() << "the Used By index differs from a fresh build";
+    }
+    // The columns that queries read: decoded by the first comparison, kept in step by the updates after it.
+    for (const Field& field : kFields) {
+        if (field.kind == FieldKind::ModifierBlock) {
+            continue; // its nine modifiers are fields of their own
+        }
+        const bool same = field.kind == FieldKind::Reference
+                              ? std::ranges::equal(kept.definitions.tagIdWords(field.offset),
+                                                   read.definitions.tagIdWords(field.offset))
+                              : std::ranges::equal(kept.definitions.words(field.offset),
+                                                   read.definitions.words(field.offset));
+        if (!same) {
+            return testing::AssertionFailure()
+                   << "the column of " << field.name << " differs from a fresh read";
+        }
     }
     return testing::AssertionSuccess();
 }

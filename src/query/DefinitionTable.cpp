@@ -28,6 +28,61 @@ bool hasIdentity(const FileIdentity& identity) {
     return !(identity == FileIdentity{});
 }
 
+// The word at `offset` of a definition as a column holds it: 16 bits big-endian, 32 bits as TagId::word.
+template <typename Word>
+Word decodedAt(const std::uint8_t* definition, std::size_t offset) {
+    if constexpr (sizeof(Word) == 2) {
+        return static_cast<Word>(definition[offset] << 8 | definition[offset + 1]);
+    } else {
+        Word word;
+        std::memcpy(&word, definition + offset, sizeof word);
+        return word;
+    }
+}
+
+template <typename Word>
+using Columns = std::map<std::size_t, std::vector<Word>>;
+
+template <typename Word>
+std::span<const Word> decodedColumn(Columns<Word>& columns, std::size_t offset,
+                                    const std::vector<std::uint8_t>& definitions) {
+    const auto [column, added] = columns.try_emplace(offset);
+    if (added) {
+        const std::size_t rows = definitions.size() / kDefinitionSize;
+        column->second.resize(rows);
+        for (std::size_t row = 0; row < rows; ++row) {
+            column->second[row] = decodedAt<Word>(definitions.data() + row * kDefinitionSize, offset);
+        }
+    }
+    return column->second;
+}
+
+template <typename Word>
+void decodeRow(Columns<Word>& columns, std::size_t row, const std::uint8_t* definition) {
+    for (auto& [offset, column] : columns) {
+        column[row] = decodedAt<Word>(definition, offset);
+    }
+}
+
+template <typename Word>
+void startLike(Columns<Word>& columns, const Columns<Word>& other, std::size_t rows) {
+    columns.clear();
+    for (const auto& [offset, column] : other) {
+        columns[offset].assign(rows, 0);
+    }
+}
+
+// The columns' words and, for each, its node of the map (about four pointers besides its key and vector).
+template <typename Word>
+std::size_t columnBytes(const Columns<Word>& columns) {
+    std::size_t bytes = 0;
+    for (const auto& [offset, column] : columns) {
+        bytes +=
+            sizeof(typename Columns<Word>::value_type) + 4 * sizeof(void*) + column.capacity() * sizeof(Word);
+    }
+    return bytes;
+}
+
 } // namespace
 
 DefinitionSources DefinitionSources::of(const Tags& tags) {
@@ -171,6 +226,7 @@ DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
 void DefinitionTable::store(std::size_t row, ByteView file) {
     std::memcpy(headers_.data() + row * kTagHeaderSize, file.data(), kTagHeaderSize);
     std::memcpy(definitions_.data() + row * kDefinitionSize, file.data() + kTagHeaderSize, kDefinitionSize);
+    decodeIntoColumns(row);
 }
 
 void DefinitionTable::copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow) {
@@ -180,6 +236,26 @@ void DefinitionTable::copyRow(std::size_t row, const DefinitionTable& from, std:
                 from.definitions_.data() + fromRow * kDefinitionSize, kDefinitionSize);
     states_[row] = from.states_[fromRow];
     sources_[row] = from.sources_[fromRow];
+    decodeIntoColumns(row);
+}
+
+std::span<const std::uint16_t> DefinitionTable::words(std::size_t offset) const {
+    return decodedColumn(wordColumns_, offset, definitions_);
+}
+
+std::span<const std::uint32_t> DefinitionTable::tagIdWords(std::size_t offset) const {
+    return decodedColumn(tagIdColumns_, offset, definitions_);
+}
+
+void DefinitionTable::startColumnsLike(const DefinitionTable& other, std::size_t rows) {
+    startLike(wordColumns_, other.wordColumns_, rows);
+    startLike(tagIdColumns_, other.tagIdColumns_, rows);
+}
+
+void DefinitionTable::decodeIntoColumns(std::size_t row) {
+    const std::uint8_t* definition = definitions_.data() + row * kDefinitionSize;
+    decodeRow(wordColumns_, row, definition);
+    decodeRow(tagIdColumns_, row, definition);
 }
 
 bool DefinitionTable::sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const {
@@ -222,6 +298,7 @@ std::vector<std::size_t> DefinitionTable::applySteps(const std::vector<RowStep>&
     next.states_.assign(before.size(), Failed);
     next.sources_.assign(before.size(), RowSource{});
     next.archive_ = archive_;
+    next.startColumnsLike(*this, before.size());
     for (std::size_t row = 0; row < before.size(); ++row) {
         if (before[row] == kInsertedRow) {
             continue;
@@ -285,6 +362,7 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
     next.definitions_.assign(entries.size() * kDefinitionSize, 0);
     next.states_.assign(entries.size(), Failed);
     next.sources_.assign(entries.size(), RowSource{});
+    next.startColumnsLike(*this, entries.size());
     Reader reader(next, tags.globals());
     const bool anyArchiveRow =
         std::any_of(entries.begin(), entries.end(), [](const TagEntry& entry) { return !entry.isLocal(); });
@@ -350,7 +428,8 @@ std::size_t DefinitionTable::memoryBytes() const {
         errors += error.capacity();
     }
     return sizeof *this + headers_.capacity() + definitions_.capacity() + states_.capacity() * sizeof(State) +
-           sources_.capacity() * sizeof(RowSource) + errors;
+           sources_.capacity() * sizeof(RowSource) + errors + columnBytes(wordColumns_) +
+           columnBytes(tagIdColumns_);
 }
 
 bool operator==(const DefinitionTable& a, const DefinitionTable& b) {

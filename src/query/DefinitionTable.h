@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,7 +47,7 @@ std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vect
 // Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
 // an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
 // just as a save without an edit would start from them (the definitions row after row, apart from the
-// headers, so that a query over them reads no header). A query, the Used By index and the install's problems
+// headers, so that a pass over them reads no header). A query, the Used By index and the install's problems
 // read the fields from here through the field table, so that asking about every artifact reads no file.
 //
 // It follows the catalogue: an update after a change of the catalogue reads again only the loose files that
@@ -82,8 +84,6 @@ public:
     ByteView definition(std::size_t row) const {
         return ByteView(definitions_).subspan(row * kDefinitionSize, kDefinitionSize);
     }
-    // Every row's definition, row after row.
-    ByteView allDefinitions() const { return definitions_; }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
     const std::string& readError(std::size_t row) const {
@@ -99,7 +99,17 @@ public:
     }
     TagId reference(std::size_t row, FieldId id) const;
 
-    // The bytes that the table holds in memory, for the benchmarks' memory figure.
+    // One field of every row, decoded, row after row: the big-endian word at `offset` (a flag word, a number,
+    // an effect modifier), or the TagId at `offset` as TagId::word gives it (a reference). A query reads
+    // these rather than the rows, so that a term over every row reads two or four bytes a row instead of a
+    // cache line of each. A column is decoded on its first use and from then on kept in step with the rows
+    // (a row that could not be read gives 0, as its bytes do); like the rest of the table, it is for one
+    // thread at a time.
+    std::span<const std::uint16_t> words(std::size_t offset) const;
+    std::span<const std::uint32_t> tagIdWords(std::size_t offset) const;
+
+    // The bytes that the table holds in memory, the columns decoded so far included, for the benchmarks'
+    // memory figure.
     std::size_t memoryBytes() const;
 
     // Whether two tables hold the same rows: bytes, read errors and where each row came from.
@@ -126,6 +136,10 @@ private:
     // Copies a row of another table.
     void copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow);
     bool sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const;
+    // Gives this table, of `rows` rows, the columns that `other` has decoded, all 0 until its rows are set.
+    void startColumnsLike(const DefinitionTable& other, std::size_t rows);
+    // Decodes a row's bytes into the columns decoded so far, after they were set.
+    void decodeIntoColumns(std::size_t row);
 
     std::vector<std::uint8_t> headers_;     // size() * kTagHeaderSize
     std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
@@ -133,6 +147,9 @@ private:
     std::vector<RowSource> sources_;
     std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read
     FileIdentity archive_;                                  // the archive as its rows were read from it
+    // words() and tagIdWords() by offset: what the definitions hold, decoded, for the fields asked of so far.
+    mutable std::map<std::size_t, std::vector<std::uint16_t>> wordColumns_;
+    mutable std::map<std::size_t, std::vector<std::uint32_t>> tagIdColumns_;
 };
 
 } // namespace ae

@@ -280,40 +280,58 @@ struct Query::Compiled {
         termBlock(terms[node.term], first, count, out);
     }
 
-    // One term over a block: the tests of the definition's bytes in loops of their own, the others row by
-    // row as evalTerm asks them.
+    // One term over a block: the tests of the definitions' fields in loops of their own over the table's
+    // decoded columns, which hold a few bytes a row rather than each row's whole definition; the others row
+    // by row as evalTerm asks them.
     void termBlock(const Term& term, std::size_t first, std::size_t count, Mask& out) const {
         const DefinitionTable& table = tables->definitions;
         if (term.onDefinition && first + count <= table.size()) {
             // What the loops read is copied first: the mask's bytes may stand for anything to the compiler,
             // which would otherwise read the term again after each row.
-            const std::uint8_t* const at = table.allDefinitions().data() + term.offset;
-            constexpr std::size_t kRow = kDefinitionSize;
             switch (term.test) {
             case Test::Flag:
-                fill(term, first, count, out, [at, mask = term.mask](std::size_t row) {
-                    const std::uint8_t* bytes = at + row * kRow;
-                    return ((bytes[0] << 8 | bytes[1]) & mask) != 0;
-                });
+                fill(term, first, count, out,
+                     [words = table.words(term.offset).data(), mask = term.mask](std::size_t row) {
+                         return (words[row] & mask) != 0;
+                     });
                 return;
             case Test::Word:
-                fill(term, first, count, out, [at, lo = term.lo, hi = term.hi](std::size_t row) {
-                    const std::uint8_t* bytes = at + row * kRow;
-                    const std::int64_t word = bytes[0] << 8 | bytes[1];
-                    return lo <= word && word <= hi;
-                });
+                fill(term, first, count, out,
+                     [words = table.words(term.offset).data(), lo = term.lo, hi = term.hi](std::size_t row) {
+                         return lo <= words[row] && words[row] <= hi;
+                     });
                 return;
-            case Test::Reference:
+            case Test::LastCharge:
+                fill(term, first, count, out,
+                     [firsts = table.words(field(FieldId::initialCharges).offset).data(),
+                      counts = table.words(field(FieldId::initialCharges_To).offset).data(), lo = term.lo,
+                      hi = term.hi](std::size_t row) {
+                         const std::int64_t last = shownLastCharge(firsts[row], counts[row]);
+                         return lo <= last && last <= hi;
+                     });
+                return;
+            case Test::Reference: {
+                const std::uint32_t* const ids = table.tagIdWords(term.offset).data();
+                // A TagId whose four bytes are all 0 or all FF is no tag, whichever order its word holds
+                // them in.
+                const auto isNoTag = [](std::uint32_t id) {
+                    return id == 0 || id == 0xFFFFFFFFu;
+                };
                 if (term.ids.size() == 1) {
                     fill(term, first, count, out,
-                         [at, wanted = term.ids.front(), noTag = term.noTag](std::size_t row) {
-                             TagId id;
-                             std::memcpy(id.bytes.data(), at + row * kRow, id.bytes.size());
-                             return id.isNoTag() ? noTag : id.word() == wanted;
+                         [ids, wanted = term.ids.front(), noTag = term.noTag, isNoTag](std::size_t row) {
+                             return isNoTag(ids[row]) ? noTag : ids[row] == wanted;
                          });
-                    return;
+                } else {
+                    fill(term, first, count, out,
+                         [ids, &wanted = term.ids, noTag = term.noTag, isNoTag](std::size_t row) {
+                             return isNoTag(ids[row])
+                                        ? noTag
+                                        : std::binary_search(wanted.begin(), wanted.end(), ids[row]);
+                         });
                 }
-                break;
+                return;
+            }
             default:
                 break;
             }
