@@ -1,21 +1,31 @@
-// screenshot_tour FOLDER [--dark] [--suffix TEXT] [--only NAME,...]: opens the list window, an artifact in
-// the editor, the effect modifiers panel, the differences from the archive copy and the bytes view on a fresh
-// demo install, then makes a new artifact from one, and saves a PNG picture of each window in FOLDER, as a
-// new user meets them: no settings of earlier runs (the user's folders are a temporary folder of the tour's
-// own), every window at the size that the editor gives it on the screen. --dark shows them in a dark
-// palette, --suffix adds TEXT to each picture's name ("-dark": "bytes-view-dark.png") and --only saves only
-// the pictures named (without ".png"). scripts/screenshots runs it under a virtual X server for the README's
-// pictures, also at a scale of 2, on a screen of 800x600 and in German. The windows speak the language of the
-// system's locale, as the editor's do.
+// screenshot_tour FOLDER [--dark] [--dialogs] [--suffix TEXT] [--only NAME,...]: opens the list window, an
+// artifact in the editor, the effect modifiers panel, the differences from the archive copy and the bytes
+// view on a fresh demo install, then makes a new artifact from one, and saves a PNG picture of each window in
+// FOLDER, as a new user meets them: no settings of earlier runs (the user's folders are a temporary folder of
+// the tour's own), every window at the size that the editor gives it on the screen. --dark shows them in a
+// dark palette, --suffix adds TEXT to each picture's name ("-dark": "bytes-view-dark.png") and --only saves
+// only the pictures named (without ".png"). scripts/screenshots runs it under a virtual X server for the
+// README's pictures, also at a scale of 2, on a screen of 800x600 and in German. The windows speak the
+// language of the system's locale, as the editor's do.
+//
+// --dialogs takes, in place of those, the pictures of the windows and dialogs that the README does not show,
+// for looking at them in each language, scale and palette: the tags window with a tag's users, View > Saved
+// Queries with its name dialog, and the questions Unsaved Changes, Revert to Archive Copy, Install Busy and
+// Changed on Disk, and Install Problems, on a demo install with two problems.
 
+#include "artifact/InstallLock.h"
+#include "cli/ArtifactTool.h"
 #include "demo/DemoInstall.h"
+#include "demo/DemoNames.h"
 #include "support/Palettes.h"
 #include "support/PrivateUserFolders.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/ScreenFit.h"
 #include "windows/common/Translations.h"
+#include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/list/AppController.h"
+#include "windows/tags/TagsWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -26,14 +36,21 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -106,6 +123,191 @@ bool saveSearch(QWidget* editor) {
     return true;
 }
 
+// Pictures the first modal dialog that `open` shows, once it has painted, then answers it with `answer`
+// (by default it is closed, which a question takes as Cancel). The dialog runs its own modal loop, so it is
+// looked for while that loop runs.
+bool saveModal(
+    const char* name, const std::function<void()>& open,
+    const std::function<void(QWidget*)>& answer = [](QWidget* dialog) { dialog->close(); }) {
+    bool seen = false;
+    bool saved = false;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || seen) {
+            return;
+        }
+        seen = true;
+        look.stop();
+        saved = save(dialog, name);
+        answer(dialog);
+    });
+    look.start();
+    open();
+    if (!seen) {
+        std::fprintf(stderr, "screenshot_tour: no dialog showed for %s\n", name);
+    }
+    return seen && saved;
+}
+
+// The install of the dialogs' tour: the demo with two problems, an archive TagId that two artifacts have
+// and an artifact whose projectile is not in the catalogue.
+ae::Status makeTroubledInstall(const std::string& root) {
+    ae::demo::InstallModel model = ae::demo::demoModel();
+    model.tags(ae::TagKind::Arti)[9].id = ae::demo::demoTagId(ae::TagKind::Arti, 8);
+    ae::demo::ArtifactValues values;
+    values.projectile = ae::TagId::fromText("gone");
+    model.tags(ae::TagKind::Arti)[2].data = ae::demo::artifactDefinition(values);
+    return ae::demo::writeInstall(model, root);
+}
+
+// As another program changes an artifact: the tool sets one of its fields.
+bool toolSets(const std::string& root, const std::string& artifact, const std::string& edit) {
+    const char* const argv[] = {"artifact-tool", "--root",         root.c_str(),
+                                "set",           artifact.c_str(), edit.c_str()};
+    std::ostringstream out;
+    std::ostringstream err;
+    if (ae::runArtifactTool(6, argv, out, err) != 0) {
+        std::fprintf(stderr, "screenshot_tour: the tool did not set %s: %s\n", edit.c_str(),
+                     err.str().c_str());
+        return false;
+    }
+    return true;
+}
+
+// View > Saved Queries open over the list window, pictured from the screen with the window's top.
+bool saveSavedQueriesMenu(QMainWindow* list, QMenu* menu) {
+    if (!pictures.wants("saved-queries-menu.png")) {
+        return true;
+    }
+    auto* view = list->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    const QRect title = list->menuBar()->actionGeometry(view->menuAction());
+    view->popup(list->menuBar()->mapToGlobal(title.bottomLeft()));
+    if (!QTest::qWaitForWindowExposed(view)) {
+        std::fprintf(stderr, "screenshot_tour: the View menu did not show\n");
+        return false;
+    }
+    view->setActiveAction(menu->menuAction());
+    QTest::keyClick(view, Qt::Key_Right);
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        std::fprintf(stderr, "screenshot_tour: the saved queries did not show\n");
+        return false;
+    }
+    QTest::qWait(200);
+    const QRect shown = list->frameGeometry().united(view->geometry()).united(menu->geometry());
+    const QRect shot(shown.left(), shown.top(), shown.width(), menu->geometry().bottom() - shown.top() + 12);
+    const QPixmap screen = list->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
+    const QString path = pictures.path("saved-queries-menu.png");
+    const bool saved = !screen.isNull() && screen.save(path);
+    std::printf("%s\n", qPrintable(path));
+    view->hide();
+    return saved;
+}
+
+// The windows and dialogs that the README does not show; see the top of this file.
+bool tourDialogs(ae::AppController& app, const std::string& root) {
+    QMainWindow* list = app.window();
+    auto* table = list->findChild<QTableView*>(QStringLiteral("tableView"));
+    if (!QTest::qWaitFor([&] { return app.artifactTables().tables() != nullptr; }, 20000)) {
+        std::fprintf(stderr, "screenshot_tour: the definitions were not read\n");
+        return false;
+    }
+
+    // The tags window on the projectiles, with the one that the most artifacts use selected.
+    app.showTags();
+    ae::TagsWindow* tags = app.tagsWindow();
+    tags->showKind(ae::TagKind::Proj);
+    int mostUsed = 0;
+    int users = -1;
+    for (int row = 0; row < tags->tagTable()->model()->rowCount(); ++row) {
+        tags->tagTable()->selectRow(row);
+        if (tags->usersTable()->rowCount() > users) {
+            mostUsed = row;
+            users = tags->usersTable()->rowCount();
+        }
+    }
+    tags->tagTable()->selectRow(mostUsed);
+    tags->usersTable()->selectRow(0);
+    bool saved = save(tags, "tags.png");
+    tags->close();
+
+    // A query saved under a name through its dialog, then the menu that lists it.
+    list->activateWindow();
+    auto* filter = list->findChild<QLineEdit*>(QStringLiteral("filterField"));
+    filter->setText(QStringLiteral("initialCharges>3"));
+    saved = saveModal(
+                "save-query.png", [&] { app.saveCurrentQuery(); },
+                [](QWidget* dialog) {
+                    dialog->findChild<QLineEdit*>()->setText(QStringLiteral("Charged artifacts"));
+                    static_cast<QDialog*>(dialog)->accept();
+                }) &&
+            saved;
+    filter->clear();
+    saved = saveSavedQueriesMenu(list, list->findChild<QMenu*>(QStringLiteral("menuSavedQueries"))) && saved;
+
+    // The revised artifact, an override, edited and left for another.
+    table->selectRow(kRevisedArtifactRow);
+    app.OpenTag();
+    ae::ArtiController* editor = app.editor();
+    QWidget* window = editor->window();
+    auto* holster = window->findChild<QCheckBox*>(QStringLiteral("cannotBeHolstered"));
+    holster->click();
+    saved = saveModal("unsaved-changes.png",
+                      [&] {
+                          table->selectRow(0);
+                          app.OpenTag();
+                      }) &&
+            saved;
+    editor->ignoreChanges();
+    table->selectRow(kRevisedArtifactRow);
+    app.OpenTag();
+    saved =
+        saveModal("revert.png",
+                  [&] { window->findChild<QAction*>(QStringLiteral("actionRevertToArchive"))->trigger(); }) &&
+        saved;
+
+    // A save while another program holds the install, then one after another program changed the file.
+    holster->click();
+    {
+        ae::Result<ae::InstallLock> held =
+            ae::InstallLock::acquire(ae::Globals::fromInstallRoot(root), std::chrono::milliseconds(0));
+        if (!held) {
+            std::fprintf(stderr, "screenshot_tour: cannot lock the install\n");
+            return false;
+        }
+        saved = saveModal(
+                    "install-busy.png",
+                    [&] { window->findChild<QPushButton*>(QStringLiteral("saveChangesButton"))->click(); }) &&
+                saved;
+    }
+    if (!toolSets(root, "#" + std::to_string(kRevisedArtifactRow), "vanishesAfterTimePeriod_Seconds=99")) {
+        return false;
+    }
+    auto* bar = window->findChild<QWidget*>(QStringLiteral("diskChangeBar"));
+    if (!QTest::qWaitFor([&] { return bar->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "screenshot_tour: the editor did not see the change on disk\n");
+        return false;
+    }
+    saved = save(window, "changed-on-disk-bar.png") && saved;
+    saved =
+        saveModal("changed-on-disk.png",
+                  [&] { window->findChild<QPushButton*>(QStringLiteral("saveChangesButton"))->click(); }) &&
+        saved;
+    editor->ignoreChanges();
+
+    // The install's problems, once the definitions are read: both are listed.
+    list->findChild<QAction*>(QStringLiteral("actionShowProblems"))->trigger();
+    ae::InstallProblemsDialog* problems = app.problemsWindow();
+    if (!QTest::qWaitFor([&] { return problems->problemTable()->rowCount() == 2; }, 10000)) {
+        std::fprintf(stderr, "screenshot_tour: the problems were not listed\n");
+        return false;
+    }
+    saved = save(problems, "install-problems.png") && saved;
+    problems->close();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -115,12 +317,15 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const ae::Translations translations(QLocale::system()); // as the editor's start does: LANG=de_DE.UTF-8
     bool dark = false;
+    bool dialogs = false;
     bool usage = false;
     pictures.folder = folder;
     for (int i = 2; i < argc; ++i) {
         const QString option = QString::fromLocal8Bit(argv[i]);
         if (option == QLatin1String("--dark")) {
             dark = true;
+        } else if (option == QLatin1String("--dialogs")) {
+            dialogs = true;
         } else if (option == QLatin1String("--suffix") && i + 1 < argc) {
             pictures.suffix = QString::fromLocal8Bit(argv[++i]);
         } else if (option == QLatin1String("--only") && i + 1 < argc) {
@@ -130,7 +335,8 @@ int main(int argc, char* argv[]) {
         }
     }
     if (usage || folder.isEmpty()) {
-        std::fprintf(stderr, "usage: screenshot_tour FOLDER [--dark] [--suffix TEXT] [--only NAME,...]\n");
+        std::fprintf(
+            stderr, "usage: screenshot_tour FOLDER [--dark] [--dialogs] [--suffix TEXT] [--only NAME,...]\n");
         return EXIT_FAILURE;
     }
     if (dark) {
@@ -140,7 +346,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
     const QTemporaryDir install;
     const std::string root = QFile::encodeName(install.path() + QStringLiteral("/demo")).toStdString();
-    if (const ae::Status made = ae::demo::makeDemoInstall(root); !made) {
+    if (const ae::Status made = dialogs ? makeTroubledInstall(root) : ae::demo::makeDemoInstall(root);
+        !made) {
         std::fprintf(stderr, "screenshot_tour: %s\n", made.error().message.c_str());
         return EXIT_FAILURE;
     }
@@ -159,6 +366,9 @@ int main(int argc, char* argv[]) {
     ae::NotificationCenter center;
     ae::AppController app(ae::Globals::fromInstallRoot(root), center, prompts);
     app.showWindow();
+    if (dialogs) {
+        return tourDialogs(app, root) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     auto* table = app.window()->findChild<QTableView*>(QStringLiteral("tableView"));
     table->selectRow(kRevisedArtifactRow);
     app.OpenTag();

@@ -10,8 +10,10 @@
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/Translations.h"
 #include "windows/list/ArtifactListModel.h"
+#include "windows/tags/TagsWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,33 @@ TEST(WindowLayout, InGermanTheEditorAndThePanelShowGermanTextsAndStillFitASmallS
         EXPECT_LE(shown.window.minimumSizeHint().height(), kSmallScreenRoom.height());
         expectEveryControlInReach(shown.window, shown.areaName, shown.buttons);
         EXPECT_EQ(cutTexts(shown.window), "") << "cut in German";
+    }
+
+    // The revert tells what it does in German, and the tags window's columns are as wide as their German
+    // headings, and the users' as their German field labels.
+    session.answers = {QMessageBox::Cancel};
+    session.editorWindow().findChild<QAction*>("actionRevertToArchive")->trigger();
+    ASSERT_EQ(session.questions.size(), 1u);
+    EXPECT_TRUE(session.questions[0].details.startsWith("Verschiebt "))
+        << session.questions[0].details.toStdString();
+    session.app().showTags();
+    TagsWindow& tags = *session.app().tagsWindow();
+    tags.showKind(TagKind::Mons);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (int row = 0; row < tags.tagTable()->model()->rowCount() && tags.usersTable()->rowCount() == 0;
+         ++row) {
+        tags.tagTable()->selectRow(row);
+    }
+    ASSERT_GT(tags.usersTable()->rowCount(), 0);
+    for (const QTableView* table : {tags.tagTable(), static_cast<QTableView*>(tags.usersTable())}) {
+        const QHeaderView& header = *table->horizontalHeader();
+        for (int column = 0; column < header.count(); ++column) {
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                << table->objectName().toStdString() << " " << column;
+            EXPECT_GE(header.sectionSize(column),
+                      static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
+                << table->objectName().toStdString() << " " << column;
+        }
     }
 
     // A refused value is told in German too, with what was typed as it was typed.

@@ -128,7 +128,13 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         planned.expected = document->loaded().loaded().file();
         planned.expected.wholeFile = plan->expected.wholeFile;
     }
-    QString details = QString::fromStdString(plan->describe(globals, RevertPlan::Removal::ToTrash));
+    // What the revert does, in the window's language (the tool's words are the plan's own).
+    const QString looseFile = displayedPath(globals.relativeToRoot(plan->looseFile));
+    QString details =
+        plan->outcome == RevertPlan::Outcome::EarlierLooseFileReturns
+            ? tr("Moves %1 to the trash; the loose file %2, which has the same TagId, takes its place.")
+                  .arg(looseFile, displayedPath(globals.relativeToRoot(plan->earlierLooseFile)))
+            : tr("Moves %1 to the trash; the archive copy of the artifact shows again.").arg(looseFile);
     if (document->isModified()) {
         details += tr(" Your unsaved changes in this window are lost as well.");
     }

@@ -107,6 +107,7 @@ void TagsWindow::showKind(TagKind kind) {
         return;
     }
     tagList_.show(kind, tables_.tables());
+    fitNarrowColumns();
     // The selection model is the view's; it lives as long as the view keeps this model.
     connect(tagTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TagsWindow::showUsers, Qt::UniqueConnection);
@@ -116,6 +117,7 @@ void TagsWindow::showKind(TagKind kind) {
 void TagsWindow::tablesChanged() {
     const std::optional<TagId> selected = selectedTag();
     tagList_.show(tagList_.kind(), tables_.tables());
+    fitNarrowColumns();
     if (selected) {
         if (const std::optional<std::size_t> entry = tags_.firstEntryWithTagId(tagList_.kind(), *selected)) {
             tagTable_->selectRow(static_cast<int>(*entry));
@@ -150,6 +152,18 @@ void TagsWindow::showUsers() {
         usersTable_->setItem(row, 0, name);
         usersTable_->setItem(row, 1, new QTableWidgetItem(displayedTagId(user)));
         usersTable_->setItem(row, 2, new QTableWidgetItem(ProblemText::referenceName(uses[i].field)));
+    }
+    // The field's label may be longer than the column's first width, in German above all.
+    usersTable_->resizeColumnToContents(1);
+    usersTable_->resizeColumnToContents(2);
+}
+
+void TagsWindow::fitNarrowColumns() {
+    // As wide as their headings (longer in other languages) and their values; the name takes the rest.
+    for (int column = 0; column < TagListModel::ColumnCount; ++column) {
+        if (column != TagListModel::NameColumn) {
+            tagTable_->resizeColumnToContents(column);
+        }
     }
 }
 

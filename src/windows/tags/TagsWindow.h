@@ -49,6 +49,7 @@ protected:
 private:
     std::optional<TagId> selectedTag() const;
     void showUsers();
+    void fitNarrowColumns();
     void openSelectedUser();
 
     const Tags& tags_;

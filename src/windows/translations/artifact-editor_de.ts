@@ -103,6 +103,14 @@
         <source>Do you want to revert it all the same? The other program&apos;s changes go to the trash with the file.</source>
         <translation>Möchten Sie es trotzdem zurücksetzen? Die Änderungen des anderen Programms wandern mit der Datei in den Papierkorb.</translation>
     </message>
+    <message>
+        <source>Moves %1 to the trash; the loose file %2, which has the same TagId, takes its place.</source>
+        <translation>Verschiebt %1 in den Papierkorb; die lose Datei %2, die dieselbe TagId hat, tritt an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>Moves %1 to the trash; the archive copy of the artifact shows again.</source>
+        <translation>Verschiebt %1 in den Papierkorb; die Archivkopie des Artefakts ist wieder zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactDuplication</name>

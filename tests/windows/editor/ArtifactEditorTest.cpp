@@ -487,9 +487,9 @@ TEST(ArtifactEditor, TheArchiveCopyActionsWorkOnTheInstallAsItIsNow) {
     session.answers = {QMessageBox::Yes};
     revert->trigger();
     ASSERT_EQ(session.questions.size(), 2u);
-    EXPECT_EQ(
-        session.questions[1].details,
-        "Moves local/artifacts/Ember Lantern to the trash; the archive copy of the artifact shows again.");
+    EXPECT_EQ(session.questions[1].details,
+              QStringLiteral("Moves %1 to the trash; the archive copy of the artifact shows again.")
+                  .arg(QDir::toNativeSeparators("local/artifacts/Ember Lantern")));
     EXPECT_FALSE(fs::exists(session / kEmberLanternFile));
     // Taken back from the trash, the revert is undone.
     EXPECT_TRUE(fs::exists(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) /
