@@ -117,6 +117,7 @@ void BM_StartToWindowShown(benchmark::State& state, Program which) {
 // Each process timed to its window's first paint, as it reports it.
 void BM_StartToFirstPaint(benchmark::State& state, Program which) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const PrivateSettings settings;
     const std::string program = pathOf(which);
     const std::vector<std::string> arguments = argumentsOf(which);
     for (auto _ : state) {
