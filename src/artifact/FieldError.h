@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/Result.h"
+#include "codec/Translatable.h"
 
 #include <string>
 #include <utility>
@@ -19,16 +20,7 @@ struct FieldError {
 
     // A refused value whose problem is `problemTemplate` filled with `arguments`.
     static FieldError of(std::string field, const char* problemTemplate, std::vector<std::string> arguments) {
-        std::string problem;
-        for (const char* at = problemTemplate; *at != '\0'; ++at) {
-            const auto argument = static_cast<std::size_t>(at[1] - '1');
-            if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && argument < arguments.size()) {
-                problem += arguments[argument];
-                ++at;
-            } else {
-                problem += *at;
-            }
-        }
+        std::string problem = filledTemplate(problemTemplate, arguments);
         return {std::move(field), std::move(problem), problemTemplate, std::move(arguments)};
     }
 

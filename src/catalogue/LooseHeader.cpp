@@ -40,9 +40,12 @@ LooseHeader readLooseHeader(const std::string& path) {
         return skipped(bytes.error().message, true, file->identity());
     }
     if (bytes->size() < kLooseHeaderBytes) {
-        return skipped("shorter than the " + std::to_string(kLooseHeaderBytes) +
-                           " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes",
-                       false, file->identity());
+        LooseHeader header =
+            skipped("shorter than the " + std::to_string(kLooseHeaderBytes) +
+                        " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes",
+                    false, file->identity());
+        header.shortLength = bytes->size();
+        return header;
     }
     LooseHeader header;
     header.identity = file->identity();

@@ -6,7 +6,9 @@
 #include "platform/FolderListing.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,8 @@ namespace ae {
 struct LooseHeader {
     std::array<std::uint8_t, 32> name{};
     TagId tagId;
-    std::string skipReason; // empty when the header was read
+    std::string skipReason;                 // empty when the header was read
+    std::optional<std::size_t> shortLength; // of a file skipped as too short for a header: its length
     // Of a skipped file: it is a file, but it could not be opened or read (no permission, held without
     // sharing, an I/O error), so nobody can say which TagId it holds. Otherwise it holds none: too short
     // for one, not a file at all, or gone.

@@ -29,17 +29,16 @@ std::pair<std::size_t, std::size_t> ProblemList::rangeOf(TagKind kind) const {
             static_cast<std::size_t>(last - groups_.begin())};
 }
 
-bool ProblemList::setFileProblem(TagKind kind, const std::string& path, const std::string& reason) {
+bool ProblemList::setFileProblem(TagKind kind, CatalogueProblem problem) {
     const auto [first, last] = rangeOf(kind);
     const auto begin = problems_.begin() + static_cast<std::ptrdiff_t>(first);
     const auto end = problems_.begin() + static_cast<std::ptrdiff_t>(last);
-    const auto at =
-        std::lower_bound(begin, end, path, [](const CatalogueProblem& problem, const std::string& wanted) {
-            return problem.path < wanted;
-        });
-    const bool present = at != end && at->path == path;
+    const auto at = std::lower_bound(
+        begin, end, problem.path,
+        [](const CatalogueProblem& held, const std::string& wanted) { return held.path < wanted; });
+    const bool present = at != end && at->path == problem.path;
     const auto index = at - problems_.begin();
-    if (reason.empty()) {
+    if (problem.reason.empty()) {
         if (!present) {
             return false;
         }
@@ -48,13 +47,13 @@ bool ProblemList::setFileProblem(TagKind kind, const std::string& path, const st
         return true;
     }
     if (present) {
-        if (at->reason == reason) {
+        if (at->reason == problem.reason) {
             return false;
         }
-        at->reason = reason;
+        *at = std::move(problem);
         return true;
     }
-    problems_.insert(at, CatalogueProblem{path, reason});
+    problems_.insert(at, std::move(problem));
     groups_.insert(groups_.begin() + index, groupOf(kind));
     return true;
 }

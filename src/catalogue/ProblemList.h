@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/Translatable.h"
 #include "install/TagKind.h"
 
 #include <cstdint>
@@ -15,10 +16,22 @@ namespace ae {
 struct CatalogueProblem {
     std::string path;
     std::string reason;
+    // What `reason` was filled from, marked with AE_TRANSLATE_NOOP("ae::CatalogueProblem", ...); none for a
+    // reason in the system's own words.
+    TextTemplate reasonTemplate{};
+
+    // A problem whose reason is `reason` filled in.
+    static CatalogueProblem of(std::string path, TextTemplate reason) {
+        std::string english = reason.filled();
+        return {std::move(path), std::move(english), std::move(reason)};
+    }
 
     std::string describe() const { return path + ": " + reason; }
 
-    friend bool operator==(const CatalogueProblem&, const CatalogueProblem&) = default;
+    // The template says nothing that the reason does not.
+    friend bool operator==(const CatalogueProblem& a, const CatalogueProblem& b) {
+        return a.path == b.path && a.reason == b.reason;
+    }
 };
 
 // The catalogue's problems in the order a full read meets them: those of the install's folders and archives
@@ -31,9 +44,9 @@ public:
     // with a kind, one of its kind folder.
     void append(std::optional<TagKind> kind, CatalogueProblem problem);
 
-    // Gives one file of a kind folder the problem `reason`, or none when `reason` is empty, keeping the
+    // Gives one file of a kind folder the problem `problem`, or none when its reason is empty, keeping the
     // kind's problems in path order. Returns whether the list changed.
-    bool setFileProblem(TagKind kind, const std::string& path, const std::string& reason);
+    bool setFileProblem(TagKind kind, CatalogueProblem problem);
 
     // Replaces every problem of a kind folder.
     void replaceKind(TagKind kind, std::vector<CatalogueProblem> problems);

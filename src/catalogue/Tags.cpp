@@ -3,6 +3,7 @@
 #include "catalogue/TagHeaderLayout.h"
 #include "codec/HexDec.h"
 #include "codec/Text.h"
+#include "codec/Translatable.h"
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
@@ -26,13 +27,20 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::string skippedReason(const std::string& why) {
-    return "skipped (" + why + ")";
+// Why the catalogue skipped a file whose header it could not read: its own words for a file too short, and
+// the reading's (the system's, mostly) for the rest.
+TextTemplate skippedReason(const LooseHeader& header) {
+    if (header.shortLength) {
+        return {AE_TRANSLATE_NOOP("ae::CatalogueProblem",
+                                  "skipped (shorter than the %1 bytes of a tag header: %2 bytes)"),
+                {std::to_string(kLooseHeaderBytes), std::to_string(*header.shortLength)}};
+    }
+    return {AE_TRANSLATE_NOOP("ae::CatalogueProblem", "skipped (%1)"), {header.skipReason}};
 }
 
-// The problem text of a file's header as read, or an empty text when it was read.
-std::string problemReason(const LooseHeader* header) {
-    return header == nullptr || header->wasRead() ? std::string() : skippedReason(header->skipReason);
+// The problem of a file's header as read, or none when it was read.
+TextTemplate problemReason(const LooseHeader* header) {
+    return header == nullptr || header->wasRead() ? TextTemplate{} : skippedReason(*header);
 }
 
 // A name that the folder's listing can hold and that the catalogue reads: not hidden, and not a path.
@@ -120,7 +128,7 @@ std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
         const std::optional<LooseFileCache::Id> id =
             catalogue.files().find(std::string_view(problem.path).substr(catalogue.folder().size()));
         if (id && catalogue.files()[*id].header.unreadable) {
-            unreadable.push_back({problem.path, catalogue.files()[*id].header.skipReason});
+            unreadable.push_back({problem.path, catalogue.files()[*id].header.skipReason, {}});
         }
     }
     return unreadable;
@@ -243,12 +251,12 @@ void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
     clear();
     const FolderListing root = listFolder(globals_.ROOT());
     if (!root.problem.empty()) {
-        noteProblem(std::nullopt, globals_.ROOT(), root.problem);
+        noteProblem(std::nullopt, CatalogueProblem{globals_.ROOT(), root.problem, root.problemTemplate});
     }
     if (root.contains("tags")) {
         const FolderListing tags = listFolder(globals_.TAGS());
         if (!tags.problem.empty()) {
-            noteProblem(std::nullopt, globals_.TAGS(), tags.problem);
+            noteProblem(std::nullopt, CatalogueProblem{globals_.TAGS(), tags.problem, tags.problemTemplate});
         }
         // An archive that holds several tables (the small install holds three) is opened once for all.
         for (std::size_t i = 0; i < kArchives.size(); ++i) {
@@ -271,7 +279,7 @@ void Tags::readEverything(const std::unordered_set<std::string>* loggedBefore) {
 void Tags::overlayLocalFolder() {
     const FolderListing local = listFolder(globals_.LOCAL());
     if (!local.problem.empty()) {
-        noteProblem(std::nullopt, globals_.LOCAL(), local.problem);
+        noteProblem(std::nullopt, CatalogueProblem{globals_.LOCAL(), local.problem, local.problemTemplate});
     }
     // The kind folders nest: a kind's folder is read only beside the folders that its row nests it in
     // (collections beside artifacts, the other three kinds beside both).
@@ -338,7 +346,7 @@ void Tags::overlayKindFolder(TagKind kind) {
         withoutTrailingSlash(folder); // "file/" would read as missing, not as a file
     FolderListing listing = listFolder(folderPath);
     if (!listing.problem.empty()) {
-        noteProblem(kind, folderPath, listing.problem);
+        noteProblem(kind, CatalogueProblem{folderPath, listing.problem, listing.problemTemplate});
         return;
     }
     if (listing.missing) {
@@ -357,7 +365,7 @@ void Tags::overlayKindFolder(TagKind kind) {
         std::string path = folder + item.name;
         LooseFileRecord record{std::move(item.name), item.inode, std::move(headers[i])};
         if (!record.header.wasRead()) {
-            noteProblem(kind, path, skippedReason(record.header.skipReason));
+            noteProblem(kind, CatalogueProblem::of(std::move(path), skippedReason(record.header)));
             files.append(std::move(record));
             continue;
         }
@@ -433,7 +441,8 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
         rebuildOverlay(kind, change);
     }
     if (fileChange.problemChanged) {
-        problems_.setFileProblem(kind, path, problemReason(now.gone ? nullptr : &files[id].header));
+        problems_.setFileProblem(
+            kind, CatalogueProblem::of(path, problemReason(now.gone ? nullptr : &files[id].header)));
         change.problemsChanged = true;
     }
     if (!now.gone) {
@@ -490,8 +499,8 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
         std::vector<CatalogueProblem> kindsProblems;
         for (const LooseFileCache::Id id : files.inNameOrder()) {
             if (!files[id].header.wasRead()) {
-                kindsProblems.push_back(
-                    {catalogue.folder() + files[id].name, problemReason(&files[id].header)});
+                kindsProblems.push_back(CatalogueProblem::of(catalogue.folder() + files[id].name,
+                                                             problemReason(&files[id].header)));
             }
         }
         problems_.replaceKind(kind, std::move(kindsProblems));
@@ -514,11 +523,11 @@ Tags::FileChange Tags::applyFileChange(TagKind kind, LooseFileCache::Id id, cons
     change.laidOver = rebuildPending ? KindCatalogue::InPlace{KindCatalogue::InPlace::Outcome::NeedsRebuild}
                                      : catalogue.applyInPlace(id, before, gone);
     moveShadowedWith(kind, change.laidOver);
-    const std::string reasonBefore = problemReason(before);
-    const std::string reasonNow = problemReason(gone ? nullptr : &file.header);
+    const std::string reasonBefore = problemReason(before).filled();
+    const std::string reasonNow = problemReason(gone ? nullptr : &file.header).filled();
     change.problemChanged = reasonBefore != reasonNow;
     if (change.problemChanged && !reasonNow.empty()) {
-        Log::write(CatalogueProblem{catalogue.folder() + file.name, reasonNow}.describe());
+        Log::write(catalogue.folder() + file.name + ": " + reasonNow);
     }
     return change;
 }
@@ -570,7 +579,10 @@ void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {
 }
 
 void Tags::noteProblem(std::optional<TagKind> kind, std::string path, std::string reason) {
-    CatalogueProblem problem{std::move(path), std::move(reason)};
+    noteProblem(kind, CatalogueProblem{std::move(path), std::move(reason), {}});
+}
+
+void Tags::noteProblem(std::optional<TagKind> kind, CatalogueProblem problem) {
     if (loggedBefore_ == nullptr || !loggedBefore_->contains(problem.describe())) {
         Log::write(problem.describe());
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "codec/Translatable.h"
+
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ae {
@@ -23,11 +26,31 @@ struct FolderListing {
     // Why the folder could not be listed ("a file, not a folder", ...); empty when it was listed or is
     // missing.
     std::string problem;
+    // What `problem` was filled from, for a window to say it in the user's language.
+    TextTemplate problemTemplate{};
     // Whether nothing is there at all (which lists as empty, without a problem).
     bool missing = false;
 
     // Of a listing sorted by name.
     bool contains(const std::string& name) const;
+
+    // A listing that failed for the reason `why` (none: nothing is there), without the names read before.
+    void fail(TextTemplate why) {
+        items.clear();
+        problem = why.filled();
+        problemTemplate = std::move(why);
+    }
+
+    // The reasons, in the same words on every system: "%1" is the system's own.
+    static TextTemplate notExamined(std::string reason) {
+        return {AE_TRANSLATE_NOOP("ae::CatalogueProblem", "cannot be examined: %1"), {std::move(reason)}};
+    }
+    static TextTemplate notAFolder() {
+        return {AE_TRANSLATE_NOOP("ae::CatalogueProblem", "a file, not a folder"), {}};
+    }
+    static TextTemplate notListed(std::string reason) {
+        return {AE_TRANSLATE_NOOP("ae::CatalogueProblem", "cannot be listed: %1"), {std::move(reason)}};
+    }
 };
 
 enum class ListingOrder {

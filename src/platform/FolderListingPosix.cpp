@@ -16,19 +16,19 @@ namespace {
 
 // Why `path` could not be opened as a folder (`error` being the reason the system gave), in the same words
 // whatever the cause: empty when nothing is there, so that a missing folder lists as empty.
-std::string whyNotListed(const std::string& path, int error) {
+TextTemplate whyNotListed(const std::string& path, int error) {
     std::error_code statusError;
     const fs::file_status status = fs::status(path, statusError);
     if (status.type() == fs::file_type::not_found) {
         return {};
     }
     if (statusError) {
-        return "cannot be examined: " + statusError.message();
+        return FolderListing::notExamined(statusError.message());
     }
     if (status.type() != fs::file_type::directory) {
-        return "a file, not a folder";
+        return FolderListing::notAFolder();
     }
-    return "cannot be listed: " + std::error_code(error, std::generic_category()).message();
+    return FolderListing::notListed(std::error_code(error, std::generic_category()).message());
 }
 
 } // namespace
@@ -40,7 +40,7 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
     DIR* folder = ::opendir(path.c_str());
     if (folder == nullptr) {
         const int error = errno;
-        listing.problem = whyNotListed(path, error);
+        listing.fail(whyNotListed(path, error));
         listing.missing = listing.problem.empty();
         return listing;
     }
@@ -58,8 +58,7 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
     const int error = errno;
     ::closedir(folder);
     if (error != 0) {
-        listing.items.clear();
-        listing.problem = "cannot be listed: " + std::error_code(error, std::generic_category()).message();
+        listing.fail(FolderListing::notListed(std::error_code(error, std::generic_category()).message()));
         return listing;
     }
     if (order == ListingOrder::ByName) {

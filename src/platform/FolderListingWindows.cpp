@@ -17,18 +17,18 @@ windows::Handle openFolder(const std::string& path) {
 
 // Why `path` could not be opened as a folder, in the same words whatever the cause: empty when nothing is
 // there, so that a missing folder lists as empty.
-std::string whyNotListed(const std::string& path, DWORD error) {
+TextTemplate whyNotListed(const std::string& path, DWORD error) {
     const PathLook look = lookAt(path, Links::Follow);
     if (look.missing()) {
         return {};
     }
     if (look.outcome == PathLook::Outcome::Failed) {
-        return "cannot be examined: " + look.reason;
+        return FolderListing::notExamined(look.reason);
     }
     if (look.type != FileType::Folder) {
-        return "a file, not a folder";
+        return FolderListing::notAFolder();
     }
-    return "cannot be listed: " + windows::systemMessage(error);
+    return FolderListing::notListed(windows::systemMessage(error));
 }
 
 } // namespace
@@ -38,12 +38,12 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
     const windows::Handle folder = openFolder(path);
     BY_HANDLE_FILE_INFORMATION information{};
     if (!folder.isOpen() || GetFileInformationByHandle(folder.get(), &information) == 0) {
-        listing.problem = whyNotListed(path, GetLastError());
+        listing.fail(whyNotListed(path, GetLastError()));
         listing.missing = listing.problem.empty();
         return listing;
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        listing.problem = "a file, not a folder";
+        listing.fail(FolderListing::notAFolder());
         return listing;
     }
     // The listing with each name's file id, so that a file replaced under its name shows another number, as
@@ -60,8 +60,7 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
             if (error == ERROR_FILE_NOT_FOUND && kind == FileIdBothDirectoryRestartInfo) {
                 break; // an empty folder
             }
-            listing.items.clear();
-            listing.problem = "cannot be listed: " + windows::systemMessage(error);
+            listing.fail(FolderListing::notListed(windows::systemMessage(error)));
             return listing;
         }
         kind = FileIdBothDirectoryInfo;

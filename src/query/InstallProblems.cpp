@@ -98,8 +98,11 @@ std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTa
         }
     }
     for (const CatalogueProblem& problem : tags.problems()) {
-        problems.push_back(
-            {.type = ProblemType::Catalogue, .path = problem.path, .rows = {}, .reason = problem.reason});
+        problems.push_back({.type = ProblemType::Catalogue,
+                            .path = problem.path,
+                            .rows = {},
+                            .reason = problem.reason,
+                            .reasonTemplate = problem.reasonTemplate});
     }
     std::string artifacts = globals.kindFolderPath(TagKind::Arti);
     artifacts.pop_back();

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueChange.h"
 #include "catalogue/TagId.h"
 #include "catalogue/Tags.h"
+#include "codec/Translatable.h"
 #include "install/TagKind.h"
 #include "query/DefinitionTable.h"
 
@@ -43,6 +44,8 @@ struct InstallProblem {
     std::vector<std::size_t> rows{};
     // Catalogue: why the file was skipped; Unloadable: why the artifact cannot be read, as loading it says.
     std::string reason{};
+    TextTemplate
+        reasonTemplate{}; // Catalogue: what `reason` was filled from, if anything (CatalogueProblem's)
     FieldId field = FieldId::collection; // UnknownReference: the reference that holds the TagId
     // UnknownReference: the TagId referred to; SharedTagId: the TagId shared; ShadowedLooseFile: the TagId
     // that the two files share.

@@ -61,22 +61,7 @@ QString controlLabel(const QWidget& window, const std::string& field) {
 }
 
 QString problemText(const FieldError& error) {
-    if (error.problemTemplate == nullptr) {
-        return messageText(error.problem);
-    }
-    // Each "%N" of the translated template in one pass, so that a value that holds a "%1" stays as typed.
-    const QString translated = QCoreApplication::translate("ae::FieldError", error.problemTemplate);
-    QString text;
-    for (qsizetype at = 0; at < translated.size(); ++at) {
-        const qsizetype argument = at + 1 < translated.size() ? translated[at + 1].digitValue() - 1 : -1;
-        if (translated[at] == u'%' && argument >= 0 && argument < std::ssize(error.arguments)) {
-            text += messageText(error.arguments[static_cast<std::size_t>(argument)]);
-            ++at;
-        } else {
-            text += translated[at];
-        }
-    }
-    return text;
+    return translatedMessage("ae::FieldError", {error.problemTemplate, error.arguments}, error.problem);
 }
 
 QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors) {

@@ -1,6 +1,7 @@
 #include "windows/common/ProblemText.h"
 
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/UserPrompts.h"
 
 namespace ae {
 
@@ -48,12 +49,16 @@ QString ProblemText::referenceName(FieldId reference) {
     return QCoreApplication::translate("ae::Field", std::string(field(reference).label).c_str());
 }
 
+QString ProblemText::reasonOf(const CatalogueProblem& problem) {
+    return translatedMessage("ae::CatalogueProblem", problem.reasonTemplate, problem.reason);
+}
+
 QString ProblemText::of(const InstallProblem& problem, const Tags& tags) {
     switch (problem.type) {
     case ProblemType::MissingArchive:
         return tr("missing: the catalogue lists none of the tags that it holds");
     case ProblemType::Catalogue:
-        return QString::fromStdString(problem.reason);
+        return translatedMessage("ae::CatalogueProblem", problem.reasonTemplate, problem.reason);
     case ProblemType::LeftoverTemporary:
         return tr(
             "left behind by a save that did not finish; the next save removes it once it is a minute old");

@@ -17,6 +17,8 @@ public:
     // What a problem of the install is, without the file or artifact it is about: "left behind by a save
     // that did not finish", "Projectile refers to gone, which no projectile of the catalogue has".
     static QString of(const InstallProblem& problem, const Tags& tags);
+    // Why the catalogue skipped a file or found it damaged ("skipped (...)").
+    static QString reasonOf(const CatalogueProblem& problem);
     // The file or artifact a problem is about: a path relative to the install, or "#ROW NAME".
     static QString subjectOf(const InstallProblem& problem, const Tags& tags);
     // A kind as a word in a sentence ("projectile") and as a list's title ("Projectiles").

@@ -54,4 +54,24 @@ QString messageText(const std::string& message) {
     return QString::fromStdString(utf8WithReplacement(message));
 }
 
+QString translatedMessage(const char* context, const TextTemplate& textTemplate, const std::string& filled) {
+    if (textTemplate.text == nullptr) {
+        return messageText(filled);
+    }
+    // Each "%N" of the translated template in one pass, so that an argument that holds a "%1" stays as it is.
+    const QString translated = QCoreApplication::translate(context, textTemplate.text);
+    const std::vector<std::string>& arguments = textTemplate.arguments;
+    QString text;
+    for (qsizetype at = 0; at < translated.size(); ++at) {
+        const qsizetype argument = at + 1 < translated.size() ? translated[at + 1].digitValue() - 1 : -1;
+        if (translated[at] == u'%' && argument >= 0 && argument < std::ssize(arguments)) {
+            text += messageText(arguments[static_cast<std::size_t>(argument)]);
+            ++at;
+        } else {
+            text += translated[at];
+        }
+    }
+    return text;
+}
+
 } // namespace ae

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/Translatable.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -59,5 +61,10 @@ struct UserPrompts {
 
 // A message of the core (paths and reasons, UTF-8 where the file system's names are) as window text.
 QString messageText(const std::string& message);
+
+// A text of the core in the user's language: `filled` is its English, and `textTemplate` what it was filled
+// from, translated under `context`, its arguments as messageText shows them. `filled` as it is, without a
+// template.
+QString translatedMessage(const char* context, const TextTemplate& textTemplate, const std::string& filled);
 
 } // namespace ae

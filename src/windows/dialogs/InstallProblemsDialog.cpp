@@ -62,7 +62,7 @@ void InstallProblemsDialog::showProblems(const Tags& tags, const std::vector<Ins
                              "the artifacts' definitions are read):"));
         for (const CatalogueProblem& problem : tags.problems()) {
             rows.emplace_back(displayedPath(tags.globals().relativeToRoot(problem.path)),
-                              QString::fromStdString(problem.reason));
+                              ProblemText::reasonOf(problem));
             artifacts.emplace_back();
         }
     }

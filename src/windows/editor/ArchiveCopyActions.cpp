@@ -6,6 +6,7 @@
 #include "windows/common/InstallLockPrompt.h"
 #include "windows/common/SystemTrash.h"
 #include "windows/dialogs/ArchiveDifferencesDialog.h"
+#include "windows/editor/DiskChangeText.h"
 
 #include <QAction>
 
@@ -190,7 +191,7 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         const DiskConflict& conflict = **removed;
         if (conflict.kind != DiskConflict::Kind::Changed) {
             tell(QMessageBox::Warning, tr("Not Reverted"), tr("%1 was not reverted.").arg(name),
-                 messageText(conflict.describe(globals) + "; nothing was removed."));
+                 tr("%1; nothing was removed.").arg(diskConflictText(conflict, globals)));
             return;
         }
         const QMessageBox::StandardButton again = window_.prompts.ask(

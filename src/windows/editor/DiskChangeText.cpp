@@ -1,8 +1,10 @@
 #include "windows/editor/DiskChangeText.h"
 
 #include "artifact/ShownArtifact.h"
+#include "catalogue/Tags.h"
 #include "codec/Text.h"
 #include "windows/common/ControlNames.h"
+#include "windows/common/EntryDisplay.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -88,10 +90,28 @@ Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, c
              {kReload, DiskChangeText::tr("&Reload")}}};
 }
 
+QString diskConflictText(const DiskConflict& conflict, const Globals& globals) {
+    const QString file = displayedPath(globals.relativeToRoot(conflict.path));
+    switch (conflict.kind) {
+    case DiskConflict::Kind::Changed:
+        return DiskChangeText::tr("%1 was changed by another program since the artifact was loaded")
+            .arg(file);
+    case DiskConflict::Kind::OtherTagId:
+        return DiskChangeText::tr("%1 holds another artifact now (TagId %2)")
+            .arg(file, fromLatin1(Tags::NoTagCheck(conflict.found.tagId.bytes)));
+    case DiskConflict::Kind::Gone:
+        break;
+    }
+    // What stands there instead stays as the core or the system says it.
+    return conflict.reason.empty() ? DiskChangeText::tr("%1 is gone since the artifact was loaded").arg(file)
+                                   : DiskChangeText::tr("%1 is gone since the artifact was loaded: %2")
+                                         .arg(file, messageText(conflict.reason));
+}
+
 Question fileGoneQuestion(const QString& artifact, const DiskConflict& conflict, const Globals& globals) {
     return {DiskChangeText::tr("File Gone"),
             DiskChangeText::tr("%1 cannot be saved to its file.").arg(artifact),
-            messageText(conflict.describe(globals)) +
+            diskConflictText(conflict, globals) +
                 DiskChangeText::tr(".\n\nSave as New File keeps this window's artifact in a new file in "
                                    "local/artifacts. Reload drops your changes and shows the artifact as the "
                                    "install lists it now."),

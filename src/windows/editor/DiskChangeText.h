@@ -26,6 +26,10 @@ QString fieldChangesText(const QWidget& window, const ArtifactForm& before, cons
 Question changedOnDiskQuestion(const QWidget& window, const QString& artifact, const ArtifactForm& base,
                                const ArtifactForm& mine, const ArtifactForm& theirs);
 
+// What a save or a revert found in place of the loaded file, in one sentence: the window's words for
+// DiskConflict::describe, the path relative to the InstallRoot.
+QString diskConflictText(const DiskConflict& conflict, const Globals& globals);
+
 // The question of a save whose file is gone or holds another artifact now: Save as New File, Reload (the
 // artifact as the install lists it now) or Cancel.
 Question fileGoneQuestion(const QString& artifact, const DiskConflict& conflict, const Globals& globals);

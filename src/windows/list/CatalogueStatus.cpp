@@ -3,6 +3,7 @@
 #include "catalogue/InstallShape.h"
 #include "platform/FileSystem.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ProblemText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ constexpr qsizetype kProblemsInSummary = 2;
 
 QString problemText(const CatalogueProblem& problem, const Globals& globals) {
     return QStringLiteral("%1: %2").arg(displayedPath(globals.relativeToRoot(problem.path)),
-                                        QString::fromStdString(problem.reason));
+                                        ProblemText::reasonOf(problem));
 }
 
 } // namespace

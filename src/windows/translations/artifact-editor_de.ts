@@ -111,6 +111,10 @@
         <source>Moves %1 to the trash; the archive copy of the artifact shows again.</source>
         <translation>Verschiebt %1 in den Papierkorb; die Archivkopie des Artefakts ist wieder zu sehen.</translation>
     </message>
+    <message>
+        <source>%1; nothing was removed.</source>
+        <translation>%1; es wurde nichts entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactDuplication</name>
@@ -601,6 +605,22 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>&amp;Save as New File</source>
         <translation>Als neue &amp;Datei speichern</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since the artifact was loaded</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit das Artefakt geladen wurde</translation>
+    </message>
+    <message>
+        <source>%1 holds another artifact now (TagId %2)</source>
+        <translation>%1 enthält jetzt ein anderes Artefakt (TagId %2)</translation>
+    </message>
+    <message>
+        <source>%1 is gone since the artifact was loaded</source>
+        <translation>%1 ist nicht mehr da, seit das Artefakt geladen wurde</translation>
+    </message>
+    <message>
+        <source>%1 is gone since the artifact was loaded: %2</source>
+        <translation>%1 ist nicht mehr da, seit das Artefakt geladen wurde: %2</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1217,29 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>%1: bytes %2 to %3</source>
         <translation>%1: Bytes %2 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>ae::CatalogueProblem</name>
+    <message>
+        <source>skipped (shorter than the %1 bytes of a tag header: %2 bytes)</source>
+        <translation>übersprungen (kürzer als die %1 Bytes eines Tag-Kopfs: %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>skipped (%1)</source>
+        <translation>übersprungen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <translation>kann nicht untersucht werden: %1</translation>
+    </message>
+    <message>
+        <source>a file, not a folder</source>
+        <translation>eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot be listed: %1</source>
+        <translation>kann nicht aufgelistet werden: %1</translation>
     </message>
 </context>
 <context>

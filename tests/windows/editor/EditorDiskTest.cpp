@@ -7,6 +7,7 @@
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
 #include "support/RunProgram.h"
+#include "windows/common/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -378,21 +379,30 @@ TEST(EditorDisk, TheDiskChangeBarReloadsKeepsTheEditsOrListsTheChanges) {
 }
 
 TEST(EditorDisk, AFileThatWentOrHoldsAnotherArtifactIsNeverWrittenOver) {
+    // What the question says, in English and in German.
     struct Case {
         const char* what;
         void (*change)(const fs::path& file);
         const char* savedAs;
+        QLocale::Language language;
+        const char* title;
+        const char* told;
     };
     const Case cases[] = {
-        {"removed", [](const fs::path& file) { fs::remove(file); }, kLanternFile},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, kLanternFile, QLocale::English,
+         "File Gone",
+         "local/artifacts/Lantern of Small Hours is gone since the artifact was loaded.\n\nSave as New "
+         "File "},
         {"another artifact's now",
          [](const fs::path& file) {
              test::writeFile(file, test::looseFile(TagKind::Arti, "Intruder", TagId::fromText("zzzz")));
          },
-         "local/artifacts/Lantern of Small Hours (anew)"},
+         "local/artifacts/Lantern of Small Hours (anew)", QLocale::German, "Datei verschwunden",
+         "local/artifacts/Lantern of Small Hours enthält jetzt ein anderes Artefakt (TagId zzzz).\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const Translations language{QLocale(c.language)};
         EditorSession session;
         session.open(kLanternOfHours);
         session.editorControl<QCheckBox>("cannotBeHolstered")->click();
@@ -404,7 +414,9 @@ TEST(EditorDisk, AFileThatWentOrHoldsAnotherArtifactIsNeverWrittenOver) {
         session.answers = {QMessageBox::Save}; // Save as New File
         session.editorControl<QPushButton>("saveChangesButton")->click();
         ASSERT_EQ(session.questions.size(), 1u);
-        EXPECT_EQ(session.questions[0].title, "File Gone");
+        EXPECT_EQ(session.questions[0].title, c.title);
+        EXPECT_TRUE(session.questions[0].details.startsWith(QString::fromUtf8(c.told)))
+            << session.questions[0].details.toStdString();
         EXPECT_TRUE(fs::exists(session / c.savedAs));
         if (!other.empty()) {
             EXPECT_EQ(test::readFile(file), other) << "the other artifact was written over";

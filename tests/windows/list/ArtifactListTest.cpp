@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/Translations.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
@@ -197,6 +198,13 @@ TEST_F(ArtifactListTest, TheStatusBarNamesTheFilesThatTheCatalogueSkipped) {
               "(shorter than the 44 bytes of a tag header: 10 bytes); local/artifacts/Stub B: "
               "skipped (shorter than the 44 bytes of a tag header: 10 bytes); and 1 more");
     EXPECT_TRUE(status->toolTip().contains("local/artifacts/Stub C: skipped"))
+        << status->toolTip().toStdString();
+
+    // In German, with the numbers and the paths as they are.
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    app->liveCatalogue().rereadAll();
+    EXPECT_TRUE(status->toolTip().contains(
+        "local/artifacts/Stub C: übersprungen (kürzer als die 44 Bytes eines Tag-Kopfs: 10 Bytes)"))
         << status->toolTip().toStdString();
 }
 
