@@ -254,12 +254,8 @@ void AppController::duplicateArtifact() {
     OpenTag();
 }
 
-void AppController::selectArtifact(const TagId& tagId) {
-    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
-    if (!entry) {
-        return;
-    }
-    const QModelIndex source = listModel_.index(static_cast<int>(*entry), 0);
+void AppController::selectRow(std::size_t row) {
+    const QModelIndex source = listModel_.index(static_cast<int>(row), 0);
     if (!filter_.mapFromSource(source).isValid()) {
         ui_->filterField->clear();
     }
@@ -267,6 +263,14 @@ void AppController::selectArtifact(const TagId& tagId) {
     ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
                                                                  QItemSelectionModel::Rows);
     ui_->tableView->scrollTo(shown);
+}
+
+void AppController::selectArtifact(const TagId& tagId) {
+    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
+    if (!entry) {
+        return;
+    }
+    selectRow(*entry);
 }
 
 void AppController::RefreshData(const Notification& /*notification*/) {
@@ -665,14 +669,7 @@ void AppController::openArtifactAtRow(std::size_t row) {
     if (row >= static_cast<std::size_t>(tagHeaders().artiHeaderLength())) {
         return;
     }
-    const QModelIndex source = listModel_.index(static_cast<int>(row), 0);
-    if (!filter_.mapFromSource(source).isValid()) {
-        ui_->filterField->clear();
-    }
-    const QModelIndex shown = filter_.mapFromSource(source);
-    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
-    ui_->tableView->scrollTo(shown);
+    selectRow(row);
     runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
 }
 

@@ -129,6 +129,8 @@ private:
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);
+    // Selects and shows the artifact at catalogue row `row`, clearing the filter when it hides the row.
+    void selectRow(std::size_t row);
     void showCatalogueState();
     // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
     void showStatusLine();
