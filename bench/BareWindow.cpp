@@ -1,14 +1,17 @@
 // bare_window [--list]: the least a Qt program does to show a main window, the baseline of the editor's
 // start. It shows an empty QMainWindow and quits at the window's first paint, saying "shown" then, as
-// artifact-editor --quit-when-shown does. With --list the window holds what the artifact list window holds,
-// made with Qt alone: a menu bar with the list's three menus and their actions, a filter field, a table of
-// 32 rows in the list's four columns (name in bold, TagId, source and row) and a status bar, which tells Qt's
-// own cost of those widgets and their text from the editor's.
+// artifact-editor --quit-when-shown does. With --list the window holds what the artifact list window holds on
+// the demo install, made with Qt alone: a menu bar with the list's three menus and their actions, a filter
+// field, a table of the demo's 32 artifact names in the list's five columns (name in bold, TagId, source, row
+// and an empty column of problem marks), as wide as the longest name needs, and a status bar; which tells
+// Qt's own cost of those widgets and their text from the editor's.
 
+#include "demo/DemoNames.h"
 #include "windows/common/QuitWhenPainted.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +20,16 @@
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+constexpr int kDemoArtifacts = 32;
 
 void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
@@ -42,13 +49,22 @@ void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     QFont bold = QApplication::font();
     bold.setPointSizeF(11.0);
     bold.setBold(true);
-    model.setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("TagId"), QStringLiteral("Source"), QStringLiteral("Row")});
-    for (int row = 0; row < 32; ++row) {
+    const QFontMetrics metrics(bold);
+    int nameWidth = 0;
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"),
+                                     QStringLiteral("TagId"),
+                                     QStringLiteral("Source"),
+                                     QStringLiteral("Row"),
+                                     {}});
+    for (int row = 0; row < kDemoArtifacts; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        const QString name = QString::fromStdString(ae::demo::demoTagName(ae::TagKind::Arti, index));
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(name));
         QList<QStandardItem*> cells = {
-            new QStandardItem(QStringLiteral("Artifact number %1").arg(row)),
-            new QStandardItem(QStringLiteral("a%1").arg(row, 3, 10, QLatin1Char('0'))),
-            new QStandardItem(QStringLiteral("archive")), new QStandardItem(QStringLiteral("#%1").arg(row))};
+            new QStandardItem(name),
+            new QStandardItem(QString::fromStdString(ae::demo::demoTagId(ae::TagKind::Arti, index).chars())),
+            new QStandardItem(QStringLiteral("archive")), new QStandardItem(QStringLiteral("#%1").arg(row)),
+            new QStandardItem()};
         for (QStandardItem* cell : cells) {
             cell->setFont(bold);
         }
@@ -57,11 +73,24 @@ void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     auto* table = new QTableView(central);
     table->setModel(&model);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    columns->setStretchLastSection(false);
+    int others = 0;
+    for (int column = 1; column < model.columnCount(); ++column) {
+        const QString widest = column == 1   ? QStringLiteral("WWWW")
+                               : column == 2 ? QStringLiteral("override")
+                               : column == 3 ? QStringLiteral("#00")
+                                             : QString();
+        columns->resizeSection(column, std::max(metrics.horizontalAdvance(widest), 16) + 24);
+        others += columns->sectionSize(column);
+    }
     layout->addWidget(table);
     window.setCentralWidget(central);
     window.statusBar()->addWidget(new QLabel(QStringLiteral("32 artifacts"), &window), 1);
-    window.resize(420, 560);
+    const int chrome = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       layout->contentsMargins().left() + layout->contentsMargins().right();
+    window.resize(std::max(420, nameWidth + 16 + others + chrome), 560);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "install/Log.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "windows/common/AfterFirstPaint.h"
 #include "windows/common/ApplicationIcon.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/NotificationCenter.h"
@@ -112,7 +113,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
     const ae::Translations translations(QLocale::system());
-    QApplication::setWindowIcon(ae::applicationIcon());
 
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),
@@ -121,6 +121,10 @@ int main(int argc, char* argv[]) {
     if (options.quitWhenShown) {
         controller.window()->installEventFilter(&quitter);
     }
+    // The icon's pictures are read after the list window's first paint: the window shows sooner, and every
+    // window, that one too, takes the program's icon as it is set.
+    ae::AfterFirstPaint::run(*controller.window(),
+                             [] { QApplication::setWindowIcon(ae::applicationIcon()); });
     controller.showWindow();
     if (!install && !options.quitWhenShown) {
         // The first run of an editor installed apart from the game: it asks where the install is.

@@ -120,7 +120,6 @@ void AppController::awakeFromNib() {
             guarded(tr("read the install again"), &AppController::readCatalogueAgain));
     setUpQueryActions();
     connect(ui_->menuOpenRecent, &QMenu::aboutToShow, this, &AppController::listRecentInstalls);
-    listRecentInstalls();
     ui_->actionQuit->setShortcuts(QKeySequence::Quit);
     connect(ui_->actionQuit, &QAction::triggered, this, &AppController::quit);
 

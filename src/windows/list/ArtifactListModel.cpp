@@ -26,8 +26,7 @@ QFont listFace(bool bold) {
 } // namespace
 
 ArtifactListModel::ArtifactListModel(const Tags& tags)
-    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)),
-      problemIcon_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+    : tags_(tags), archiveFace_(listFace(true)), localFace_(listFace(false)) {}
 
 QString ArtifactListModel::faceLegend() {
     return tr(
@@ -127,11 +126,20 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+// Made when a mark is first shown: the style reads the icon's pictures, which a start with no marks need not
+// wait for.
+const QIcon& ArtifactListModel::problemIcon() const {
+    if (!problemIcon_) {
+        problemIcon_ = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    return *problemIcon_;
+}
+
 QVariant ArtifactListModel::problemData(std::size_t row, int role) const {
     const bool marked = hasProblem(row);
     switch (role) {
     case Qt::DecorationRole:
-        return marked ? QVariant(problemIcon_) : QVariant();
+        return marked ? QVariant(problemIcon()) : QVariant();
     case SortRole:
         return marked ? 1 : 0;
     case Qt::ToolTipRole:

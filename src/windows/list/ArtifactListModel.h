@@ -8,6 +8,7 @@
 #include <QIcon>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ae {
@@ -69,6 +70,7 @@ public:
 
 private:
     QString sourceText(std::size_t row) const;
+    const QIcon& problemIcon() const;
     QVariant problemData(std::size_t row, int role) const;
 
     // The entry that a row shows: itself, but while row steps are applied, the entry that it is once they
@@ -84,7 +86,7 @@ private:
     QFont localFace_;
     std::function<bool(std::size_t)> problemMarked_;
     std::function<QString(std::size_t)> problemReason_;
-    QIcon problemIcon_;
+    mutable std::optional<QIcon> problemIcon_;
 };
 
 } // namespace ae
