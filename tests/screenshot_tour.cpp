@@ -12,6 +12,9 @@
 // for looking at them in each language, scale and palette: the tags window with a tag's users, View > Saved
 // Queries with its name dialog, and the questions Unsaved Changes, Revert to Archive Copy, Install Busy and
 // Changed on Disk, and Install Problems, on a demo install with two problems.
+//
+// --install DIR takes only the list window and its first artifact in the editor, on the install DIR (one of
+// 100,000 artifacts, say), which it only reads.
 
 #include "artifact/InstallLock.h"
 #include "cli/ArtifactTool.h"
@@ -47,6 +50,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -178,7 +182,7 @@ bool toolSets(const std::string& root, const std::string& artifact, const std::s
 
 // View > Saved Queries open over the list window, pictured from the screen with the window's top.
 bool saveSavedQueriesMenu(QMainWindow* list, QMenu* menu) {
-    if (!pictures.wants("saved-queries-menu.png")) {
+    if (!pictures.wants("saved-queries-menu.png") && !pictures.wants("saved-queries-remove.png")) {
         return true;
     }
     auto* view = list->findChild<QMenu*>(QStringLiteral("viewMenu"));
@@ -194,13 +198,31 @@ bool saveSavedQueriesMenu(QMainWindow* list, QMenu* menu) {
         std::fprintf(stderr, "screenshot_tour: the saved queries did not show\n");
         return false;
     }
-    QTest::qWait(200);
-    const QRect shown = list->frameGeometry().united(view->geometry()).united(menu->geometry());
-    const QRect shot(shown.left(), shown.top(), shown.width(), menu->geometry().bottom() - shown.top() + 12);
-    const QPixmap screen = list->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
-    const QString path = pictures.path("saved-queries-menu.png");
-    const bool saved = !screen.isNull() && screen.save(path);
-    std::printf("%s\n", qPrintable(path));
+    const auto grab = [&](const char* name, const QList<const QWidget*>& shownMenus) {
+        QTest::qWait(200);
+        QRect shown = list->frameGeometry().united(view->geometry());
+        int bottom = view->geometry().bottom();
+        for (const QWidget* shownMenu : shownMenus) {
+            shown = shown.united(shownMenu->geometry());
+            bottom = std::max(bottom, shownMenu->geometry().bottom());
+        }
+        const QRect shot(shown.left(), shown.top(), shown.width(), bottom - shown.top() + 12);
+        const QPixmap screen = list->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
+        const QString path = pictures.path(name);
+        std::printf("%s\n", qPrintable(path));
+        return !screen.isNull() && screen.save(path);
+    };
+    bool saved = grab("saved-queries-menu.png", {menu});
+    // Its Remove submenu, which names each saved query.
+    auto* remove = menu->findChild<QMenu*>(QStringLiteral("menuRemoveQuery"));
+    menu->setActiveAction(remove->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    if (!QTest::qWaitForWindowExposed(remove)) {
+        std::fprintf(stderr, "screenshot_tour: the Remove submenu did not show\n");
+        saved = false;
+    } else {
+        saved = grab("saved-queries-remove.png", {menu, remove}) && saved;
+    }
     view->hide();
     return saved;
 }
@@ -308,6 +330,21 @@ bool tourDialogs(ae::AppController& app, const std::string& root) {
     return saved;
 }
 
+// The list window and its first artifact in the editor on an install of the caller's, which the tour only
+// reads: nothing is saved there.
+bool tourExistingInstall(const std::string& root) {
+    ae::NotificationCenter center;
+    ae::AppController app(ae::Globals::fromInstallRoot(root), center);
+    app.showWindow();
+    auto* table = app.window()->findChild<QTableView*>(QStringLiteral("tableView"));
+    table->selectRow(0);
+    app.OpenTag();
+    bool saved = save(app.window(), "artifact-list.png");
+    saved = save(app.editor()->window(), "artifact-editor.png") && saved;
+    app.editor()->ignoreChanges();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -319,6 +356,7 @@ int main(int argc, char* argv[]) {
     bool dark = false;
     bool dialogs = false;
     bool usage = false;
+    std::string existingInstall;
     pictures.folder = folder;
     for (int i = 2; i < argc; ++i) {
         const QString option = QString::fromLocal8Bit(argv[i]);
@@ -328,6 +366,8 @@ int main(int argc, char* argv[]) {
             dialogs = true;
         } else if (option == QLatin1String("--suffix") && i + 1 < argc) {
             pictures.suffix = QString::fromLocal8Bit(argv[++i]);
+        } else if (option == QLatin1String("--install") && i + 1 < argc) {
+            existingInstall = QFile::encodeName(QString::fromLocal8Bit(argv[++i])).toStdString();
         } else if (option == QLatin1String("--only") && i + 1 < argc) {
             pictures.only = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','));
         } else {
@@ -335,8 +375,8 @@ int main(int argc, char* argv[]) {
         }
     }
     if (usage || folder.isEmpty()) {
-        std::fprintf(
-            stderr, "usage: screenshot_tour FOLDER [--dark] [--dialogs] [--suffix TEXT] [--only NAME,...]\n");
+        std::fprintf(stderr, "usage: screenshot_tour FOLDER [--dark] [--dialogs] [--install DIR] [--suffix "
+                             "TEXT] [--only NAME,...]\n");
         return EXIT_FAILURE;
     }
     if (dark) {
@@ -344,6 +384,9 @@ int main(int argc, char* argv[]) {
         QApplication::setPalette(ae::test::darkPalette());
     }
     QDir().mkpath(folder);
+    if (!existingInstall.empty()) {
+        return tourExistingInstall(existingInstall) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     const QTemporaryDir install;
     const std::string root = QFile::encodeName(install.path() + QStringLiteral("/demo")).toStdString();
     if (const ae::Status made = dialogs ? makeTroubledInstall(root) : ae::demo::makeDemoInstall(root);

@@ -322,6 +322,23 @@ TEST(WindowLayout, TheListIsWideEnoughForTheLongestNamesAndKeepsItsColumnWidths)
             << name.data().toString().toStdString();
     }
     EXPECT_TRUE(app->window()->screen()->availableGeometry().contains(app->window()->geometry()));
+    // The filter's placeholder shows whole beside the field's clear button, in English and in German.
+    auto* filter = app->window()->findChild<QLineEdit*>(QStringLiteral("filterField"));
+    const auto expectPlaceholderWhole = [&] {
+        const int room = filter->contentsRect().width() - filter->height(); // the clear button's square
+        EXPECT_LT(filter->fontMetrics().horizontalAdvance(filter->placeholderText()), room)
+            << filter->placeholderText().toStdString();
+    };
+    expectPlaceholderWhole();
+    {
+        const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+        NotificationCenter germanCenter;
+        const std::unique_ptr<AppController> germanList = freshList(install, germanCenter);
+        filter = germanList->window()->findChild<QLineEdit*>(QStringLiteral("filterField"));
+        EXPECT_TRUE(filter->placeholderText().startsWith("Ein Name"))
+            << filter->placeholderText().toStdString();
+        expectPlaceholderWhole();
+    }
 
     // A column that the user widened is as wide in the next run.
     const int widened = table->horizontalHeader()->sectionSize(ArtifactListModel::SourceColumn) + 30;

@@ -493,7 +493,9 @@ void AppController::setUpQueryActions() {
     queryNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     queryNote_->setVisible(false);
     ui_->centralLayout->insertWidget(1, queryNote_);
-    ui_->filterField->setPlaceholderText(
+    // Short enough to show whole in the narrowest list window; the tooltip says the rest.
+    ui_->filterField->setPlaceholderText(tr("A name, a TagId or a query such as initialCharges>3"));
+    ui_->filterField->setToolTip(
         tr("Filter by name or TagId, or a query such as initialCharges>3 (Ctrl+F; Escape clears it)"));
 
     QAction* tags = ui_->viewMenu->addAction(tr("&Tags"));

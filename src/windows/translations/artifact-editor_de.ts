@@ -951,6 +951,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
         <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
     </message>
+    <message>
+        <source>A name, a TagId or a query such as initialCharges&gt;3</source>
+        <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
+    </message>
 </context>
 <context>
     <name>ae::ArchiveDifferencesDialog</name>
