@@ -591,14 +591,15 @@ void AppController::showQueryNote(const QString& note) {
     ui_->filterField->setAccessibleDescription(note);
 }
 
-void AppController::tablesReadingStarted(int artifacts) {
+void AppController::tablesReadingStarted() {
     problemMarks_.reset();
     problemMarkChanges_.addEverything();
     listModel_.setProblemMarks({}, {});
     if (readingNote_ == nullptr) {
         return;
     }
-    readingNote_->setText(tr("Reading the definitions of %n artifact(s) for queries...", nullptr, artifacts));
+    // The count is the catalogue status's beside it: the note stays short, for the status not to be cut.
+    readingNote_->setText(tr("Reading the definitions for queries..."));
     readingNote_->setVisible(true);
     readingProgress_->setVisible(true);
 }

@@ -144,7 +144,7 @@ private:
     void showQueryNote(const QString& note);
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
-    void tablesReadingStarted(int artifacts);
+    void tablesReadingStarted();
     // The list's problem marks, for the tables as they are now.
     void showProblemMarks();
     // The install's problems, worked out once per change of the tables and only when asked for.

@@ -903,13 +903,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
         <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
     </message>
-    <message numerus="yes">
-        <source>Reading the definitions of %n artifact(s) for queries...</source>
-        <translation>
-            <numerusform>Die Definition von %n Artefakt wird für Abfragen gelesen...</numerusform>
-            <numerusform>Die Definitionen von %n Artefakten werden für Abfragen gelesen...</numerusform>
-        </translation>
-    </message>
     <message>
         <source>open the artifact</source>
         <extracomment>What failed, in &quot;Could not %1.&quot;: said as &quot;das Artefakt öffnen&quot;.</extracomment>
@@ -954,6 +947,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>A name, a TagId or a query such as initialCharges&gt;3</source>
         <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
+    </message>
+    <message>
+        <source>Reading the definitions for queries...</source>
+        <translation>Die Definitionen werden für Abfragen gelesen...</translation>
     </message>
 </context>
 <context>

@@ -53,16 +53,6 @@
     </message>
 </context>
 <context>
-    <name>ae::AppController</name>
-    <message numerus="yes">
-        <source>Reading the definitions of %n artifact(s) for queries...</source>
-        <translation>
-            <numerusform>Reading the definition of %n artifact for queries...</numerusform>
-            <numerusform>Reading the definitions of %n artifacts for queries...</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>ae::ArchiveDifferencesDialog</name>
     <message numerus="yes">
         <source>%n byte(s) of the definition that no control shows differ.</source>
