@@ -47,9 +47,9 @@ std::string withoutRoot(std::string text, const std::string& root) {
     return text;
 }
 
-// Errors made the way the save, the load and the new artifact make them keep their English as it always
-// was, and what it was filled from, layer by layer: a window translates each layer and leaves the paths,
-// numbers and the system's own words as they are.
+// Errors made as the save, the load and the new artifact make them, and the catalogue's reason for an archive
+// cut short, keep their English as it always was, and what it was filled from, layer by layer: a window
+// translates each layer and leaves the paths, numbers and the system's own words as they are.
 TEST(ErrorText, LayeredErrorsKeepTheirEnglishAndTheTemplatesOfEachLayer) {
     struct Case {
         const char* what;
@@ -97,6 +97,16 @@ TEST(ErrorText, LayeredErrorsKeepTheirEnglishAndTheTemplatesOfEachLayer) {
              return DiskConflict::between(form.loaded().file(), file.string(), std::move(*now))->reason;
          },
          "a folder, not a file, stands there now", "%1, stands there now{[ae::Error]a folder, not a file{}}"},
+        {"an archive cut short, as the catalogue says it",
+         [](FormFixture& fixture) {
+             const Globals globals = fixture.globals();
+             fs::resize_file(globals.archivePath(TagKind::Arti),
+                             globals.headerStart(TagKind::Arti) + 3 * Globals::kHeaderBlockSize);
+             const CatalogueProblem problem = fixture.install().readCatalogue().problems().front();
+             return Error{problem.reason, problem.reasonTemplate};
+         },
+         "ends inside the artifact header table: it holds 3 of its 31 blocks",
+         "ends inside the %1 header table: it holds %2 of its %3 blocks{[ae::TagKind]artifact{}, '3', '31'}"},
         {"a new artifact's TagId that another holds",
          [](FormFixture& fixture) {
              return planNewArtifact(*fixture.catalogue(), kLanternOfHours, "Copy", "aaaa").error();
