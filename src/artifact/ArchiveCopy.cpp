@@ -44,7 +44,7 @@ Result<LooseFileNow> readWholeLooseFileNow(const std::string& path) {
     }
     Result<ContentDigest> whole = digestFileContent(path);
     if (!whole) {
-        return Error{path + ": " + whole.error().message};
+        return Error::about(path, whole.error());
     }
     now->file.wholeFile = *whole;
     return now;
@@ -61,8 +61,9 @@ bool overridesArchiveArtifact(const Tags& catalogue, std::int32_t row) {
 Result<ArchiveComparison> compareWithArchive(const std::shared_ptr<const Tags>& catalogue, std::int32_t row,
                                              const Globals& globals) {
     if (!overridesArchiveArtifact(*catalogue, row)) {
-        return Error{"row " + std::to_string(row) +
-                     " is not a loose file that overrides an archive artifact"};
+        return Error::of(
+            AE_TRANSLATE_NOOP("ae::Error", "row %1 is not a loose file that overrides an archive artifact"),
+            {std::to_string(row)});
     }
     const auto index = static_cast<std::size_t>(row);
     const Result<ArtifactForm> loose =
@@ -108,16 +109,17 @@ std::string RevertPlan::describe(const Globals& globals, Removal removal) const 
 Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
     if (row < 0 || row >= catalogue.artiHeaderLength() ||
         !catalogue.entry(TagKind::Arti, static_cast<std::size_t>(row)).isLocal()) {
-        return Error{"row " + std::to_string(row) +
-                     " is not a loose file; only loose artifacts can be reverted"};
+        return Error::of(AE_TRANSLATE_NOOP(
+                             "ae::Error", "row %1 is not a loose file; only loose artifacts can be reverted"),
+                         {std::to_string(row)});
     }
     const auto index = static_cast<std::size_t>(row);
     RevertPlan plan{catalogue.entry(TagKind::Arti, index).path(), RevertPlan::Outcome::LeavesTheList, {}, {}};
     // A loose file that is a link is removed itself; but a kind folder that links to "tags" would have the
     // archive itself removed.
     if (const std::string archive = archiveAt(plan.looseFile, catalogue.globals()); !archive.empty()) {
-        return Error{"row " + std::to_string(row) + " is the archive " + archive +
-                     ", which is never removed"};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "row %1 is the archive %2, which is never removed"),
+                         {std::to_string(row), archive});
     }
     // The last loose file that this one replaced is the one that the catalogue would list without it.
     for (const ShadowedLooseFile& shadowed : catalogue.shadowedLooseFiles()) {
@@ -132,7 +134,7 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
     }
     Result<LooseFileNow> now = readWholeLooseFileNow(plan.looseFile);
     if (!now) {
-        return Error{"row " + std::to_string(row) + ": " + now.error().message};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "row %1: %2"), {std::to_string(row), now.error()});
     }
     plan.expected = std::move(now->file);
     plan.expected.path = plan.looseFile;
@@ -142,7 +144,7 @@ Result<RevertPlan> planRevert(const Tags& catalogue, std::int32_t row) {
 
 Status removePermanently(const std::string& path) {
     if (Status removed = removeFile(path); !removed) {
-        return Error{"Could not remove " + path + ": " + removed.error().message};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not remove %1: %2"), {path, removed.error()});
     }
     return {};
 }
@@ -151,7 +153,7 @@ Result<std::optional<DiskConflict>> carryOutRevert(const RevertPlan& plan, const
                                                    const FileRemover& remove) {
     Result<LooseFileNow> now = readWholeLooseFileNow(plan.looseFile);
     if (!now) {
-        return Error{"Could not remove " + now.error().message};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not remove %1"), {now.error()});
     }
     if (std::optional<DiskConflict> found =
             DiskConflict::between(plan.expected, plan.looseFile, std::move(*now))) {

@@ -14,9 +14,10 @@ bool inDigitSet(std::string_view digitSet, std::string_view text) {
 
 Result<Arti> Arti::initWithData(ByteView definition, const TagEntry& tagHeader) {
     if (definition.size() < kDecodedDefinitionSize) {
-        return Error{"the artifact data holds " + std::to_string(definition.size()) +
-                     " bytes, fewer than the " + std::to_string(kDecodedDefinitionSize) +
-                     " that it must hold"};
+        return Error::of(
+            AE_TRANSLATE_NOOP("ae::Error",
+                              "the artifact data holds %1 bytes, fewer than the %2 that it must hold"),
+            {std::to_string(definition.size()), std::to_string(kDecodedDefinitionSize)});
     }
     Arti record;
     record.stringName_ = Tags::NoTagCheck(tagHeader.name);

@@ -37,7 +37,7 @@ void sweepLeftoversOnce(const std::string& folder) {
 std::optional<DiskConflict> changedSince(const LoadedFile& seen, const LoadedFile& loaded) {
     Result<LooseFileNow> now = readLooseFileNow(seen.path);
     if (!now) {
-        return DiskConflict::gone(loaded.path, now.error().message);
+        return DiskConflict::gone(loaded.path, now.error());
     }
     if (now->state == LooseFileNow::State::Readable && now->file.identity == seen.identity &&
         now->file.bytes == seen.bytes) {
@@ -69,15 +69,17 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
     if (const std::optional<std::int32_t> earlier = loaded.earlierRowWithTagId()) {
         const auto shown = [&loaded](std::int32_t row) {
             const TagEntry& entry = loaded.catalogue()->entry(TagKind::Arti, static_cast<std::size_t>(row));
-            return "row " + std::to_string(row) + " (" +
-                   latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name))) + ")";
+            return TextTemplate{
+                AE_TRANSLATE_NOOP("ae::Error", "row %1 (%2)"),
+                {std::to_string(row), latin1ToUtf8(untilFirstNul(Tags::NoTagCheck(entry.name)))}};
         };
-        return Error{
-            "Could not save " + shown(loaded.headerArray().row) + ": " + shown(*earlier) +
-            " has the same TagId " + latin1ToUtf8(Tags::NoTagCheck(loaded.file().tagId.bytes)) +
-            ", and a loose file always takes the place of the first row with its TagId, so saving this "
-            "one would change " +
-            shown(*earlier) + " instead"};
+        return Error::of(
+            AE_TRANSLATE_NOOP(
+                "ae::Error",
+                "Could not save %1: %2 has the same TagId %3, and a loose file always takes the place of the "
+                "first row with its TagId, so saving this one would change %2 instead"),
+            {shown(loaded.headerArray().row), shown(*earlier),
+             latin1ToUtf8(Tags::NoTagCheck(loaded.file().tagId.bytes))});
     }
     const auto failed = [](const Error& error) -> Result<SaveOutcome> {
         Log::write("Could not Write to file");

@@ -13,7 +13,7 @@ DiskConflict DiskConflict::foundInstead(Kind kind, std::string path, LoadedFile 
     return conflict;
 }
 
-DiskConflict DiskConflict::gone(std::string path, std::string reason) {
+DiskConflict DiskConflict::gone(std::string path, Error reason) {
     DiskConflict conflict;
     conflict.kind = Kind::Gone;
     conflict.path = std::move(path);
@@ -28,7 +28,7 @@ std::optional<DiskConflict> DiskConflict::between(const LoadedFile& expected, co
     case LooseFileNow::State::Missing:
         return gone(path);
     case LooseFileNow::State::NotAFile:
-        return gone(path, now.reason + ", stands there now");
+        return gone(path, Error::of(AE_TRANSLATE_NOOP("ae::Error", "%1, stands there now"), {now.reason}));
     case LooseFileNow::State::ShortFile:
         return foundInstead(Kind::OtherTagId, path, std::move(now.file));
     case LooseFileNow::State::Readable:
@@ -55,7 +55,8 @@ std::string DiskConflict::describe(const Globals& globals) const {
     case Kind::Gone:
         break;
     }
-    return file + " is gone since the artifact was loaded" + (reason.empty() ? "" : ": " + reason);
+    return file + " is gone since the artifact was loaded" +
+           (reason.message.empty() ? "" : ": " + reason.message);
 }
 
 } // namespace ae

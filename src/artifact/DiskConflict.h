@@ -26,13 +26,12 @@ struct DiskConflict {
     Kind kind = Kind::Changed;
     std::string path;
     LoadedFile found; // for Changed and OtherTagId: the file as it is now
-    std::string
-        reason; // for Gone: what stands at the path instead, if anything ("a folder, not a file, ...")
+    Error reason;     // for Gone: what stands at the path instead, if anything ("a folder, not a file, ...")
 
     // A file found changed or holding another artifact (`kind` Changed or OtherTagId), as it is now.
     static DiskConflict foundInstead(Kind kind, std::string path, LoadedFile found);
     // Nothing at `path` any more; `reason` says what stands there instead, if anything.
-    static DiskConflict gone(std::string path, std::string reason = {});
+    static DiskConflict gone(std::string path, Error reason = {});
     // The loose file at `path` as it is now (`now`, just read), against `expected`, the file as it was
     // loaded: none while it holds the same artifact with the same bytes, and, where `expected` has the
     // digest of the whole file, the same length and bytes all through. A file found keeps `path` as its

@@ -12,6 +12,11 @@ namespace {
 constexpr const char* kBusyText = "another program is saving to this install";
 constexpr std::chrono::milliseconds kPollInterval{20};
 
+Error notLocked(const std::string& path, TemplateArgument why) {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not lock the install: %1: %2"),
+                     {path, std::move(why)});
+}
+
 } // namespace
 
 Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::milliseconds patience) {
@@ -21,7 +26,7 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
     const std::string path = globals.LOCAL() + "/" + kLockFileName;
     Result<LockFile> file = LockFile::open(path);
     if (!file) {
-        return Error{"Could not lock the install: " + path + ": " + file.error().message};
+        return notLocked(path, file.error());
     }
     const auto giveUpAt = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -30,12 +35,15 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
         case LockFile::Attempt::Taken:
             return InstallLock(std::move(*file));
         case LockFile::Attempt::Failed:
-            return Error{"Could not lock the install: " + path + ": " + reason};
+            return notLocked(path, std::move(reason));
         case LockFile::Attempt::HeldElsewhere:
             break;
         }
         if (std::chrono::steady_clock::now() >= giveUpAt) {
-            return Error{std::string(kBusyText) + " (" + globals.ROOT() + "); try again when it is done"};
+            return Error::of(
+                AE_TRANSLATE_NOOP(
+                    "ae::Error", "another program is saving to this install (%1); try again when it is done"),
+                {globals.ROOT()});
         }
         std::this_thread::sleep_for(kPollInterval);
     }

@@ -17,7 +17,7 @@ Result<std::shared_ptr<const LoadedArtifact>> LoadedArtifact::load(const HeaderA
     }
     Result<Arti> record = Arti::initWithData(data->definition, headerArray.entry);
     if (!record) {
-        return Error{data->sourcePath + ": " + record.error().message};
+        return Error::about(data->sourcePath, record.error());
     }
     auto loaded = std::make_shared<LoadedArtifact>(headerArray, std::move(*record));
     loaded->ArtiHeadData_ = std::move(data->header);
@@ -66,11 +66,12 @@ Result<std::shared_ptr<const LoadedArtifact>> LoadedArtifact::loadedFrom(const s
         return now.error();
     }
     if (now->state != LooseFileNow::State::Readable) {
-        return Error{path + ": " +
-                     (now->state == LooseFileNow::State::Missing ? std::string("no such file")
-                      : now->state == LooseFileNow::State::NotAFile
-                          ? now->reason
-                          : std::string("too short for a tag header"))};
+        return Error::about(path,
+                            now->state == LooseFileNow::State::Missing
+                                ? Error::of(AE_TRANSLATE_NOOP("ae::Error", "no such file"))
+                            : now->state == LooseFileNow::State::NotAFile
+                                ? now->reason
+                                : Error::of(AE_TRANSLATE_NOOP("ae::Error", "too short for a tag header")));
     }
     TagEntry entry;
     std::copy_n(now->file.bytes.begin() + kTagNameOffset, kTagNameSize, entry.name.begin());
@@ -92,7 +93,7 @@ std::optional<Error> LoadedArtifact::unreadableLooseFileMayHoldIt() const {
     if (unreadable.empty()) {
         return std::nullopt;
     }
-    return unreadableLooseFile(unreadable.back().path, unreadable.back().reason);
+    return unreadableLooseFile(unreadable.back().path, unreadable.back().reasonArgument());
 }
 
 } // namespace ae

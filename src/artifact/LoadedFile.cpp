@@ -14,24 +14,24 @@ Result<LooseFileNow> readLooseFileNow(const std::string& path) {
         return now; // missing, or a link to nothing
     }
     if (look.outcome == PathLook::Outcome::Failed) {
-        return Error{path + ": cannot be examined: " + look.reason};
+        return Error::about(path, readFailure::notExamined(look.reason));
     }
     Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
     if (!file) {
-        const std::string why = describeNonRegularFile(look.type);
-        if (!why.empty()) {
+        Error why = nonRegularFile(look.type);
+        if (!why.message.empty()) {
             now.state = LooseFileNow::State::NotAFile;
-            now.reason = why;
+            now.reason = std::move(why);
             return now;
         }
         if (lookAt(path, Links::Follow).missing()) {
             return now; // removed between the two looks
         }
-        return Error{path + ": " + file.error().message};
+        return Error::about(path, file.error());
     }
     Result<Bytes> bytes = file->readAt(0, kLooseArtifactFileSize);
     if (!bytes) {
-        return Error{path + ": " + bytes.error().message};
+        return Error::about(path, bytes.error());
     }
     now.file.path = path;
     now.file.identity = file->identity();

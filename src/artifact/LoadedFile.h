@@ -36,8 +36,8 @@ struct LooseFileNow {
         ShortFile, // fewer than the 44 bytes that reach the TagId
         Readable,
     } state = State::Missing;
-    LoadedFile file;    // for ShortFile and Readable: what it holds now
-    std::string reason; // for NotAFile: what stands there
+    LoadedFile file; // for ShortFile and Readable: what it holds now
+    Error reason;    // for NotAFile: what stands there
 };
 
 // Reads the first 232 bytes of the file at `path` (links followed) and how it stands. Fails only when the

@@ -19,13 +19,14 @@ namespace {
 constexpr std::string_view kVariations = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 // The entry of any kind that holds `id`, named for a message: "the collection #0 caaa Amber Keep Restored".
-std::optional<std::string> holderOf(const Tags& catalogue, const TagId& id) {
+std::optional<TextTemplate> holderOf(const Tags& catalogue, const TagId& id) {
     for (TagKind kind : kAllTagKinds) {
         if (const std::optional<std::size_t> index = catalogue.firstEntryWithTagId(kind, id)) {
             const TagEntry& entry = catalogue.entry(kind, *index);
-            return "the " + std::string(kindNoun(kind)) + " #" + std::to_string(*index) + " " +
-                   shownLatin1(Tags::NoTagCheck(entry.tagId.bytes)) + " " +
-                   shownLatin1(untilFirstNul(Tags::NoTagCheck(entry.name)));
+            return TextTemplate{AE_TRANSLATE_NOOP("ae::Error", "the %1 #%2 %3 %4"),
+                                {kindNounText(kind), std::to_string(*index),
+                                 shownLatin1(Tags::NoTagCheck(entry.tagId.bytes)),
+                                 shownLatin1(untilFirstNul(Tags::NoTagCheck(entry.name)))}};
         }
     }
     return std::nullopt;
@@ -57,14 +58,15 @@ std::string tagIdStem(std::string_view name) {
 
 Status checkNewArtifactName(std::string_view name) {
     if (name.empty() || name.size() > kLongestNewArtifactName) {
-        return Error{"the name must have 1 to " + std::to_string(kLongestNewArtifactName) +
-                     " characters, not " + std::to_string(name.size())};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "the name must have 1 to %1 characters, not %2"),
+                         {std::to_string(kLongestNewArtifactName), std::to_string(name.size())});
     }
     if (name.find('\0') != std::string_view::npos) {
-        return Error{"the name must not hold a NUL character"};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "the name must not hold a NUL character"));
     }
     if (name.size() >= 4 && name.substr(0, 4) == "\xFF\xFF\xFF\xFF") {
-        return Error{"a name whose first four bytes are FF reads as no name"};
+        return Error::of(
+            AE_TRANSLATE_NOOP("ae::Error", "a name whose first four bytes are FF reads as no name"));
     }
     return {};
 }
@@ -83,16 +85,21 @@ std::vector<std::size_t> artifactsNamedAlike(const Tags& catalogue, std::string_
 
 Result<TagId> checkNewTagId(const Tags& catalogue, std::string_view text) {
     if (text.size() != 4) {
-        return Error{"the TagId \"" + shownLatin1(text) +
-                     "\" is malformed: a TagId has four characters, not " + std::to_string(text.size())};
+        return Error::of(
+            AE_TRANSLATE_NOOP("ae::Error",
+                              "the TagId \"%1\" is malformed: a TagId has four characters, not %2"),
+            {shownLatin1(text), std::to_string(text.size())});
     }
     const TagId id = TagId::fromText(text);
     if (id.isNoTag()) {
-        return Error{"the TagId \"" + shownLatin1(text) +
-                     "\" is malformed: four 00 or four FF bytes name no tag"};
+        return Error::of(
+            AE_TRANSLATE_NOOP("ae::Error",
+                              "the TagId \"%1\" is malformed: four 00 or four FF bytes name no tag"),
+            {shownLatin1(text)});
     }
-    if (const std::optional<std::string> holder = holderOf(catalogue, id)) {
-        return Error{"the TagId \"" + shownLatin1(text) + "\" is taken by " + *holder};
+    if (std::optional<TextTemplate> holder = holderOf(catalogue, id)) {
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "the TagId \"%1\" is taken by %2"),
+                         {shownLatin1(text), std::move(*holder)});
     }
     return id;
 }
@@ -126,7 +133,8 @@ Result<TagId> freshTagId(const Tags& catalogue, std::string_view name) {
             break;
         }
     }
-    return Error{"every TagId of letters and digits is taken; give one with --tag-id"};
+    return Error::of(
+        AE_TRANSLATE_NOOP("ae::Error", "every TagId of letters and digits is taken; give one with --tag-id"));
 }
 
 Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sourceRow, std::string_view name,
@@ -195,9 +203,17 @@ Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
     }
     if (end->kind != SaveEnd::Kind::Saved) {
         Log::write("Could not Write to file");
-        return Error{"Could not save: the TagId " + shownLatin1(Tags::NoTagCheck(plan.tagId.bytes)) +
-                     " is taken by " + (end->conflict ? end->conflict->path : std::string("a loose file")) +
-                     "; nothing was written"};
+        const std::string tagId = shownLatin1(Tags::NoTagCheck(plan.tagId.bytes));
+        if (!end->conflict) {
+            return Error::of(
+                AE_TRANSLATE_NOOP(
+                    "ae::Error",
+                    "Could not save: the TagId %1 is taken by a loose file; nothing was written"),
+                {tagId});
+        }
+        return Error::of(AE_TRANSLATE_NOOP(
+                             "ae::Error", "Could not save: the TagId %1 is taken by %2; nothing was written"),
+                         {tagId, end->conflict->path});
     }
     return end->path;
 }

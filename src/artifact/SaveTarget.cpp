@@ -5,6 +5,7 @@
 #include "catalogue/LooseHeader.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
+#include "platform/WriteFailure.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,15 +18,20 @@ namespace ae {
 
 namespace {
 
+Error notWrittenTo(const std::string& folder, TemplateArgument why) {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not write to %1: %2"), {folder, std::move(why)});
+}
+
 Status ensureFolder(const std::string& path) {
     PathLook look = lookAt(path, Links::Follow);
     if (look.outcome == PathLook::Outcome::Failed) {
-        return Error{"Could not write to " + path + ": " + look.reason}; // a link loop, for one
+        return notWrittenTo(path, look.reason); // a link loop, for one
     }
     if (look.missing()) {
         bool alreadyThere = false;
         if (Status made = makeFolder(path, alreadyThere); !made) {
-            return Error{"Could not make the folder " + path + ": " + made.error().message};
+            return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not make the folder %1: %2"),
+                             {path, made.error()});
         }
         if (!alreadyThere) {
             return {};
@@ -33,11 +39,12 @@ Status ensureFolder(const std::string& path) {
         // Something stands there that cannot be followed: a link to nothing, unless a folder came meanwhile.
         look = lookAt(path, Links::Follow);
         if (!look.found()) {
-            return Error{"Could not write to " + path + ": it is a link to something that does not exist"};
+            return notWrittenTo(path, Error::of(AE_TRANSLATE_NOOP(
+                                          "ae::Error", "it is a link to something that does not exist")));
         }
     }
     if (look.type != FileType::Folder) {
-        return Error{"Could not write to " + path + ": it is a file, not a folder"};
+        return notWrittenTo(path, Error::of(AE_TRANSLATE_NOOP("ae::Error", "it is a file, not a folder")));
     }
     return {};
 }
@@ -47,7 +54,7 @@ Status ensureFolder(const std::string& path) {
 Result<bool> isFree(const std::string& path) {
     const PathLook look = lookAt(path, Links::DoNotFollow);
     if (look.outcome == PathLook::Outcome::Failed) {
-        return Error{"Could not write " + path + ": " + look.reason};
+        return writeFailure(path, look.reason);
     }
     return look.missing();
 }
@@ -70,18 +77,19 @@ DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile foun
     return DiskConflict::foundInstead(kind, std::move(path), std::move(found));
 }
 
-DiskConflict gone(std::string path, std::string reason) {
+DiskConflict gone(std::string path, Error reason) {
     return DiskConflict::gone(std::move(path), std::move(reason));
 }
 
 Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& loaded) {
     const std::optional<std::string> target = followLink(loaded.path);
     if (!target) {
-        return {gone(loaded.path, "a link that leads nowhere stands there now")};
+        return {gone(loaded.path, Error::of(AE_TRANSLATE_NOOP(
+                                      "ae::Error", "a link that leads nowhere stands there now")))};
     }
     Result<LooseFileNow> now = readLooseFileNow(*target);
     if (!now) {
-        return Error{"Could not write " + now.error().message};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not write %1"), {now.error()});
     }
     LoadedFile seen = now->file;
     // A file found is named as the catalogue names it, not by the link's target.
@@ -111,7 +119,7 @@ std::optional<SearchAnswer> readForTagId(const std::string& path, const TagId& t
     }
     Result<LooseFileNow> now = readLooseFileNow(path);
     if (!now) {
-        return SearchAnswer(Error{"Could not save: " + now.error().message});
+        return SearchAnswer(Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not save: %1"), {now.error()}));
     }
     if (now->state == LooseFileNow::State::Readable && now->file.tagId == tagId) {
         return SearchAnswer(std::optional<LoadedFile>(std::move(now->file)));
@@ -131,7 +139,7 @@ std::optional<SearchAnswer> lookUp(const TagId& tagId, const std::string& folder
     const std::vector<CatalogueProblem> unreadable = catalogue.unreadableLooseFiles(TagKind::Arti);
     for (auto file = unreadable.rbegin(); file != unreadable.rend(); ++file) {
         if (holder.empty() || std::string_view(file->path).substr(folder.size()) > holderName) {
-            return SearchAnswer(unreadableLooseFile(file->path, file->reason));
+            return SearchAnswer(unreadableLooseFile(file->path, file->reasonArgument()));
         }
     }
     if (holder.empty()) {
@@ -147,7 +155,8 @@ std::optional<SearchAnswer> lookUp(const TagId& tagId, const std::string& folder
 SearchAnswer searchFolder(const TagId& tagId, const std::string& folder, const Tags* known) {
     const FolderListing listing = listFolder(folder.substr(0, folder.size() - 1), ListingOrder::AsStored);
     if (!listing.problem.empty()) {
-        return Error{"Could not look through " + folder + ": " + listing.problem};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not look through %1: %2"),
+                         {folder, listing.problemArgument()});
     }
     struct MayHoldIt {
         const std::string* name;
@@ -165,8 +174,10 @@ SearchAnswer searchFolder(const TagId& tagId, const std::string& folder, const T
         }
         if (look.outcome == PathLook::Outcome::Failed) {
             mayHoldIt.push_back(
-                {&item.name, Error{"Could not save: " + path + " cannot be examined (" + look.reason +
-                                   "), so it cannot be told whether it holds this artifact"}});
+                {&item.name,
+                 Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not save: %1 cannot be examined (%2), so it "
+                                                          "cannot be told whether it holds this artifact"),
+                           {path, look.reason})});
             continue;
         }
         if (known != nullptr && look.type == FileType::Regular) {
@@ -223,7 +234,8 @@ Result<std::string> freeArtifactFileName(const std::string& nameText, const TagI
             return candidate;
         }
     }
-    return Error{"Could not find a free file name for " + name + " in " + folder};
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not find a free file name for %1 in %2"),
+                     {name, folder});
 }
 
 Result<std::variant<SaveTarget, DiskConflict>> locateSaveTarget(const LoadedFile& loaded, bool asNewFile,
@@ -286,10 +298,12 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
     return searchFolder(tagId, folder, known.catalogue);
 }
 
-Error unreadableLooseFile(const std::string& path, const std::string& reason) {
-    return Error{"Could not save: " + path + " " + reason +
-                 ", so it cannot be told whether it holds this artifact; make it readable, or move it out "
-                 "of the folder, and save again"};
+Error unreadableLooseFile(const std::string& path, TemplateArgument reason) {
+    return Error::of(
+        AE_TRANSLATE_NOOP("ae::Error",
+                          "Could not save: %1 %2, so it cannot be told whether it holds this artifact; make "
+                          "it readable, or move it out of the folder, and save again"),
+        {path, std::move(reason)});
 }
 
 std::string archiveAt(const std::string& path, const Globals& globals) {
@@ -309,8 +323,9 @@ std::string archiveAt(const std::string& path, const Globals& globals) {
 
 Status refuseArchive(const std::string& path, const Globals& globals) {
     if (const std::string archive = archiveAt(path, globals); !archive.empty()) {
-        return Error{"Could not write " + path + ": it is the archive " + archive +
-                     ", which is never written"};
+        return writeFailure(
+            path, Error::of(AE_TRANSLATE_NOOP("ae::Error", "it is the archive %1, which is never written"),
+                            {archive}));
     }
     return {};
 }

@@ -75,7 +75,7 @@ Result<std::optional<LoadedFile>> findLooseArtifactFile(const TagId& tagId, cons
 
 // Why a save that must first know which TagId every loose file holds stops at the file `path`, which
 // cannot be opened or read for `reason`.
-Error unreadableLooseFile(const std::string& path, const std::string& reason);
+Error unreadableLooseFile(const std::string& path, TemplateArgument reason);
 
 // The archive of the install that the name `path` stands for, or an empty text. A link at `path` is not the
 // archive it leads to (writing or removing `path` replaces the link), but a name reached through a linked

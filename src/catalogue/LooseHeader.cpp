@@ -12,7 +12,7 @@ namespace ae {
 
 namespace {
 
-LooseHeader skipped(std::string reason, bool unreadable, FileIdentity identity = {}) {
+LooseHeader skipped(Error reason, bool unreadable, FileIdentity identity = {}) {
     LooseHeader header;
     header.skipReason = std::move(reason);
     header.unreadable = unreadable;
@@ -33,16 +33,16 @@ LooseHeader readLooseHeader(const std::string& path) {
     ReadOnlyFile::Failure failure{};
     const Result<ReadOnlyFile> file = ReadOnlyFile::open(path, &failure);
     if (!file) {
-        return skipped(file.error().message, failure == ReadOnlyFile::Failure::Refused);
+        return skipped(file.error(), failure == ReadOnlyFile::Failure::Refused);
     }
     const Result<Bytes> bytes = file->readAt(0, kLooseHeaderBytes);
     if (!bytes) {
-        return skipped(bytes.error().message, true, file->identity());
+        return skipped(bytes.error(), true, file->identity());
     }
     if (bytes->size() < kLooseHeaderBytes) {
         LooseHeader header =
-            skipped("shorter than the " + std::to_string(kLooseHeaderBytes) +
-                        " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes",
+            skipped(Error{"shorter than the " + std::to_string(kLooseHeaderBytes) +
+                          " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes"},
                     false, file->identity());
         header.shortLength = bytes->size();
         return header;

@@ -20,7 +20,7 @@ namespace ae {
 struct LooseHeader {
     std::array<std::uint8_t, 32> name{};
     TagId tagId;
-    std::string skipReason;                 // empty when the header was read
+    Error skipReason;                       // no message when the header was read
     std::optional<std::size_t> shortLength; // of a file skipped as too short for a header: its length
     // Of a skipped file: it is a file, but it could not be opened or read (no permission, held without
     // sharing, an I/O error), so nobody can say which TagId it holds. Otherwise it holds none: too short
@@ -29,7 +29,7 @@ struct LooseHeader {
     // The file as it stood when it was opened (links followed); all 0 when it could not be opened.
     FileIdentity identity;
 
-    bool wasRead() const { return skipReason.empty(); }
+    bool wasRead() const { return skipReason.message.empty(); }
 };
 
 // Opens the file at `path` (a regular file only) and reads its first 44 bytes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/Result.h"
 #include "codec/Translatable.h"
 #include "install/TagKind.h"
 
@@ -26,7 +27,14 @@ struct CatalogueProblem {
         return {std::move(path), std::move(english), std::move(reason)};
     }
 
+    // A problem whose reason is an Error, translated as Errors are.
+    static CatalogueProblem of(std::string path, const Error& reason) {
+        return {std::move(path), reason.message, reason.translatable()};
+    }
+
     std::string describe() const { return path + ": " + reason; }
+    // `reason` as an argument of another text, with its template.
+    TemplateArgument reasonArgument() const { return {reason, reasonTemplate, "ae::CatalogueProblem"}; }
 
     // The template says nothing that the reason does not.
     friend bool operator==(const CatalogueProblem& a, const CatalogueProblem& b) {

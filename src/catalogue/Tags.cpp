@@ -128,7 +128,8 @@ std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
         const std::optional<LooseFileCache::Id> id =
             catalogue.files().find(std::string_view(problem.path).substr(catalogue.folder().size()));
         if (id && catalogue.files()[*id].header.unreadable) {
-            unreadable.push_back({problem.path, catalogue.files()[*id].header.skipReason, {}});
+            unreadable.push_back(
+                CatalogueProblem::of(problem.path, catalogue.files()[*id].header.skipReason));
         }
     }
     return unreadable;
@@ -304,26 +305,35 @@ void Tags::readHeaderTables(Archive archive, const Result<ReadOnlyFile>& file) {
 void Tags::readHeaderTable(TagKind kind, const Result<ReadOnlyFile>& archive) {
     const std::string& path = globals_.archivePath(kind);
     if (!archive) {
-        noteProblem(std::nullopt, path, archive.error().message);
+        noteProblem(std::nullopt, CatalogueProblem::of(path, archive.error()));
         return;
     }
     const std::uint32_t blockCount = globals_.headerLength(kind) / Globals::kHeaderBlockSize;
     const std::size_t tableBytes = std::size_t{blockCount} * Globals::kHeaderBlockSize;
     Result<Bytes> table = archive->readAt(globals_.headerStart(kind), tableBytes);
     if (!table) {
-        noteProblem(std::nullopt, path, table.error().message);
+        noteProblem(std::nullopt, CatalogueProblem::of(path, table.error()));
         return;
     }
     const std::size_t wholeBlocks = table->size() / Globals::kHeaderBlockSize;
     if (table->empty()) {
-        noteProblem(std::nullopt, path,
-                    "ends before the " + std::string(kindNoun(kind)) + " header table at byte " +
-                        std::to_string(globals_.headerStart(kind)) + ": it holds none of its " +
-                        std::to_string(blockCount) + " blocks");
+        noteProblem(
+            std::nullopt,
+            CatalogueProblem::of(
+                path, TextTemplate{
+                          AE_TRANSLATE_NOOP(
+                              "ae::CatalogueProblem",
+                              "ends before the %1 header table at byte %2: it holds none of its %3 blocks"),
+                          {kindNounText(kind), std::to_string(globals_.headerStart(kind)),
+                           std::to_string(blockCount)}}));
     } else if (wholeBlocks < blockCount) {
-        noteProblem(std::nullopt, path,
-                    "ends inside the " + std::string(kindNoun(kind)) + " header table: it holds " +
-                        std::to_string(wholeBlocks) + " of its " + std::to_string(blockCount) + " blocks");
+        noteProblem(
+            std::nullopt,
+            CatalogueProblem::of(
+                path, TextTemplate{
+                          AE_TRANSLATE_NOOP("ae::CatalogueProblem",
+                                            "ends inside the %1 header table: it holds %2 of its %3 blocks"),
+                          {kindNounText(kind), std::to_string(wholeBlocks), std::to_string(blockCount)}}));
     }
     KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     catalogue.reserveArchiveEntries(wholeBlocks);
@@ -576,10 +586,6 @@ void Tags::rebuildOverlay(TagKind kind, CatalogueChange& change) {
     kinds_[kindIndex(kind)].rebuildOverlay(shadowed);
     replaceShadowedOfKind(shadowedLooseFiles_, kind, std::move(shadowed));
     change.noteRebuilt(kind);
-}
-
-void Tags::noteProblem(std::optional<TagKind> kind, std::string path, std::string reason) {
-    noteProblem(kind, CatalogueProblem{std::move(path), std::move(reason), {}});
 }
 
 void Tags::noteProblem(std::optional<TagKind> kind, CatalogueProblem problem) {

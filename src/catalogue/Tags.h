@@ -179,8 +179,7 @@ private:
     void moveShadowedWith(TagKind kind, KindCatalogue::InPlace laidOver);
     // Lays the kind's loose files over its archive entries again, from what was read of them.
     void rebuildOverlay(TagKind kind, CatalogueChange& change);
-    // A problem whose reason is the system's own words; and one of any reason.
-    void noteProblem(std::optional<TagKind> kind, std::string path, std::string reason);
+    // Notes a problem that the read met.
     void noteProblem(std::optional<TagKind> kind, CatalogueProblem problem);
 
     Globals globals_;

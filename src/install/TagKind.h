@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +46,7 @@ private:
 // One kind of tag: what the install holds of it and what it is called.
 struct TagKindRow {
     TagKind kind;
-    std::string_view noun;      // a word for messages: "artifact", "string list"
+    std::string_view noun;      // a word for messages: "artifact", "string list" (the literal, NUL-ended)
     std::string_view argument;  // what artifact-tool's --kind takes for it, in any case: "string-list"
     std::string_view folder;    // the kind folder under "local" that holds its loose files
     Archive archive;            // the archive that holds its header table
@@ -58,7 +60,7 @@ struct TagKindRow {
 // `--kind`, the demo) follows it.
 inline constexpr auto kTagKinds = std::to_array<TagKindRow>({
     {.kind = TagKind::Arti,
-     .noun = "artifact",
+     .noun = AE_TRANSLATE_NOOP("ae::TagKind", "artifact"),
      .argument = "artifact",
      .folder = "artifacts",
      .archive = Archive::SmallInstall,
@@ -66,7 +68,7 @@ inline constexpr auto kTagKinds = std::to_array<TagKindRow>({
      .headerLength = 1984,
      .nestsIn = {}},
     {.kind = TagKind::Coll,
-     .noun = "collection",
+     .noun = AE_TRANSLATE_NOOP("ae::TagKind", "collection"),
      .argument = "collection",
      .folder = "collections",
      .archive = Archive::LargeInstall,
@@ -74,7 +76,7 @@ inline constexpr auto kTagKinds = std::to_array<TagKindRow>({
      .headerLength = 27136,
      .nestsIn = {TagKind::Arti}},
     {.kind = TagKind::Mons,
-     .noun = "monster",
+     .noun = AE_TRANSLATE_NOOP("ae::TagKind", "monster"),
      .argument = "monster",
      .folder = "monsters",
      .archive = Archive::SmallInstall,
@@ -82,7 +84,7 @@ inline constexpr auto kTagKinds = std::to_array<TagKindRow>({
      .headerLength = 9472,
      .nestsIn = {TagKind::Arti, TagKind::Coll}},
     {.kind = TagKind::Proj,
-     .noun = "projectile",
+     .noun = AE_TRANSLATE_NOOP("ae::TagKind", "projectile"),
      .argument = "projectile",
      .folder = "projectiles",
      .archive = Archive::SmallInstall,
@@ -90,7 +92,7 @@ inline constexpr auto kTagKinds = std::to_array<TagKindRow>({
      .headerLength = 38208,
      .nestsIn = {TagKind::Arti, TagKind::Coll}},
     {.kind = TagKind::Stli,
-     .noun = "string list",
+     .noun = AE_TRANSLATE_NOOP("ae::TagKind", "string list"),
      .argument = "string-list",
      .folder = "string lists",
      .archive = Archive::InternationalSmallInstall,
@@ -152,6 +154,11 @@ constexpr std::string_view kindFolderName(TagKind kind) {
 
 constexpr std::string_view kindNoun(TagKind kind) {
     return kindRow(kind).noun;
+}
+
+// The kind's noun as an argument of a text of the core, which a window translates.
+inline TextTemplate kindNounText(TagKind kind) {
+    return {kindNoun(kind).data(), {}, "ae::TagKind"};
 }
 
 constexpr std::string_view kindArgument(TagKind kind) {

@@ -1,4 +1,5 @@
 #include "ContentDigest.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/posix/DataRuns.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/StatStatus.h"
@@ -27,14 +28,14 @@ Result<ContentDigest> digestFileContent(const std::string& path) {
     // O_NONBLOCK: a named pipe swapped in for the file never makes the open or a read wait for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen()) {
-        return Error{"cannot be opened: " + systemReason(errno)};
+        return readFailure::notOpened(systemReason(errno));
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        return Error{"cannot be examined: " + systemReason(errno)};
+        return readFailure::notExamined(systemReason(errno));
     }
-    if (const std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
-        return Error{why};
+    if (Error why = nonRegularFile(fileTypeOf(status.st_mode)); !why.message.empty()) {
+        return why;
     }
     const off_t length = status.st_size;
     ContentDigester digester;
@@ -42,7 +43,7 @@ Result<ContentDigest> digestFileContent(const std::string& path) {
     for (off_t position = 0; position < length;) {
         DataRun run;
         if (const int error = nextDataRun(file.get(), position, run); error != 0) {
-            return Error{"cannot be read: " + systemReason(error)};
+            return readFailure::notRead(systemReason(error));
         }
         if (run.empty()) {
             break; // a hole up to the end
@@ -56,7 +57,7 @@ Result<ContentDigest> digestFileContent(const std::string& path) {
                 continue;
             }
             if (got < 0) {
-                return Error{"cannot be read: " + systemReason(errno)};
+                return readFailure::notRead(systemReason(errno));
             }
             if (got == 0) {
                 return digester.digest(static_cast<std::uint64_t>(length)); // it shrank while it was read

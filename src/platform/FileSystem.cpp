@@ -5,22 +5,26 @@
 namespace ae {
 
 std::string describeNonRegularFile(FileType type) {
+    return nonRegularFile(type).message;
+}
+
+Error nonRegularFile(FileType type) {
     switch (type) {
     case FileType::Regular:
         return {};
     case FileType::Folder:
-        return "a folder, not a file";
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a folder, not a file"));
     case FileType::NamedPipe:
-        return "a named pipe, not a file";
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a named pipe, not a file"));
     case FileType::Socket:
-        return "a socket, not a file";
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a socket, not a file"));
     case FileType::Device:
-        return "a device, not a file";
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a device, not a file"));
     case FileType::Link:
     case FileType::Other:
         break;
     }
-    return "not a regular file";
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "not a regular file"));
 }
 
 std::string parentFolder(const std::string& path) {

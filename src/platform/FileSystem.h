@@ -56,6 +56,8 @@ PathLook lookAt(const std::string& path, Links links);
 // Why a path of this type is not a regular file ("a folder, not a file", ...), or an empty text when it is
 // one.
 std::string describeNonRegularFile(FileType type);
+// The same as an Error, with its template; no message for a regular file.
+Error nonRegularFile(FileType type);
 
 // Makes the folder at `path`. A run as root gives it the owner and group of its parent, so that one run with
 // sudo never leaves a folder that blocks the user's later saves. `alreadyThere` is set when something stood

@@ -31,6 +31,9 @@ struct FolderListing {
     // Whether nothing is there at all (which lists as empty, without a problem).
     bool missing = false;
 
+    // `problem` as an argument of another text, with its template.
+    TemplateArgument problemArgument() const { return {problem, problemTemplate, "ae::CatalogueProblem"}; }
+
     // Of a listing sorted by name.
     bool contains(const std::string& name) const;
 

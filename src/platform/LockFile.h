@@ -26,6 +26,13 @@ public:
     // folder is group-writable; a run as root gives it the owner of its folder, so that the user's own later
     // runs can open it. On failure the Error says why, without the path.
     static Result<LockFile> open(const std::string& path);
+    // Its words for what stands in the lock file's place, the same on every system.
+    static Error linkInItsPlace() {
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a link stands there, where the lock file belongs"));
+    }
+    static Error notAFileInItsPlace() {
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error", "something that is not a file stands there"));
+    }
 
     enum class Attempt { Taken, HeldElsewhere, Failed };
     // One try at the lock, without waiting; on Failed, `reason` gives the system's words.

@@ -20,8 +20,7 @@ namespace {
 constexpr int kLockFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 Error openFailure(int error) {
-    return Error{error == ELOOP ? std::string("a link stands there, where the lock file belongs")
-                                : std::string(std::strerror(error))};
+    return error == ELOOP ? LockFile::linkInItsPlace() : Error{std::strerror(error)};
 }
 
 // Opens the lock file, making it when missing; `made` says whether this call made it.
@@ -79,7 +78,7 @@ Result<LockFile> LockFile::open(const std::string& path) {
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Error{"something that is not a file stands there"};
+        return LockFile::notAFileInItsPlace();
     }
     if (made) {
         shareWithFolderGroup(file.get(), folderPath);

@@ -21,11 +21,11 @@ Result<LockFile> LockFile::open(const std::string& path) {
         return Error{windows::systemMessage(GetLastError())};
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return Error{"a link stands there, where the lock file belongs"};
+        return LockFile::linkInItsPlace();
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return Error{"something that is not a file stands there"};
+        return LockFile::notAFileInItsPlace();
     }
     return LockFile(std::move(file), SystemHandle()); // the file alone: see LockFile.h
 }

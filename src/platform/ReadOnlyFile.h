@@ -11,6 +11,22 @@
 
 namespace ae {
 
+// The words of a read that failed, the same on every system, without the path; "%1" is the system's own.
+namespace readFailure {
+inline Error notOpened(std::string systemWords) {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "cannot be opened: %1"), {std::move(systemWords)});
+}
+inline Error notExamined(std::string systemWords) {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "cannot be examined: %1"), {std::move(systemWords)});
+}
+inline Error notRead(std::string systemWords) {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "cannot be read: %1"), {std::move(systemWords)});
+}
+inline Error linkToNothing() {
+    return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a link to something that does not exist"));
+}
+} // namespace readFailure
+
 // A file opened for reading only. Only regular files are opened (a link is followed first): a folder, named
 // pipe, socket or device is refused before anything is read, so opening and reading never block.
 class ReadOnlyFile {

@@ -18,25 +18,25 @@ std::string systemReason(int error) {
 }
 
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
-std::string openFailureReason(const std::string& path, int error, ReadOnlyFile::Failure& failure) {
+Error openFailureReason(const std::string& path, int error, ReadOnlyFile::Failure& failure) {
     failure = ReadOnlyFile::Failure::Refused;
     if (error == ELOOP) {
         failure = ReadOnlyFile::Failure::NotAFile; // a loop of links: it can never be a file
-        return "cannot be opened: " + systemReason(error);
+        return readFailure::notOpened(systemReason(error));
     }
     struct stat status {};
     if (stat(path.c_str(), &status) == 0) {
-        if (std::string why = describeNonRegularFile(fileTypeOf(status.st_mode)); !why.empty()) {
+        if (Error why = nonRegularFile(fileTypeOf(status.st_mode)); !why.message.empty()) {
             failure = ReadOnlyFile::Failure::NotAFile;
             return why; // a socket, for one, refuses to be opened at all
         }
     } else if (errno == ENOENT || errno == ENOTDIR) {
         failure = ReadOnlyFile::Failure::NotThere;
         if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-            return "a link to something that does not exist";
+            return readFailure::linkToNothing();
         }
     }
-    return "cannot be opened: " + systemReason(error);
+    return readFailure::notOpened(systemReason(error));
 }
 
 } // namespace
@@ -49,17 +49,17 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen()) {
         const int error = errno;
-        return Error{openFailureReason(path, error, why)};
+        return openFailureReason(path, error, why);
     }
     struct stat status {};
     if (fstat(file.get(), &status) != 0) {
         const int error = errno;
         why = Failure::Refused;
-        return Error{"cannot be examined: " + systemReason(error)};
+        return readFailure::notExamined(systemReason(error));
     }
-    if (const std::string notAFile = describeNonRegularFile(fileTypeOf(status.st_mode)); !notAFile.empty()) {
+    if (Error notAFile = nonRegularFile(fileTypeOf(status.st_mode)); !notAFile.message.empty()) {
         why = Failure::NotAFile;
-        return Error{notAFile};
+        return notAFile;
     }
     return ReadOnlyFile(std::move(file), identityOf(status));
 }
@@ -74,7 +74,7 @@ Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) cons
             if (errno == EINTR) {
                 continue;
             }
-            return Error{"cannot be read: " + systemReason(errno)};
+            return readFailure::notRead(systemReason(errno));
         }
         if (n == 0) {
             break; // the end of the file

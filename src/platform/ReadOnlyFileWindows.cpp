@@ -9,11 +9,11 @@ namespace ae {
 namespace {
 
 // Why `path` could not be opened, in the most useful words: what it is when it is not a file.
-std::string openFailureReason(const std::string& path, DWORD error, ReadOnlyFile::Failure& failure) {
+Error openFailureReason(const std::string& path, DWORD error, ReadOnlyFile::Failure& failure) {
     failure = ReadOnlyFile::Failure::Refused;
     const PathLook followed = lookAt(path, Links::Follow);
     if (followed.found()) {
-        if (std::string why = describeNonRegularFile(followed.type); !why.empty()) {
+        if (Error why = nonRegularFile(followed.type); !why.message.empty()) {
             failure = ReadOnlyFile::Failure::NotAFile;
             return why;
         }
@@ -21,10 +21,10 @@ std::string openFailureReason(const std::string& path, DWORD error, ReadOnlyFile
         failure = ReadOnlyFile::Failure::NotThere;
         const PathLook link = lookAt(path, Links::DoNotFollow);
         if (link.found() && link.type == FileType::Link) {
-            return "a link to something that does not exist";
+            return readFailure::linkToNothing();
         }
     }
-    return "cannot be opened: " + windows::systemMessage(error);
+    return readFailure::notOpened(windows::systemMessage(error));
 }
 
 } // namespace
@@ -38,20 +38,20 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen()) {
         const DWORD error = GetLastError();
-        return Error{openFailureReason(path, error, why)};
+        return openFailureReason(path, error, why);
     }
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileInformationByHandle(file.get(), &information) == 0) {
         why = Failure::Refused;
-        return Error{"cannot be examined: " + windows::systemMessage(GetLastError())};
+        return readFailure::notExamined(windows::systemMessage(GetLastError()));
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
         why = Failure::NotAFile;
-        return Error{"a device, not a file"};
+        return nonRegularFile(FileType::Device);
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         why = Failure::NotAFile;
-        return Error{describeNonRegularFile(FileType::Folder)};
+        return nonRegularFile(FileType::Folder);
     }
     const FileIdentity identity = windows::identityOf(file.get(), information);
     return ReadOnlyFile(std::move(file), identity);
@@ -72,7 +72,7 @@ Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) cons
             if (error == ERROR_HANDLE_EOF) {
                 break;
             }
-            return Error{"cannot be read: " + windows::systemMessage(error)};
+            return readFailure::notRead(windows::systemMessage(error));
         }
         if (n == 0) {
             break; // the end of the file

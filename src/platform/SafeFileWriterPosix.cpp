@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/TemporaryFile.h"
+#include "platform/WriteFailure.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/FolderOwner.h"
 #include "platform/posix/NoReplaceRename.h"
@@ -19,16 +20,8 @@ namespace ae {
 
 namespace {
 
-Error failure(const std::string& path, const std::string& what, int error) {
-    return Error{"Could not write " + path + ": " + what + ": " + std::strerror(error)};
-}
-
-Error appearedMeanwhile(const std::string& path) {
-    return Error{"Could not write " + path + ": a file appeared there meanwhile; nothing was replaced"};
-}
-
-Error changedMeanwhile(const std::string& path) {
-    return Error{"Could not write " + path + ": another program changed it meanwhile; nothing was replaced"};
+Error failure(const std::string& path, TextTemplate step, int error) {
+    return writeFailure(path, std::move(step), std::strerror(error));
 }
 
 // What stands at the path before the save, and, when the save keeps the old file's tail, that file open for
@@ -57,23 +50,18 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
                 return old;
             }
             if (::stat(path.c_str(), &old.status) == 0 && !S_ISREG(old.status.st_mode)) {
-                return Error{"Could not write " + path + ": " +
-                             describeNonRegularFile(fileTypeOf(old.status.st_mode))};
+                return notAFileToWrite(path, fileTypeOf(old.status.st_mode));
             }
-            return failure(path,
-                           "cannot open the old file to keep its bytes past " +
-                               std::to_string(*options.keepTailFrom),
-                           error);
+            return failure(path, writeStep::keepTailOpen(*options.keepTailFrom), error);
         }
         if (::fstat(file.get(), &old.status) != 0) {
-            return failure(path, "cannot examine the old file", errno);
+            return failure(path, writeStep::examineOld(), errno);
         }
         old.exists = true;
         old.tail = std::move(file);
     }
     if (old.exists && !S_ISREG(old.status.st_mode)) {
-        return Error{"Could not write " + path + ": " +
-                     describeNonRegularFile(fileTypeOf(old.status.st_mode))};
+        return notAFileToWrite(path, fileTypeOf(old.status.st_mode));
     }
     return old;
 }
@@ -118,7 +106,7 @@ Status fill(TemporaryFile& temporary, const OldFile& old, const ContentsProducer
     if (old.exists) {
         keepOwner(file, old.status); // first: a change of owner clears the set-user-ID and set-group-ID bits
         if (::fchmod(file, old.status.st_mode & 07777) != 0) {
-            return failure(path, "cannot give the new file the old one's permissions", errno);
+            return failure(path, writeStep::keepPermissions(), errno);
         }
     } else {
         takeFolderOwnerWhenRoot(file, parentFolder(path));
@@ -133,7 +121,7 @@ Status fill(TemporaryFile& temporary, const OldFile& old, const ContentsProducer
         return writeError == 0;
     });
     if (writeError != 0) {
-        return failure(path, "cannot write the new contents", writeError);
+        return failure(path, writeStep::writeContents(), writeError);
     }
     if (!produced) {
         return produced;
@@ -141,16 +129,14 @@ Status fill(TemporaryFile& temporary, const OldFile& old, const ContentsProducer
     const bool hasTail = old.tail.isOpen() && static_cast<std::uint64_t>(old.status.st_size) > written;
     if (hasTail) {
         if (const int error = copyTailKeepingHoles(old.tail.get(), file, *options.keepTailFrom); error != 0) {
-            return failure(path,
-                           "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
-                           error);
+            return failure(path, writeStep::keepTail(*options.keepTailFrom), error);
         }
     }
     if (::fsync(file) != 0) {
-        return failure(path, "cannot flush the new contents to disk", errno);
+        return failure(path, writeStep::flushContents(), errno);
     }
     if (!temporary.close()) {
-        return failure(path, "cannot close the new file", errno);
+        return failure(path, writeStep::closeNew(), errno);
     }
     return {};
 }
@@ -167,9 +153,7 @@ int putInPlace(const std::string& temporary, const std::string& path, bool mustB
 
 Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
     if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
-        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
-                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
-                     " after which the old file's bytes are kept"};
+        return contentsOfWrongLength(path, contents.size(), *options.keepTailFrom);
     }
     return writeFileAtomically(path, ContentsProducer([contents](const std::function<bool(ByteView)>& write) {
                                    (void)write(contents); // a failure is the writer's to report
@@ -201,9 +185,8 @@ Status writeFileAtomically(const std::string& path, const ContentsProducer& cont
     }
     reachWriteStage(WriteStage::Checked, path);
     if (const int error = putInPlace(temporary->path(), path, options.mustBeNew); error != 0) {
-        return error == EEXIST && options.mustBeNew
-                   ? appearedMeanwhile(path)
-                   : failure(path, "cannot put the new file in place", error);
+        return error == EEXIST && options.mustBeNew ? appearedMeanwhile(path)
+                                                    : failure(path, writeStep::putInPlace(), error);
     }
     temporary->keep();
     flushFolder(folder);

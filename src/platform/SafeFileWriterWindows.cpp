@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/TemporaryFile.h"
+#include "platform/WriteFailure.h"
 #include "platform/windows/WideText.h"
 
 #include <algorithm>
@@ -13,12 +14,8 @@ namespace {
 
 using windows::Handle;
 
-Error failure(const std::string& path, const std::string& what, DWORD error) {
-    return Error{"Could not write " + path + ": " + what + ": " + windows::systemMessage(error)};
-}
-
-Error appearedMeanwhile(const std::string& path) {
-    return Error{"Could not write " + path + ": a file appeared there meanwhile; nothing was replaced"};
+Error failure(const std::string& path, TextTemplate step, DWORD error) {
+    return writeFailure(path, std::move(step), windows::systemMessage(error));
 }
 
 // What stands at the path before the save, and, when the save keeps the old file's tail, that file open for
@@ -38,7 +35,7 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
         // Where the path cannot be examined the file is written anew; the move says what is wrong.
         const PathLook look = lookAt(path, Links::Follow);
         if (look.found() && look.type != FileType::Regular) {
-            return Error{"Could not write " + path + ": " + describeNonRegularFile(look.type)};
+            return notAFileToWrite(path, look.type);
         }
         old.exists = look.found();
         return old;
@@ -53,14 +50,12 @@ Result<OldFile> examineOldFile(const std::string& path, const WriteOptions& opti
         }
         const PathLook look = lookAt(path, Links::Follow);
         if (look.found() && look.type != FileType::Regular) {
-            return Error{"Could not write " + path + ": " + describeNonRegularFile(look.type)};
+            return notAFileToWrite(path, look.type);
         }
-        return failure(
-            path, "cannot open the old file to keep its bytes past " + std::to_string(*options.keepTailFrom),
-            error);
+        return failure(path, writeStep::keepTailOpen(*options.keepTailFrom), error);
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return Error{"Could not write " + path + ": " + describeNonRegularFile(FileType::Device)};
+        return notAFileToWrite(path, FileType::Device);
     }
     old.exists = true;
     old.tail = std::move(file);
@@ -112,21 +107,20 @@ Status fill(TemporaryFile& temporary, OldFile& old, const ContentsProducer& cont
         return writeError == 0;
     });
     if (writeError != 0) {
-        return failure(path, "cannot write the new contents", writeError);
+        return failure(path, writeStep::writeContents(), writeError);
     }
     if (!produced) {
         return produced;
     }
     if (old.tail.isOpen() && !copyTail(old.tail.get(), file, *options.keepTailFrom)) {
-        return failure(path, "cannot keep the old file's bytes past " + std::to_string(*options.keepTailFrom),
-                       GetLastError());
+        return failure(path, writeStep::keepTail(*options.keepTailFrom), GetLastError());
     }
     old.tail.close(); // the move replaces the old file: no handle of ours may hold it then
     if (FlushFileBuffers(file) == 0) {
-        return failure(path, "cannot flush the new contents to disk", GetLastError());
+        return failure(path, writeStep::flushContents(), GetLastError());
     }
     if (!temporary.close()) {
-        return failure(path, "cannot close the new file", GetLastError());
+        return failure(path, writeStep::closeNew(), GetLastError());
     }
     return {};
 }
@@ -157,24 +151,24 @@ DWORD moveIntoPlace(const std::string& temporary, const std::string& path, DWORD
 
 Error moveRefused(const std::string& path, DWORD error) {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
-        return Error{"Could not write " + path +
-                     ": Windows refuses to replace it while another program holds it open; close it there "
-                     "and save again"};
+        return writeFailure(path, Error::of(AE_TRANSLATE_NOOP(
+                                      "ae::Error", "Windows refuses to replace it while another program "
+                                                   "holds it open; close it there and save again")));
     }
     if (error == ERROR_ACCESS_DENIED) {
-        return Error{"Could not write " + path +
-                     ": Windows refuses to replace it: it is read-only, or another program holds it open"};
+        return writeFailure(
+            path, Error::of(AE_TRANSLATE_NOOP(
+                      "ae::Error",
+                      "Windows refuses to replace it: it is read-only, or another program holds it open")));
     }
-    return failure(path, "cannot put the new file in place", error);
+    return failure(path, writeStep::putInPlace(), error);
 }
 
 } // namespace
 
 Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
     if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
-        return Error{"Could not write " + path + ": the new contents are " + std::to_string(contents.size()) +
-                     " bytes long, not the " + std::to_string(*options.keepTailFrom) +
-                     " after which the old file's bytes are kept"};
+        return contentsOfWrongLength(path, contents.size(), *options.keepTailFrom);
     }
     return writeFileAtomically(path, ContentsProducer([contents](const std::function<bool(ByteView)>& write) {
                                    (void)write(contents); // a failure is the writer's to report
@@ -201,8 +195,7 @@ Status writeFileAtomically(const std::string& path, const ContentsProducer& cont
     }
     reachWriteStage(WriteStage::Flushed, path);
     if (options.stillAsChecked && !options.stillAsChecked()) {
-        return Error{"Could not write " + path +
-                     ": another program changed it meanwhile; nothing was replaced"};
+        return changedMeanwhile(path);
     }
     reachWriteStage(WriteStage::Checked, path);
     // Without MOVEFILE_REPLACE_EXISTING the move fails when something stands at the path: a first save

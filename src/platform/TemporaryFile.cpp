@@ -1,6 +1,7 @@
 #include "TemporaryFile.h"
 
 #include "platform/SaveTemporaryName.h"
+#include "platform/WriteFailure.h"
 
 #include <utility>
 
@@ -16,8 +17,8 @@ constexpr int kAttempts = 16;
 
 Result<TemporaryFile> TemporaryFile::makeIn(const std::string& folder, const std::string& target) {
     const auto failure = [&](const std::string& reason) {
-        return Error{"Could not write " + target + ": cannot make a temporary file in " + folder + ": " +
-                     reason};
+        return writeFailure(
+            target, {AE_TRANSLATE_NOOP("ae::Error", "cannot make a temporary file in %1"), {folder}}, reason);
     };
     std::string lastReason;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {

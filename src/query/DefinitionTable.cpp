@@ -172,7 +172,7 @@ private:
         if (!data) {
             std::fill(out.begin(), out.end(), std::uint8_t{0});
             state = Failed;
-            table_.errors_[static_cast<std::uint32_t>(row)] = data.error().message;
+            table_.errors_[static_cast<std::uint32_t>(row)] = data.error();
             return;
         }
         std::copy(data->header.begin(), data->header.end(), out.begin());
@@ -423,9 +423,9 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
 }
 
 std::size_t DefinitionTable::memoryBytes() const {
-    std::size_t errors = errors_.size() * (sizeof(std::uint32_t) + sizeof(std::string) + 2 * sizeof(void*));
+    std::size_t errors = errors_.size() * (sizeof(std::uint32_t) + sizeof(Error) + 2 * sizeof(void*));
     for (const auto& [row, error] : errors_) {
-        errors += error.capacity();
+        errors += error.message.capacity();
     }
     return sizeof *this + headers_.capacity() + definitions_.capacity() + states_.capacity() * sizeof(State) +
            sources_.capacity() * sizeof(RowSource) + errors + columnBytes(wordColumns_) +

@@ -86,9 +86,7 @@ public:
     }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
-    const std::string& readError(std::size_t row) const {
-        return errors_.at(static_cast<std::uint32_t>(row));
-    }
+    const Error& readError(std::size_t row) const { return errors_.at(static_cast<std::uint32_t>(row)); }
 
     // A field of a row that was read, decoded as its row of the field table says.
     bool flag(std::size_t row, FieldId id) const {
@@ -145,8 +143,8 @@ private:
     std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
     std::vector<State> states_;
     std::vector<RowSource> sources_;
-    std::unordered_map<std::uint32_t, std::string> errors_; // by row, for the rows that could not be read
-    FileIdentity archive_;                                  // the archive as its rows were read from it
+    std::unordered_map<std::uint32_t, Error> errors_; // by row, for the rows that could not be read
+    FileIdentity archive_;                            // the archive as its rows were read from it
     // words() and tagIdWords() by offset: what the definitions hold, decoded, for the fields asked of so far.
     mutable std::map<std::size_t, std::vector<std::uint16_t>> wordColumns_;
     mutable std::map<std::size_t, std::vector<std::uint32_t>> tagIdColumns_;

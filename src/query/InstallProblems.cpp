@@ -27,7 +27,8 @@ void addArtifactProblems(const Tags& tags, const DefinitionTable& definitions,
             problems.push_back({.type = ProblemType::Unloadable,
                                 .path = {},
                                 .rows = {row},
-                                .reason = definitions.readError(row)});
+                                .reason = definitions.readError(row).message,
+                                .reasonTemplate = definitions.readError(row).translatable()});
             continue;
         }
         for (FieldId reference : kReferenceFields) {

@@ -44,8 +44,8 @@ struct InstallProblem {
     std::vector<std::size_t> rows{};
     // Catalogue: why the file was skipped; Unloadable: why the artifact cannot be read, as loading it says.
     std::string reason{};
-    TextTemplate
-        reasonTemplate{}; // Catalogue: what `reason` was filled from, if anything (CatalogueProblem's)
+    // What `reason` was filled from, if anything: CatalogueProblem's, or the load's Error's.
+    TextTemplate reasonTemplate{};
     FieldId field = FieldId::collection; // UnknownReference: the reference that holds the TagId
     // UnknownReference: the TagId referred to; SharedTagId: the TagId shared; ShadowedLooseFile: the TagId
     // that the two files share.

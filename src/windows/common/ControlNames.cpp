@@ -61,7 +61,9 @@ QString controlLabel(const QWidget& window, const std::string& field) {
 }
 
 QString problemText(const FieldError& error) {
-    return translatedMessage("ae::FieldError", {error.problemTemplate, error.arguments}, error.problem);
+    return translatedMessage("ae::FieldError",
+                             {error.problemTemplate, {error.arguments.begin(), error.arguments.end()}},
+                             error.problem);
 }
 
 QString describeFieldErrors(const QWidget& window, const std::vector<FieldError>& errors) {

@@ -23,7 +23,7 @@ std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts&
         if (!InstallLock::isBusy(lock.error())) {
             prompts.tell(parent, {QMessageBox::Critical, InstallLockPrompt::tr("Cannot Lock the Install"),
                                   InstallLockPrompt::tr("%1 cannot be written now.").arg(what),
-                                  messageText(lock.error().message)});
+                                  errorText(lock.error())});
             return std::nullopt;
         }
         const QMessageBox::StandardButton answer = prompts.ask(

@@ -67,7 +67,8 @@ QString ProblemText::of(const InstallProblem& problem, const Tags& tags) {
             .arg(displayedPath(tags.globals().relativeToRoot(tags.entry(problem.kind, problem.entry).path())),
                  tagIdOf(problem.tagId));
     case ProblemType::Unloadable:
-        return tr("cannot be loaded: %1").arg(QString::fromStdString(problem.reason));
+        return tr("cannot be loaded: %1")
+            .arg(translatedMessage("ae::Error", problem.reasonTemplate, problem.reason));
     case ProblemType::UnknownReference:
         //: "Projectile refers to gone, which no projectile of the catalogue has"
         return tr("%1 refers to %2, which no %3 of the catalogue has")

@@ -108,9 +108,10 @@ Result<TrashMove> moveToSystemTrash(const std::string& path) {
     }
     const std::string movedTo = QFile::encodeName(pathInTrash).toStdString();
     if (const Status back = moveWithoutReplacing(movedTo, path); !back) {
-        return Error{"Could not move " + path +
-                     " to the trash: the system has no trash, and the file, moved to " + movedTo +
-                     " instead, cannot go back: " + back.error().message};
+        return Error::of(AE_TRANSLATE_NOOP("ae::Error",
+                                           "Could not move %1 to the trash: the system has no trash, and the "
+                                           "file, moved to %2 instead, cannot go back: %3"),
+                         {path, movedTo, back.error()});
     }
     // What the move wrote beside the file: its note in "info", and the folders that it made for the two.
     const QFileInfo moved(pathInTrash);

@@ -58,20 +58,28 @@ QString translatedMessage(const char* context, const TextTemplate& textTemplate,
     if (textTemplate.text == nullptr) {
         return messageText(filled);
     }
+    const char* ownContext = textTemplate.context != nullptr ? textTemplate.context : context;
     // Each "%N" of the translated template in one pass, so that an argument that holds a "%1" stays as it is.
-    const QString translated = QCoreApplication::translate(context, textTemplate.text);
-    const std::vector<std::string>& arguments = textTemplate.arguments;
+    const QString translated = QCoreApplication::translate(ownContext, textTemplate.text);
+    const std::vector<TemplateArgument>& arguments = textTemplate.arguments;
     QString text;
     for (qsizetype at = 0; at < translated.size(); ++at) {
         const qsizetype argument = at + 1 < translated.size() ? translated[at + 1].digitValue() - 1 : -1;
         if (translated[at] == u'%' && argument >= 0 && argument < std::ssize(arguments)) {
-            text += messageText(arguments[static_cast<std::size_t>(argument)]);
+            const TemplateArgument& shown = arguments[static_cast<std::size_t>(argument)];
+            text += shown.nested() != nullptr
+                        ? translatedMessage(ownContext, *shown.nested(), shown.english())
+                        : messageText(shown.english());
             ++at;
         } else {
             text += translated[at];
         }
     }
     return text;
+}
+
+QString errorText(const Error& error) {
+    return translatedMessage("ae::Error", error.textTemplate, error.message);
 }
 
 } // namespace ae

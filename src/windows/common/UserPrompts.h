@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/Result.h"
 #include "codec/Translatable.h"
 
 #include <QMessageBox>
@@ -64,7 +65,13 @@ QString messageText(const std::string& message);
 
 // A text of the core in the user's language: `filled` is its English, and `textTemplate` what it was filled
 // from, translated under `context`, its arguments as messageText shows them. `filled` as it is, without a
-// template.
+// template. An argument with a template of its own is translated so in turn, under its own context if it
+// names one.
 QString translatedMessage(const char* context, const TextTemplate& textTemplate, const std::string& filled);
+
+// An Error of the core in the user's language, inner errors included: what a window shows of a save, a load
+// or a revert that failed. The system's own words, paths and numbers stay as they are; an Error without a
+// template is its English. The log keeps the English `message`.
+QString errorText(const Error& error);
 
 } // namespace ae

@@ -28,9 +28,9 @@ std::optional<std::string> latin1Of(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-// A reason of the core (UTF-8) ("the name must ...") as a sentence of the dialog.
-QString sentence(const std::string& reason) {
-    QString text = messageText(reason);
+// A reason of the core ("the name must ...") as a sentence of the dialog, in the user's language.
+QString sentence(const Error& reason) {
+    QString text = errorText(reason);
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
@@ -126,7 +126,7 @@ std::optional<QString> NewArtifactDialog::problem() const {
         return tr("Type a name for the new artifact.");
     }
     if (Status named = checkNewArtifactName(*name); !named) {
-        return sentence(named.error().message);
+        return sentence(named.error());
     }
     if (tagId_->text().isEmpty()) {
         return std::nullopt;
@@ -136,7 +136,7 @@ std::optional<QString> NewArtifactDialog::problem() const {
         return tr("The TagId has a character that a tag cannot hold.");
     }
     if (Result<TagId> id = checkNewTagId(catalogue_, *tagId); !id) {
-        return sentence(id.error().message);
+        return sentence(id.error());
     }
     return std::nullopt;
 }

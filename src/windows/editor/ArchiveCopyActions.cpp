@@ -88,8 +88,7 @@ void ArchiveCopyActions::showDifferencesFromArchive() {
     const Result<ArchiveComparison> comparison = compareWithArchive(catalogue, *row, globals);
     if (!comparison) {
         tell(QMessageBox::Critical, tr("Cannot Compare"),
-             tr("%1 cannot be compared with its archive copy.").arg(name),
-             messageText(comparison.error().message));
+             tr("%1 cannot be compared with its archive copy.").arg(name), errorText(comparison.error()));
         return;
     }
     if (!differences_) {
@@ -113,7 +112,7 @@ void ArchiveCopyActions::revertToArchiveCopy() {
     const Result<RevertPlan> plan = planRevert(catalogue, *row);
     if (!plan) {
         tell(QMessageBox::Critical, tr("Cannot Revert"), tr("%1 cannot be reverted.").arg(name),
-             messageText(plan.error().message));
+             errorText(plan.error()));
         return;
     }
     if (plan->outcome == RevertPlan::Outcome::LeavesTheList) {
@@ -182,7 +181,7 @@ void ArchiveCopyActions::revertToArchiveCopy() {
         }
         if (!removed) {
             tell(QMessageBox::Critical, tr("Cannot Revert"), tr("%1 was not reverted.").arg(name),
-                 messageText(removed.error().message));
+                 errorText(removed.error()));
             return;
         }
         if (!*removed) {

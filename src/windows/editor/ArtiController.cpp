@@ -190,7 +190,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
         performClose();
         tell(QMessageBox::Critical, tr("Cannot Open Artifact"),
              tr("The artifact %1 cannot be opened.").arg(displayedName(headerArray.entry)),
-             messageText(loaded.error().message));
+             errorText(loaded.error()));
         return;
     }
     showLoaded(std::move(*loaded));
@@ -313,7 +313,7 @@ bool ArtiController::saveEdits() {
         if (!end.error().message.empty()) {
             tell(QMessageBox::Critical, tr("Save Failed"),
                  tr("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
-                 messageText(end.error().message));
+                 errorText(end.error()));
         }
         return false;
     }

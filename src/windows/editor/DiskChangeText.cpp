@@ -102,10 +102,10 @@ QString diskConflictText(const DiskConflict& conflict, const Globals& globals) {
     case DiskConflict::Kind::Gone:
         break;
     }
-    // What stands there instead stays as the core or the system says it.
-    return conflict.reason.empty() ? DiskChangeText::tr("%1 is gone since the artifact was loaded").arg(file)
-                                   : DiskChangeText::tr("%1 is gone since the artifact was loaded: %2")
-                                         .arg(file, messageText(conflict.reason));
+    return conflict.reason.message.empty()
+               ? DiskChangeText::tr("%1 is gone since the artifact was loaded").arg(file)
+               : DiskChangeText::tr("%1 is gone since the artifact was loaded: %2")
+                     .arg(file, errorText(conflict.reason));
 }
 
 Question fileGoneQuestion(const QString& artifact, const DiskConflict& conflict, const Globals& globals) {

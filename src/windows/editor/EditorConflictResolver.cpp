@@ -21,12 +21,12 @@ ConflictAnswer EditorConflictResolver::answer(const DiskConflict& conflict, cons
     if (conflict.kind == DiskConflict::Kind::Changed) {
         if (theirs == nullptr) {
             const Result<ArtifactForm> unreadable = formLoadedFrom(pending.edited.loaded(), conflict.path);
-            prompts_.tell(&window_, {QMessageBox::Critical, EditorConflictText::tr("Save Failed"),
-                                     EditorConflictText::tr(
-                                         "%1 was not saved: its file changed and cannot be read now.")
-                                         .arg(artifact_),
-                                     unreadable ? diskConflictText(conflict, globals_)
-                                                : messageText(unreadable.error().message)});
+            prompts_.tell(
+                &window_,
+                {QMessageBox::Critical, EditorConflictText::tr("Save Failed"),
+                 EditorConflictText::tr("%1 was not saved: its file changed and cannot be read now.")
+                     .arg(artifact_),
+                 unreadable ? diskConflictText(conflict, globals_) : errorText(unreadable.error())});
             return ConflictAnswer::GiveUp;
         }
         switch (prompts_.ask(

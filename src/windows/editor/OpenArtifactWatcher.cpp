@@ -203,7 +203,7 @@ void OpenArtifactWatcher::reloadAsListedNow() {
     if (!loaded) {
         tell(QMessageBox::Critical, tr("Cannot Reload"),
              tr("%1 cannot be loaded as the install lists it now.").arg(window_.artifactName()),
-             messageText(loaded.error().message));
+             errorText(loaded.error()));
         return;
     }
     window_.showLoaded(*loaded);

@@ -67,11 +67,11 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
     }
     const Result<NewArtifactPlan> plan = planNewArtifact(now, *row, names->name, names->tagId);
     if (!plan) {
-        return notMade(QMessageBox::Warning, messageText(plan.error().message));
+        return notMade(QMessageBox::Warning, errorText(plan.error()));
     }
     const Result<std::string> written = writeNewArtifact(*plan, catalogue, *lock);
     if (!written) {
-        return notMade(QMessageBox::Critical, messageText(written.error().message));
+        return notMade(QMessageBox::Critical, errorText(written.error()));
     }
     return CreatedArtifact{*written, plan->tagId};
 }

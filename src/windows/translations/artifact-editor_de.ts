@@ -1242,6 +1242,14 @@ Die Archivkopie hat hier %1.</translation>
         <source>cannot be listed: %1</source>
         <translation>kann nicht aufgelistet werden: %1</translation>
     </message>
+    <message>
+        <source>ends before the %1 header table at byte %2: it holds none of its %3 blocks</source>
+        <translation>endet vor der Kopftabelle (%1) bei Byte %2: sie enthält keinen ihrer %3 Blöcke</translation>
+    </message>
+    <message>
+        <source>ends inside the %1 header table: it holds %2 of its %3 blocks</source>
+        <translation>endet innerhalb der Kopftabelle (%1): sie enthält %2 ihrer %3 Blöcke</translation>
+    </message>
 </context>
 <context>
     <name>ae::EffectModifiers</name>
@@ -1268,6 +1276,289 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>Each modifier must be a number from 0 to 256.</source>
         <translation>Jeder Modifikator muss eine Zahl von 0 bis 256 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::Error</name>
+    <message>
+        <source>Could not move %1 to the trash: the system has no trash, and the file, moved to %2 instead, cannot go back: %3</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden: Das System hat keinen Papierkorb, und die Datei, die stattdessen nach %2 verschoben wurde, kann nicht zurück: %3</translation>
+    </message>
+    <message>
+        <source>row %1 is not a loose file that overrides an archive artifact</source>
+        <translation>Zeile %1 ist keine lose Datei, die ein Artefakt des Archivs ersetzt</translation>
+    </message>
+    <message>
+        <source>row %1 is not a loose file; only loose artifacts can be reverted</source>
+        <translation>Zeile %1 ist keine lose Datei; nur lose Artefakte können zurückgesetzt werden</translation>
+    </message>
+    <message>
+        <source>row %1 is the archive %2, which is never removed</source>
+        <translation>Zeile %1 ist das Archiv %2, das nie entfernt wird</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Entfernen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>the artifact data holds %1 bytes, fewer than the %2 that it must hold</source>
+        <translation>die Daten des Artefakts umfassen %1 Bytes, weniger als die %2, die sie umfassen müssen</translation>
+    </message>
+    <message>
+        <source>%1: the tag header at offset %2 %3</source>
+        <translation>%1: der Tag-Kopf bei Offset %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: the tag header at offset %2 needs %3 bytes, but the file holds only %4 there</source>
+        <translation>%1: der Tag-Kopf bei Offset %2 braucht %3 Bytes, aber die Datei enthält dort nur %4</translation>
+    </message>
+    <message>
+        <source>%1: the artifact definition at offset %2 %3</source>
+        <translation>%1: die Definition des Artefakts bei Offset %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: the artifact definition at offset %2 needs %3 bytes, but the file holds only %4 there</source>
+        <translation>%1: die Definition des Artefakts bei Offset %2 braucht %3 Bytes, aber die Datei enthält dort nur %4</translation>
+    </message>
+    <message>
+        <source>%1: the artifact table gives this artifact %2 bytes of data, fewer than the %3 of an artifact definition</source>
+        <translation>%1: die Artefakttabelle gibt diesem Artefakt %2 Bytes Daten, weniger als die %3 einer Artefaktdefinition</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <translation>Zeile %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2 has the same TagId %3, and a loose file always takes the place of the first row with its TagId, so saving this one would change %2 instead</source>
+        <translation>%1 kann nicht gespeichert werden: %2 hat dieselbe TagId %3, und eine lose Datei tritt immer an die Stelle der ersten Zeile mit ihrer TagId; diese zu speichern würde also stattdessen %2 ändern</translation>
+    </message>
+    <message>
+        <source>%1, stands there now</source>
+        <translation>%1, steht jetzt dort</translation>
+    </message>
+    <message>
+        <source>Could not lock the install: %1: %2</source>
+        <translation>Die Installation kann nicht gesperrt werden: %1: %2</translation>
+    </message>
+    <message>
+        <source>another program is saving to this install (%1); try again when it is done</source>
+        <translation>ein anderes Programm speichert gerade in diese Installation (%1); versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>too short for a tag header</source>
+        <translation>zu kurz für einen Tag-Kopf</translation>
+    </message>
+    <message>
+        <source>the %1 #%2 %3 %4</source>
+        <translation>%1 #%2 %3 %4</translation>
+    </message>
+    <message>
+        <source>the name must have 1 to %1 characters, not %2</source>
+        <translation>der Name muss 1 bis %1 Zeichen haben, nicht %2</translation>
+    </message>
+    <message>
+        <source>the name must not hold a NUL character</source>
+        <translation>der Name darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>a name whose first four bytes are FF reads as no name</source>
+        <translation>ein Name, dessen erste vier Bytes FF sind, gilt als kein Name</translation>
+    </message>
+    <message>
+        <source>the TagId &quot;%1&quot; is malformed: a TagId has four characters, not %2</source>
+        <translation>die TagId &quot;%1&quot; ist ungültig: Eine TagId hat vier Zeichen, nicht %2</translation>
+    </message>
+    <message>
+        <source>the TagId &quot;%1&quot; is malformed: four 00 or four FF bytes name no tag</source>
+        <translation>die TagId &quot;%1&quot; ist ungültig: Vier 00- oder vier FF-Bytes benennen kein Tag</translation>
+    </message>
+    <message>
+        <source>the TagId &quot;%1&quot; is taken by %2</source>
+        <translation>die TagId &quot;%1&quot; ist bereits vergeben: %2</translation>
+    </message>
+    <message>
+        <source>every TagId of letters and digits is taken; give one with --tag-id</source>
+        <translation>jede TagId aus Buchstaben und Ziffern ist vergeben; geben Sie selbst eine an</translation>
+    </message>
+    <message>
+        <source>Could not save: the TagId %1 is taken by a loose file; nothing was written</source>
+        <translation>Speichern nicht möglich: Die TagId %1 ist durch eine lose Datei vergeben; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Could not save: the TagId %1 is taken by %2; nothing was written</source>
+        <translation>Speichern nicht möglich: Die TagId %1 ist durch %2 vergeben; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>Could not write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to something that does not exist</source>
+        <translation>es ist ein Link auf etwas, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>it is a file, not a folder</source>
+        <translation>es ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere stands there now</source>
+        <translation>dort steht jetzt ein Link, der ins Leere führt</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not save: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not look through %1: %2</source>
+        <translation>%1 kann nicht durchsucht werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save: %1 cannot be examined (%2), so it cannot be told whether it holds this artifact</source>
+        <translation>Speichern nicht möglich: %1 kann nicht untersucht werden (%2), daher lässt sich nicht sagen, ob die Datei dieses Artefakt enthält</translation>
+    </message>
+    <message>
+        <source>Could not find a free file name for %1 in %2</source>
+        <translation>Für %1 ist in %2 kein freier Dateiname zu finden</translation>
+    </message>
+    <message>
+        <source>Could not save: %1 %2, so it cannot be told whether it holds this artifact; make it readable, or move it out of the folder, and save again</source>
+        <translation>Speichern nicht möglich: %1 %2, daher lässt sich nicht sagen, ob die Datei dieses Artefakt enthält; machen Sie sie lesbar oder verschieben Sie sie aus dem Ordner, und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>it is the archive %1, which is never written</source>
+        <translation>es ist das Archiv %1, das nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a named pipe, not a file</source>
+        <translation>eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a link stands there, where the lock file belongs</source>
+        <translation>dort, wo die Sperrdatei hingehört, steht ein Link</translation>
+    </message>
+    <message>
+        <source>something that is not a file stands there</source>
+        <translation>dort steht etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be examined: %1</source>
+        <translation>kann nicht untersucht werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>a link to something that does not exist</source>
+        <translation>ein Link auf etwas, das nicht existiert</translation>
+    </message>
+    <message>
+        <source>Windows refuses to replace it while another program holds it open; close it there and save again</source>
+        <translation>Windows verweigert das Ersetzen, solange ein anderes Programm die Datei geöffnet hält; schließen Sie sie dort und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>Windows refuses to replace it: it is read-only, or another program holds it open</source>
+        <translation>Windows verweigert das Ersetzen: Die Datei ist schreibgeschützt, oder ein anderes Programm hält sie geöffnet</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary file in %1</source>
+        <translation>in %1 kann keine temporäre Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2: %3</source>
+        <translation>%1 kann nicht geschrieben werden: %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot open the old file to keep its bytes past %1</source>
+        <translation>die alte Datei kann nicht geöffnet werden, um ihre Bytes nach %1 zu behalten</translation>
+    </message>
+    <message>
+        <source>cannot keep the old file&apos;s bytes past %1</source>
+        <translation>die Bytes der alten Datei nach %1 können nicht behalten werden</translation>
+    </message>
+    <message>
+        <source>cannot examine the old file</source>
+        <translation>die alte Datei kann nicht untersucht werden</translation>
+    </message>
+    <message>
+        <source>cannot give the new file the old one&apos;s permissions</source>
+        <translation>die neue Datei kann nicht die Berechtigungen der alten erhalten</translation>
+    </message>
+    <message>
+        <source>cannot write the new contents</source>
+        <translation>der neue Inhalt kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot flush the new contents to disk</source>
+        <translation>der neue Inhalt kann nicht auf die Festplatte übertragen werden</translation>
+    </message>
+    <message>
+        <source>cannot close the new file</source>
+        <translation>die neue Datei kann nicht geschlossen werden</translation>
+    </message>
+    <message>
+        <source>cannot put the new file in place</source>
+        <translation>die neue Datei kann nicht an ihre Stelle gesetzt werden</translation>
+    </message>
+    <message>
+        <source>a file appeared there meanwhile; nothing was replaced</source>
+        <translation>dort ist inzwischen eine Datei aufgetaucht; nichts wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>another program changed it meanwhile; nothing was replaced</source>
+        <translation>ein anderes Programm hat sie inzwischen geändert; nichts wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>the new contents are %1 bytes long, not the %2 after which the old file&apos;s bytes are kept</source>
+        <translation>der neue Inhalt ist %1 Bytes lang, nicht die %2, nach denen die Bytes der alten Datei behalten werden</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1904,29 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>The artifact refers to this TagId, which the catalogue does not hold</source>
         <translation>Das Artefakt verweist auf diese TagId, die der Katalog nicht enthält</translation>
+    </message>
+</context>
+<context>
+    <name>ae::TagKind</name>
+    <message>
+        <source>artifact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>monster</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>projectile</source>
+        <translation>Projektil</translation>
+    </message>
+    <message>
+        <source>string list</source>
+        <translation>Textliste</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "artifact/ModifierPanelForm.h"
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
+#include "windows/common/Translations.h"
 #include "windows/editor/ReferenceListModel.h"
 
 #include <QAbstractItemModelTester>
@@ -38,6 +39,7 @@ using test::kLanternOfHours;
 using test::kMossboundTome;
 
 using test::kEmberLanternFile;
+using test::kLanternFile;
 using test::kMossboundTomeFile;
 
 QFont listFace(EditorSession& session, int row) {
@@ -292,6 +294,39 @@ TEST(ArtifactEditor, ALoadThatFailsSaysWhyAndShowsNoArtifact) {
 
     session.open(kEmberLantern); // the editor still serves
     EXPECT_TRUE(session.editorWindow().isVisible());
+}
+
+// A save and a load that fail say why in the user's language, the core's details with them; the paths and
+// the system's own words ("File too large") stay as they are.
+TEST(ArtifactEditor, AFailedSaveAndAFailedLoadAreToldInGermanDetailsIncluded) {
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    EditorSession session;
+    session.open(kEmberLantern);
+    EditorSession::retype(session.editorControl<QLineEdit>("vanishesAfterTimePeriod_Seconds"), "321");
+    {
+        const FileSizeLimit limit(100);
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+    }
+    const fs::path cutFile = session / kLanternFile;
+    Bytes cut = test::readFile(cutFile);
+    cut.resize(100);
+    test::writeFile(cutFile, cut);
+    session.answers = {QMessageBox::Discard}; // the edits that were not saved
+    session.open(kLanternOfHours);
+
+    ASSERT_EQ(session.notices.size(), 2u);
+    EXPECT_EQ(session.notices[0].text,
+              "Ember Lantern (aaaa) wurde nicht gespeichert. Ihre Änderungen sind noch im Fenster.");
+    EXPECT_EQ(session.notices[0].details,
+              QString::fromStdString((session / kEmberLanternFile).string()) +
+                  " kann nicht geschrieben werden: der neue Inhalt kann nicht geschrieben werden: File too "
+                  "large");
+    EXPECT_EQ(session.notices[1].text, "Das Artefakt Lantern of Small Hours kann nicht geöffnet werden.");
+    EXPECT_EQ(
+        session.notices[1].details,
+        QString::fromStdString(cutFile.string()) +
+            ": die Definition des Artefakts bei Offset 64 braucht 168 Bytes, aber die Datei enthält dort "
+            "nur 36");
 }
 
 // Every way of losing the open artifact asks first, and each answer does what it says.
