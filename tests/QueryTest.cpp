@@ -222,6 +222,21 @@ TEST(Query, ATextThatIsNoQuerySaysWhereAndWhatComesClosest) {
         {"uses=artifact:aaaa", 6, "no reference names a tag of kind artifact", false},
         {"uses=\"No Tag\"", 6, "\"No Tag\" names no tag", false},
         {"name=\"\xE2\x82\xAC\"", 6, "has characters that a tag cannot hold", false},
+        // Whole messages, with the reasons and the hints of a tag that a value did not pick.
+        {"collection=cedar", 12,
+         "collection: \"cedar\" fits 18 collections (caac Cedar Keep, caba Cedar Hollow, caby Cedar Reach, "
+         "cacw "
+         "Cedar Fen, cadu Cedar Spire and 13 more); name one by its TagId",
+         false},
+        {"uses=ing", 6,
+         "uses: \"ing\" fits 450 tags (projectile paaa Arcing Bolt, projectile paac Blazing Bolt, projectile "
+         "paae Crackling Bolt, projectile paaf Drifting Bolt, projectile paag Echoing Bolt and 445 more); "
+         "name "
+         "its kind, as uses=KIND:VALUE",
+         false},
+        {"uses=monstr:x", 6,
+         "uses: no kind is called \"monstr\"; the kinds are collection, monster, projectile and string-list",
+         false},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.query);
@@ -231,6 +246,9 @@ TEST(Query, ATextThatIsNoQuerySaysWhereAndWhatComesClosest) {
         EXPECT_EQ(columnOf(c.query, error.offset), c.column);
         EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
         EXPECT_EQ(error.usage, c.usage) << error.message;
+        // The template that a window translates says the same in English, the reasons of a tag included.
+        ASSERT_NE(error.textTemplate.text, nullptr) << error.message;
+        EXPECT_EQ(error.textTemplate.filled(), error.message);
     }
 }
 

@@ -57,10 +57,6 @@ std::optional<std::pair<std::size_t, std::size_t>> closeness(std::string_view qu
     return std::pair(part, editDistance(query, name, false));
 }
 
-std::string counted(std::size_t count, std::string_view one) {
-    return std::to_string(count) + " " + std::string(one) + (count == 1 ? "" : "s");
-}
-
 } // namespace
 
 std::string foldCase(std::string_view latin1) {
@@ -147,36 +143,76 @@ std::string listFew(const std::vector<std::string>& items, std::size_t few) {
     return text;
 }
 
+TemplateArgument listFewArgument(const std::vector<TemplateArgument>& items, std::size_t few) {
+    if (items.empty()) {
+        return std::string();
+    }
+    // Joined pair by pair, so that each item keeps its own template.
+    TemplateArgument joined = items.front();
+    for (std::size_t i = 1; i < items.size() && i < few; ++i) {
+        joined =
+            TextTemplate{AE_TRANSLATE_NOOP("ae::NameMatch", "%1, %2"), {joined, items[i]}, "ae::NameMatch"};
+    }
+    if (items.size() > few) {
+        return TextTemplate{AE_TRANSLATE_NOOP("ae::NameMatch", "%1 and %2 more"),
+                            {joined, std::to_string(items.size() - few)},
+                            "ae::NameMatch"};
+    }
+    return joined;
+}
+
 std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, std::string_view query,
                             std::string_view shownQuery, std::string_view noun,
                             const std::function<std::string(std::size_t)>& describe,
                             const std::vector<std::string>& otherTexts) {
-    std::vector<std::string> described;
+    return unmatchedReasonTemplate(
+               matcher, match, query, shownQuery, std::string(noun),
+               [&](std::size_t item) { return TemplateArgument(describe(item)); }, otherTexts)
+        .filled();
+}
+
+TextTemplate unmatchedReasonTemplate(const NameMatcher& matcher, const NameMatch& match,
+                                     std::string_view query, std::string_view shownQuery,
+                                     const TemplateArgument& noun,
+                                     const std::function<TemplateArgument(std::size_t)>& describe,
+                                     const std::vector<std::string>& otherTexts) {
+    const char* const context = "ae::NameMatch";
+    const std::string shown(shownQuery);
+    std::vector<TemplateArgument> described;
     if (!match.items.empty()) {
         for (std::size_t item : match.items) {
             described.push_back(describe(item));
         }
-        return "\"" + std::string(shownQuery) + "\" fits " + counted(match.items.size(), noun) + " (" +
-               listFew(described) + ")";
+        const char* const fits = match.items.size() == 1
+                                     ? AE_TRANSLATE_NOOP("ae::NameMatch", "\"%1\" fits %2 %3 (%4)")
+                                     : AE_TRANSLATE_NOOP("ae::NameMatch", "\"%1\" fits %2 %3s (%4)");
+        return {fits, {shown, std::to_string(match.items.size()), noun, listFewArgument(described)}, context};
     }
-    std::string reason =
-        "no " + std::string(noun) + " has the TagId or name \"" + std::string(shownQuery) + "\"";
     const std::string compared = comparedForCloseness(query);
     for (const std::string& other : otherTexts) {
         if (comparedForCloseness(other) == compared) {
-            return reason + "; the closest is " + other; // it differs only in case and blanks
+            // It differs only in case and blanks.
+            return {
+                AE_TRANSLATE_NOOP("ae::NameMatch", "no %1 has the TagId or name \"%2\"; the closest is %3"),
+                {noun, shown, other},
+                context};
         }
         if (comesClose(query, other)) {
-            described.push_back(other);
+            described.emplace_back(other);
         }
     }
     for (std::size_t item : matcher.closest(query)) {
         described.push_back(describe(item));
     }
-    if (!described.empty()) {
-        reason += "; the closest " + std::string(described.size() == 1 ? "is " : "are ") + listFew(described);
+    if (described.empty()) {
+        return {
+            AE_TRANSLATE_NOOP("ae::NameMatch", "no %1 has the TagId or name \"%2\""), {noun, shown}, context};
     }
-    return reason;
+    const char* const closest =
+        described.size() == 1
+            ? AE_TRANSLATE_NOOP("ae::NameMatch", "no %1 has the TagId or name \"%2\"; the closest is %3")
+            : AE_TRANSLATE_NOOP("ae::NameMatch", "no %1 has the TagId or name \"%2\"; the closest are %3");
+    return {closest, {noun, shown, listFewArgument(described)}, context};
 }
 
 } // namespace ae

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Tags.h"
+#include "codec/Translatable.h"
 #include "install/TagKind.h"
 
 #include <cstddef>
@@ -70,6 +71,9 @@ bool comesClose(std::string_view query, std::string_view name);
 
 // "a, b, c, d, e and 7 more": the first `few` items, then how many were left off.
 std::string listFew(const std::vector<std::string>& items, std::size_t few = 5);
+// The same list as an argument of a template, for a window to translate: the items joined by ", " (with
+// the templates of those that have one), and "and 7 more" a template of its own.
+TemplateArgument listFewArgument(const std::vector<TemplateArgument>& items, std::size_t few = 5);
 
 // Why a match picked no single item, for a message: "\"QUERY\" fits 3 NOUNs (A, B, C)", or "no NOUN has the
 // TagId or name \"QUERY\"" followed by "; the closest are A, B" when some names come close. `shownQuery` is
@@ -79,5 +83,13 @@ std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, 
                             std::string_view shownQuery, std::string_view noun,
                             const std::function<std::string(std::size_t)>& describe,
                             const std::vector<std::string>& otherTexts = {});
+// The template that unmatchedReason's text is filled from, in the context "ae::NameMatch": `noun` may be a
+// template of its own (a kind's noun), and so may what `describe` gives; the query and the other texts are
+// plain arguments.
+TextTemplate unmatchedReasonTemplate(const NameMatcher& matcher, const NameMatch& match,
+                                     std::string_view query, std::string_view shownQuery,
+                                     const TemplateArgument& noun,
+                                     const std::function<TemplateArgument(std::size_t)>& describe,
+                                     const std::vector<std::string>& otherTexts = {});
 
 } // namespace ae

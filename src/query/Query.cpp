@@ -199,12 +199,21 @@ constexpr std::array<NamedSubject, 5> kTagSubjects = {{{"name", Subject::Name},
                                                        {"row", Subject::Row},
                                                        {"usedBy", Subject::UsedBy}}};
 
-std::string joinedNames(const std::vector<std::string>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+// "a, b and c": the names as they are, joined by a template that a window translates.
+TemplateArgument joinedNames(const std::vector<std::string>& names) {
+    if (names.size() < 2) {
+        return names.empty() ? std::string() : names.front();
     }
-    return text;
+    std::string most;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        most += (i == 0 ? "" : ", ") + names[i];
+    }
+    return TextTemplate{AE_TRANSLATE_NOOP("ae::QueryError", "%1 and %2"), {most, names.back()}};
+}
+
+// What a term's field is and which operators it takes, for a message: "a flag: it stands alone, ...".
+TemplateArgument what(const char* text, std::vector<TemplateArgument> arguments = {}) {
+    return TextTemplate{text, std::move(arguments)};
 }
 
 } // namespace
@@ -449,8 +458,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(const QueryWord& at, std::string message, bool usage = true) {
-        throw QueryError{at.offset, at.length, std::move(message), usage};
+    [[noreturn]] static void fail(const QueryWord& at, const char* text,
+                                  std::vector<TemplateArgument> arguments, bool usage = true) {
+        throw QueryError::of(at.offset, at.length, text, std::move(arguments), usage);
     }
 
     const Tags& tags() const { return *out_.tags; }
@@ -484,19 +494,29 @@ private:
         const std::string_view typed = word.text;
         const std::string_view shortName =
             typed.substr(typed.find('.') == std::string_view::npos ? 0 : typed.find('.') + 1);
-        std::string message = "no field is called \"" + word.text + "\"";
         if (ofArtifacts() && sameNameInAnyCase(typed, "usedBy")) {
-            message += "; usedBy is asked of the tags of a kind, not of the artifacts";
-        } else if (const std::vector<std::size_t> near = matcher.closest(shortName, 1); !near.empty()) {
-            message += " (did you mean " + names[near.front()] + "?)";
-        } else {
-            message += ofArtifacts()
-                           ? "; the fields are the names of the JSON form (cannotBeHolstered, "
-                             "collection, initialCharges, stone, ...), and name, tagId, row, source, "
-                             "path, uses and problem"
-                           : "; a tag's fields are " + joinedNames(names);
+            fail(
+                word,
+                AE_TRANSLATE_NOOP(
+                    "ae::QueryError",
+                    "no field is called \"%1\"; usedBy is asked of the tags of a kind, not of the artifacts"),
+                {word.text});
         }
-        fail(word, message);
+        if (const std::vector<std::size_t> near = matcher.closest(shortName, 1); !near.empty()) {
+            fail(word, AE_TRANSLATE_NOOP("ae::QueryError", "no field is called \"%1\" (did you mean %2?)"),
+                 {word.text, names[near.front()]});
+        }
+        if (ofArtifacts()) {
+            fail(word,
+                 AE_TRANSLATE_NOOP(
+                     "ae::QueryError",
+                     "no field is called \"%1\"; the fields are the names of the JSON form "
+                     "(cannotBeHolstered, collection, initialCharges, stone, ...), and name, tagId, row, "
+                     "source, path, uses and problem"),
+                 {word.text});
+        }
+        fail(word, AE_TRANSLATE_NOOP("ae::QueryError", "no field is called \"%1\"; a tag's fields are %2"),
+             {word.text, joinedNames(names)});
     }
 
     std::optional<Subject> subjectNamed(std::string_view name) const {
@@ -517,16 +537,17 @@ private:
     }
 
     // The operators a field takes, for a message: "a flag: it stands alone, or takes = or != with on or off".
-    [[noreturn]] static void wrongOperator(const QueryNode& node, const std::string& what) {
-        fail(node.op ? node.opWord : node.field, node.field.text + " is " + what);
+    [[noreturn]] static void wrongOperator(const QueryNode& node, const TemplateArgument& description) {
+        fail(node.op ? node.opWord : node.field, AE_TRANSLATE_NOOP("ae::QueryError", "%1 is %2"),
+             {node.field.text, description});
     }
 
     static std::string latin1Value(const QueryNode& node, std::string_view value) {
         const std::optional<std::string> latin1 = utf8ToLatin1(value);
         if (!latin1) {
             fail(node.value,
-                 node.field.text + ": \"" + node.value.text + "\" has characters that a tag cannot hold",
-                 false);
+                 AE_TRANSLATE_NOOP("ae::QueryError", "%1: \"%2\" has characters that a tag cannot hold"),
+                 {node.field.text, node.value.text}, false);
         }
         return *latin1;
     }
@@ -534,7 +555,8 @@ private:
     static double numberValue(const QueryNode& node) {
         const std::optional<double> number = decimalNumber(node.value.text);
         if (!number) {
-            fail(node.value, node.field.text + ": \"" + node.value.text + "\" is not a number", false);
+            fail(node.value, AE_TRANSLATE_NOOP("ae::QueryError", "%1: \"%2\" is not a number"),
+                 {node.field.text, node.value.text}, false);
         }
         return *number;
     }
@@ -546,30 +568,34 @@ private:
     static bool isNegated(const QueryNode& node) { return node.op && *node.op == QueryOp::NotEqual; }
 
     // A flag or `problem`: alone, or = and != with on or off.
-    static bool onOffTerm(const QueryNode& node, const std::string& what) {
+    static bool onOffTerm(const QueryNode& node, const TemplateArgument& subject) {
         if (!node.op) {
             return true;
         }
         if (!isEquality(node)) {
-            wrongOperator(node, what + ": it stands alone, or takes = or != with on or off");
+            wrongOperator(node,
+                          what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                                 "%1: it stands alone, or takes = or != with on or off"),
+                               {subject}));
         }
         const std::optional<bool> on = onOrOff(node.value.text);
         if (!on) {
             fail(node.value,
-                 node.field.text + ": \"" + node.value.text +
-                     "\" is not on or off (also true/false, yes/no, 1/0)",
-                 false);
+                 AE_TRANSLATE_NOOP("ae::QueryError",
+                                   "%1: \"%2\" is not on or off (also true/false, yes/no, 1/0)"),
+                 {node.field.text, node.value.text}, false);
         }
         return *on != isNegated(node);
     }
 
-    static void numberRange(const QueryNode& node, Term& term, const std::string& what) {
+    static void numberRange(const QueryNode& node, Term& term) {
         if (!node.op) {
-            fail(node.field,
-                 node.field.text + " needs an operator and a value, as " + node.field.text + ">3");
+            fail(node.field, AE_TRANSLATE_NOOP("ae::QueryError", "%1 needs an operator and a value, as %1>3"),
+                 {node.field.text});
         }
         if (!isComparison(node)) {
-            wrongOperator(node, what + ": it takes = != < <= > >=");
+            wrongOperator(node,
+                          what(AE_TRANSLATE_NOOP("ae::QueryError", "a number: it takes = != < <= > >=")));
         }
         std::tie(term.lo, term.hi) = wholeRange(*node.op, numberValue(node));
         term.negate = isNegated(node);
@@ -595,19 +621,21 @@ private:
         case FieldKind::Flag:
             term.test = Test::Flag;
             term.mask = target.mask;
-            term.negate = !onOffTerm(node, "a flag");
+            term.negate = !onOffTerm(node, what(AE_TRANSLATE_NOOP("ae::QueryError", "a flag")));
             return term;
         case FieldKind::Number:
             term.test = id == FieldId::initialCharges_To ? Test::LastCharge : Test::Word;
-            numberRange(node, term, "a number");
+            numberRange(node, term);
             return term;
         case FieldKind::Modifier:
             if (!node.op) {
                 fail(node.field,
-                     node.field.text + " needs an operator and a value, as " + node.field.text + ">1");
+                     AE_TRANSLATE_NOOP("ae::QueryError", "%1 needs an operator and a value, as %1>1"),
+                     {node.field.text});
             }
             if (!isComparison(node)) {
-                wrongOperator(node, "an effect modifier: it takes = != < <= > >=");
+                wrongOperator(node, what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                                           "an effect modifier: it takes = != < <= > >=")));
             }
             term.test = Test::Word;
             std::tie(term.lo, term.hi) = modifierRange(*node.op, numberValue(node));
@@ -617,9 +645,11 @@ private:
             bindReference(node, id, term);
             return term;
         default:
-            fail(node.field, node.field.text +
-                                 " holds the nine effect modifiers; ask of each by its own name, as "
-                                 "stone>1");
+            fail(node.field,
+                 AE_TRANSLATE_NOOP(
+                     "ae::QueryError",
+                     "%1 holds the nine effect modifiers; ask of each by its own name, as stone>1"),
+                 {node.field.text});
         }
     }
 
@@ -627,8 +657,11 @@ private:
         const TagKind kind = field(id).refersTo;
         term.test = Test::Reference;
         if (!node.op || (!isEquality(node) && *node.op != QueryOp::Contains)) {
-            wrongOperator(node, "a reference: it takes = or != with a " + std::string(kindNoun(kind)) +
-                                    " or \"No Tag\", or ~ with a part of its TagId or name");
+            wrongOperator(
+                node, what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                             "a reference: it takes = or != with a %1 or \"No Tag\", or ~ "
+                                             "with a part of its TagId or name"),
+                           {kindNounText(kind)}));
         }
         const std::string value = latin1Value(node, node.value.text);
         if (*node.op == QueryOp::Contains) {
@@ -651,7 +684,8 @@ private:
             const std::array<TagKind, 1> kinds = {kind};
             const auto picked = pickTag(tags(), out_.tables->usedBy, value, kinds);
             if (const TagPickFailure* failure = std::get_if<TagPickFailure>(&picked)) {
-                fail(node.value, node.field.text + ": " + failure->reason + failure->hint({}), false);
+                fail(node.value, AE_TRANSLATE_NOOP("ae::QueryError", "%1: %2%3"),
+                     {node.field.text, failure->reasonTemplate, failure->hintArgument(std::string())}, false);
             }
             term.ids.push_back(std::get<PickedTag>(picked).id.word());
         }
@@ -669,7 +703,8 @@ private:
         case Subject::TagId:
         case Subject::Path: {
             if (!node.op || (!isEquality(node) && *node.op != QueryOp::Contains)) {
-                wrongOperator(node, "a text: it takes = != or ~ and a value");
+                wrongOperator(node, what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                                           "a text: it takes = != or ~ and a value")));
             }
             term.test = subject == Subject::Name    ? Test::Name
                         : subject == Subject::TagId ? Test::TagIdText
@@ -687,13 +722,16 @@ private:
         }
         case Subject::Source: {
             if (!isEquality(node)) {
-                wrongOperator(node,
-                              "where an entry comes from: it takes = or != with archive, override or added");
+                wrongOperator(
+                    node, what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                                 "where an entry comes from: it takes = or != with archive, "
+                                                 "override or added")));
             }
             const std::optional<EntrySource> source = sourceNamed(node.value.text);
             if (!source) {
-                fail(node.value, "source: \"" + node.value.text + "\" is not archive, override or added",
-                     false);
+                fail(node.value,
+                     AE_TRANSLATE_NOOP("ae::QueryError", "source: \"%1\" is not archive, override or added"),
+                     {node.value.text}, false);
             }
             term.test = Test::Source;
             term.source = *source;
@@ -703,11 +741,12 @@ private:
         case Subject::Row:
         case Subject::UsedBy:
             term.test = subject == Subject::Row ? Test::Row : Test::UsedBy;
-            numberRange(node, term, "a number");
+            numberRange(node, term);
             return term;
         case Subject::Problem:
             term.test = Test::Rows;
-            term.negate = !onOffTerm(node, "true or false of each artifact");
+            term.negate =
+                !onOffTerm(node, what(AE_TRANSLATE_NOOP("ae::QueryError", "true or false of each artifact")));
             term.rows = artifactsWithProblems(tags(), out_.tables->definitions);
             return term;
         case Subject::Uses:
@@ -719,8 +758,11 @@ private:
 
     void bindUses(const QueryNode& node, Term& term) {
         if (!isEquality(node)) {
-            wrongOperator(node, "true of the artifacts that refer to a tag: it takes = or != with a tag, as "
-                                "uses=\"Cedar Keep\" or uses=monster:\"Tusked Crawler\"");
+            wrongOperator(
+                node, what(AE_TRANSLATE_NOOP("ae::QueryError",
+                                             "true of the artifacts that refer to a tag: it takes = or != "
+                                             "with a tag, as uses=\"Cedar Keep\" or "
+                                             "uses=monster:\"Tusked Crawler\"")));
         }
         std::vector<TagKind> kinds = referredKinds();
         std::string_view text = node.value.text;
@@ -733,15 +775,14 @@ private:
             }
             if (!kind) {
                 fail(node.value,
-                     "uses: no kind is called \"" + std::string(kindText) + "\"; the kinds are " +
-                         joinedNames(arguments),
-                     false);
+                     AE_TRANSLATE_NOOP("ae::QueryError", "uses: no kind is called \"%1\"; the kinds are %2"),
+                     {std::string(kindText), joinedNames(arguments)}, false);
             }
             if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) {
                 fail(node.value,
-                     "uses: no reference names a tag of kind " + std::string(kindArgument(*kind)) +
-                         "; the kinds are " + joinedNames(arguments),
-                     false);
+                     AE_TRANSLATE_NOOP("ae::QueryError",
+                                       "uses: no reference names a tag of kind %1; the kinds are %2"),
+                     {std::string(kindArgument(*kind)), joinedNames(arguments)}, false);
             }
             kinds = {*kind};
             text = text.substr(*node.valueColon + 1);
@@ -749,13 +790,17 @@ private:
         const std::string value = latin1Value(node, text);
         if (sameNameInAnyCase(value, "No Tag")) {
             fail(node.value,
-                 "uses: \"No Tag\" names no tag; for the artifacts whose reference holds none, name "
-                 "the reference, as collection=\"No Tag\"",
-                 false);
+                 AE_TRANSLATE_NOOP(
+                     "ae::QueryError",
+                     "uses: \"No Tag\" names no tag; for the artifacts whose reference holds none, "
+                     "name the reference, as collection=\"No Tag\""),
+                 {}, false);
         }
         const auto picked = pickTag(tags(), out_.tables->usedBy, value, kinds);
         if (const TagPickFailure* failure = std::get_if<TagPickFailure>(&picked)) {
-            fail(node.value, "uses: " + failure->reason + failure->hint("name its kind, as uses=KIND:VALUE"),
+            fail(node.value, AE_TRANSLATE_NOOP("ae::QueryError", "uses: %1%2"),
+                 {failure->reasonTemplate, failure->hintArgument(what(AE_TRANSLATE_NOOP(
+                                               "ae::QueryError", "name its kind, as uses=KIND:VALUE")))},
                  false);
         }
         const PickedTag& tag = std::get<PickedTag>(picked);

@@ -37,8 +37,9 @@ bool isKeyword(const Token& token, std::string_view keyword) {
     return token.type == Token::Type::Word && sameNameInAnyCase(token.word.text, keyword);
 }
 
-QueryError errorAt(std::size_t offset, std::size_t length, std::string message) {
-    return {offset, length, std::move(message), true};
+QueryError errorAt(std::size_t offset, std::size_t length, const char* text,
+                   std::vector<TemplateArgument> arguments = {}) {
+    return QueryError::of(offset, length, text, std::move(arguments));
 }
 
 std::variant<std::vector<Token>, QueryError> tokenize(std::string_view text) {
@@ -66,7 +67,7 @@ std::variant<std::vector<Token>, QueryError> tokenize(std::string_view text) {
                 token.word.text += text[next++];
             }
             if (next >= text.size()) {
-                return errorAt(at, 1, "a quote that is never closed");
+                return errorAt(at, 1, AE_TRANSLATE_NOOP("ae::QueryError", "a quote that is never closed"));
             }
             token.type = Token::Type::Quoted;
             token.word.length = next + 1 - at;
@@ -116,7 +117,7 @@ public:
 
     QueryNode query() {
         if (peek().type == Token::Type::End) {
-            throw errorAt(0, 0, "the query is empty");
+            throw errorAt(0, 0, AE_TRANSLATE_NOOP("ae::QueryError", "the query is empty"));
         }
         QueryNode node = anyOf();
         if (peek().type != Token::Type::End) {
@@ -138,17 +139,23 @@ private:
         switch (token.type) {
         case Token::Type::Operator:
             return errorAt(token.word.offset, token.word.length,
-                           "expected a field before \"" + token.word.text + "\"");
+                           AE_TRANSLATE_NOOP("ae::QueryError", "expected a field before \"%1\""),
+                           {token.word.text});
         case Token::Type::Quoted:
-            return errorAt(token.word.offset, token.word.length,
-                           "a text in quotes stands only after an operator, as name=\"Quick Dart\"");
+            return errorAt(
+                token.word.offset, token.word.length,
+                AE_TRANSLATE_NOOP("ae::QueryError",
+                                  "a text in quotes stands only after an operator, as name=\"Quick Dart\""));
         case Token::Type::Close:
-            return errorAt(token.word.offset, 1, "a \")\" without its \"(\"");
+            return errorAt(token.word.offset, 1,
+                           AE_TRANSLATE_NOOP("ae::QueryError", "a \")\" without its \"(\""));
         case Token::Type::End:
-            return errorAt(token.word.offset, 0, "the query ends where a term should follow");
+            return errorAt(token.word.offset, 0,
+                           AE_TRANSLATE_NOOP("ae::QueryError", "the query ends where a term should follow"));
         default:
             return errorAt(token.word.offset, token.word.length,
-                           "expected a term before \"" + token.word.text + "\"");
+                           AE_TRANSLATE_NOOP("ae::QueryError", "expected a term before \"%1\""),
+                           {token.word.text});
         }
     }
 
@@ -157,7 +164,8 @@ private:
         if (!startsTerm(peek())) {
             if (peek().type == Token::Type::End || peek().type == Token::Type::Close) {
                 throw errorAt(keyword.word.offset, keyword.word.length,
-                              "\"" + keyword.word.text + "\" needs a term after it");
+                              AE_TRANSLATE_NOOP("ae::QueryError", "\"%1\" needs a term after it"),
+                              {keyword.word.text});
             }
             throw unexpected(peek());
         }
@@ -204,8 +212,9 @@ private:
         const Token& first = peek();
         if (++depth_ > kQueryDepthLimit) {
             throw errorAt(first.word.offset, first.word.length,
-                          "the query nests deeper than " + std::to_string(kQueryDepthLimit) +
-                              " parentheses and \"not\"s");
+                          AE_TRANSLATE_NOOP("ae::QueryError",
+                                            "the query nests deeper than %1 parentheses and \"not\"s"),
+                          {std::to_string(kQueryDepthLimit)});
         }
         QueryNode node;
         if (isKeyword(first, "not")) {
@@ -216,12 +225,13 @@ private:
             const Token& open = take();
             if (peek().type == Token::Type::Close) {
                 throw errorAt(open.word.offset, peek().end() - open.word.offset,
-                              "nothing between \"(\" and \")\"");
+                              AE_TRANSLATE_NOOP("ae::QueryError", "nothing between \"(\" and \")\""));
             }
             node = anyOf();
             if (peek().type != Token::Type::Close) {
                 if (peek().type == Token::Type::End) {
-                    throw errorAt(open.word.offset, 1, "a \"(\" that is never closed");
+                    throw errorAt(open.word.offset, 1,
+                                  AE_TRANSLATE_NOOP("ae::QueryError", "a \"(\" that is never closed"));
                 }
                 throw unexpected(peek());
             }
@@ -244,7 +254,9 @@ private:
         node.opWord = op.word;
         const Token& first = peek();
         if (first.type != Token::Type::Word && first.type != Token::Type::Quoted) {
-            throw errorAt(op.word.offset, op.word.length, "\"" + op.word.text + "\" needs a value after it");
+            throw errorAt(op.word.offset, op.word.length,
+                          AE_TRANSLATE_NOOP("ae::QueryError", "\"%1\" needs a value after it"),
+                          {op.word.text});
         }
         node.value.offset = first.word.offset;
         std::size_t end = first.word.offset;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/Translatable.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,7 +24,11 @@ namespace ae {
 //     OP      = "=" | "!=" | "<" | "<=" | ">" | ">=" | "~"
 
 // Why a query text cannot be used, and where: the words that go wrong start `offset` bytes into the text and
-// run for `length` bytes (0 at the end of the text).
+// run for `length` bytes (0 at the end of the text). `message` is the English that the tool and its JSON say;
+// a window says it in the user's language from `textTemplate`, marked with
+// AE_TRANSLATE_NOOP("ae::QueryError", ...): what the user typed, the names of fields and tags and the words
+// of the query language are plain arguments, the reasons of a tag that a value did not pick templates of
+// their own.
 struct QueryError {
     std::size_t offset = 0;
     std::size_t length = 0;
@@ -30,6 +36,15 @@ struct QueryError {
     // Whether the words are wrong (the syntax, a field or an operator) rather than a value that names nothing
     // (a tag, a number): the command line's usage error against its failure.
     bool usage = true;
+    TextTemplate textTemplate{};
+
+    // The error whose message is `text` filled with `arguments`.
+    static QueryError of(std::size_t offset, std::size_t length, const char* text,
+                         std::vector<TemplateArgument> arguments = {}, bool usage = true) {
+        TextTemplate filledFrom{text, std::move(arguments)};
+        std::string english = filledFrom.filled();
+        return {offset, length, std::move(english), usage, std::move(filledFrom)};
+    }
 };
 
 // The column, counted in characters from 1, at which the byte `offset` of a UTF-8 text stands.

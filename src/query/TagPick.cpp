@@ -6,6 +6,15 @@
 
 namespace ae {
 
+namespace {
+
+TagPickFailure failure(TextTemplate reason, bool fitsSeveral, bool severalKinds) {
+    std::string english = reason.filled();
+    return {std::move(english), fitsSeveral, severalKinds, std::move(reason)};
+}
+
+} // namespace
+
 std::vector<TagKind> referredKinds() {
     std::vector<TagKind> kinds;
     for (TagKind kind : kAllTagKinds) {
@@ -18,12 +27,19 @@ std::vector<TagKind> referredKinds() {
 }
 
 std::string describeTag(const PickedTag& tag, bool withKind) {
-    std::string text = withKind ? std::string(kindNoun(tag.kind)) + " " : std::string();
-    text += shownLatin1(Tags::NoTagCheck(tag.id.bytes));
+    return describedTag(tag, withKind).english();
+}
+
+TemplateArgument describedTag(const PickedTag& tag, bool withKind) {
+    std::string text = shownLatin1(Tags::NoTagCheck(tag.id.bytes));
     if (!tag.name.empty()) {
         text += " " + shownLatin1(tag.name);
     }
-    return text;
+    if (!withKind) {
+        return text;
+    }
+    return TextTemplate{
+        AE_TRANSLATE_NOOP("ae::TagPick", "%1 %2"), {kindNounText(tag.kind), text}, "ae::TagPick"};
 }
 
 std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIndex& usedBy,
@@ -71,34 +87,43 @@ std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIn
             return referred.front();
         }
         if (referred.size() > 1) {
-            std::vector<std::string> described;
+            std::vector<TemplateArgument> described;
             for (const PickedTag& tag : referred) {
-                described.push_back(describeTag(tag, true));
+                described.push_back(describedTag(tag, true));
             }
-            return TagPickFailure{"\"" + shownLatin1(text) + "\" is the TagId of " +
-                                      std::to_string(referred.size()) +
-                                      " kinds of tag that references hold (" + listFew(described) + ")",
-                                  true, true};
+            return failure(
+                {AE_TRANSLATE_NOOP("ae::TagPick",
+                                   "\"%1\" is the TagId of %2 kinds of tag that references hold (%3)"),
+                 {shownLatin1(text), std::to_string(referred.size()), listFewArgument(described)},
+                 "ae::TagPick"},
+                true, true);
         }
     }
     // Tags of one kind are named as that kind's; only tags of several kinds say their kinds.
     const bool oneKind = kinds.size() == 1 || (!distinct.empty() && !severalKinds);
-    const std::string noun =
-        !oneKind ? "tag"
-                 : std::string(kindNoun(distinct.empty() ? kinds.front() : tagOf[distinct.front()].kind));
+    const TemplateArgument noun =
+        !oneKind
+            ? TemplateArgument(TextTemplate{AE_TRANSLATE_NOOP("ae::TagPick", "tag"), {}, "ae::TagPick"})
+            : TemplateArgument(kindNounText(distinct.empty() ? kinds.front() : tagOf[distinct.front()].kind));
     NameMatch reported = match;
     reported.items = distinct;
-    const std::string reason =
-        unmatchedReason(matcher, reported, text, shownLatin1(text), noun,
-                        [&](std::size_t item) { return describeTag(tagOf[item], withKind && !oneKind); });
-    return TagPickFailure{reason, !distinct.empty(), severalKinds};
+    return failure(unmatchedReasonTemplate(
+                       matcher, reported, text, shownLatin1(text), noun,
+                       [&](std::size_t item) { return describedTag(tagOf[item], withKind && !oneKind); }),
+                   !distinct.empty(), severalKinds);
 }
 
 std::string TagPickFailure::hint(const std::string& kindHint) const {
+    return hintArgument(kindHint).english();
+}
+
+TemplateArgument TagPickFailure::hintArgument(const TemplateArgument& kindHint) const {
     if (!fitsSeveral) {
-        return {};
+        return std::string();
     }
-    return severalKinds ? "; " + kindHint : "; name one by its TagId";
+    return severalKinds
+               ? TextTemplate{AE_TRANSLATE_NOOP("ae::TagPick", "; %1"), {kindHint}, "ae::TagPick"}
+               : TextTemplate{AE_TRANSLATE_NOOP("ae::TagPick", "; name one by its TagId"), {}, "ae::TagPick"};
 }
 
 } // namespace ae

@@ -32,9 +32,12 @@ struct TagPickFailure {
     std::string reason;        // "\"keep\" fits 3 tags (collection caaf Cedar Keep, ...)", "no tag has ..."
     bool fitsSeveral = false;  // it fits several tags, rather than none
     bool severalKinds = false; // the tags it fits are of more than one kind
+    TextTemplate reasonTemplate{}; // what `reason` was filled from, for a window to translate
 
     // What to do about it, for the end of a message: name the kind (`kindHint`) or the TagId.
     std::string hint(const std::string& kindHint) const;
+    // The same as an argument of a template: empty, or a template of its own around `kindHint`.
+    TemplateArgument hintArgument(const TemplateArgument& kindHint) const;
 };
 
 // The tag that `text` (ISO 8859-1) picks among the tags of `kinds`, by the matching rule over all of them at
@@ -47,5 +50,7 @@ std::variant<PickedTag, TagPickFailure> pickTag(const Tags& tags, const UsedByIn
 // "collection caaf Cedar Keep", how a message names a tag of one of several kinds; "caaf Cedar Keep" with
 // `withKind` false. UTF-8, control bytes as \xNN.
 std::string describeTag(const PickedTag& tag, bool withKind);
+// The same as an argument of a template, the kind's noun a template of its own.
+TemplateArgument describedTag(const PickedTag& tag, bool withKind);
 
 } // namespace ae

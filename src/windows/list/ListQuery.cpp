@@ -3,6 +3,7 @@
 #include "query/Query.h"
 #include "query/QuerySyntax.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/UserPrompts.h"
 
 namespace ae {
 
@@ -15,10 +16,10 @@ std::variant<QueryRows, QString> ListQuery::run(const QString& text, const Tags&
     const std::string utf8 = text.toUtf8().toStdString();
     std::variant<Query, QueryError> compiled = Query::compile(utf8, tags, tables);
     if (const auto* error = std::get_if<QueryError>(&compiled)) {
-        //: Under the list's filter: what is wrong with the query and where, in the core's words.
+        //: Under the list's filter: what is wrong with the query and where.
         return tr("Column %1: %2")
             .arg(columnOf(utf8, error->offset))
-            .arg(QString::fromStdString(error->message));
+            .arg(translatedMessage("ae::QueryError", error->textTemplate, error->message));
     }
     const Query& query = std::get<Query>(compiled);
     QueryRows result;

@@ -779,7 +779,7 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <name>ListQuery</name>
     <message>
         <source>Column %1: %2</source>
-        <extracomment>Under the list&apos;s filter: what is wrong with the query and where, in the core&apos;s words.</extracomment>
+        <extracomment>Under the list&apos;s filter: what is wrong with the query and where.</extracomment>
         <translation>Spalte %1: %2</translation>
     </message>
 </context>
@@ -1774,6 +1774,37 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::NameMatch</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fits %2 %3 (%4)</source>
+        <translation>&quot;%1&quot; passt auf %2 Tag (%3): %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fits %2 %3s (%4)</source>
+        <translation>&quot;%1&quot; passt auf %2 Tags (%3): %4</translation>
+    </message>
+    <message>
+        <source>no %1 has the TagId or name &quot;%2&quot;; the closest is %3</source>
+        <translation>kein Tag (%1) hat die TagId oder den Namen &quot;%2&quot;; am nächsten kommt %3</translation>
+    </message>
+    <message>
+        <source>no %1 has the TagId or name &quot;%2&quot;</source>
+        <translation>kein Tag (%1) hat die TagId oder den Namen &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>no %1 has the TagId or name &quot;%2&quot;; the closest are %3</source>
+        <translation>kein Tag (%1) hat die TagId oder den Namen &quot;%2&quot;; am nächsten kommen %3</translation>
+    </message>
+</context>
+<context>
     <name>ae::NewArtifactDialog</name>
     <message>
         <source>Another artifact has this name: %1.</source>
@@ -1900,6 +1931,169 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::QueryError</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>no field is called &quot;%1&quot;; usedBy is asked of the tags of a kind, not of the artifacts</source>
+        <translation>kein Feld heißt &quot;%1&quot;; nach usedBy fragt man die Tags einer Art, nicht die Artefakte</translation>
+    </message>
+    <message>
+        <source>no field is called &quot;%1&quot; (did you mean %2?)</source>
+        <translation>kein Feld heißt &quot;%1&quot; (meinten Sie %2?)</translation>
+    </message>
+    <message>
+        <source>no field is called &quot;%1&quot;; the fields are the names of the JSON form (cannotBeHolstered, collection, initialCharges, stone, ...), and name, tagId, row, source, path, uses and problem</source>
+        <translation>kein Feld heißt &quot;%1&quot;; die Felder sind die Namen der JSON-Form (cannotBeHolstered, collection, initialCharges, stone, ...) sowie name, tagId, row, source, path, uses und problem</translation>
+    </message>
+    <message>
+        <source>no field is called &quot;%1&quot;; a tag&apos;s fields are %2</source>
+        <translation>kein Feld heißt &quot;%1&quot;; die Felder eines Tags sind %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; has characters that a tag cannot hold</source>
+        <translation>%1: &quot;%2&quot; enthält Zeichen, die ein Tag nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: it stands alone, or takes = or != with on or off</source>
+        <translation>%1: steht allein oder nimmt = oder != mit on oder off</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not on or off (also true/false, yes/no, 1/0)</source>
+        <translation>%1: &quot;%2&quot; ist weder on noch off (auch true/false, yes/no, 1/0)</translation>
+    </message>
+    <message>
+        <source>%1 needs an operator and a value, as %1&gt;3</source>
+        <translation>%1 braucht einen Operator und einen Wert, wie in %1&gt;3</translation>
+    </message>
+    <message>
+        <source>a number: it takes = != &lt; &lt;= &gt; &gt;=</source>
+        <translation>eine Zahl: nimmt = != &lt; &lt;= &gt; &gt;=</translation>
+    </message>
+    <message>
+        <source>a flag</source>
+        <translation>ein Schalter</translation>
+    </message>
+    <message>
+        <source>%1 needs an operator and a value, as %1&gt;1</source>
+        <translation>%1 braucht einen Operator und einen Wert, wie in %1&gt;1</translation>
+    </message>
+    <message>
+        <source>an effect modifier: it takes = != &lt; &lt;= &gt; &gt;=</source>
+        <translation>ein Effekt-Modifikator: nimmt = != &lt; &lt;= &gt; &gt;=</translation>
+    </message>
+    <message>
+        <source>%1 holds the nine effect modifiers; ask of each by its own name, as stone&gt;1</source>
+        <translation>%1 enthält die neun Effekt-Modifikatoren; fragen Sie jeden unter seinem eigenen Namen ab, wie in stone&gt;1</translation>
+    </message>
+    <message>
+        <source>a reference: it takes = or != with a %1 or &quot;No Tag&quot;, or ~ with a part of its TagId or name</source>
+        <translation>ein Verweis: nimmt = oder != mit einem Tag der Art %1 oder &quot;No Tag&quot;, oder ~ mit einem Teil seiner TagId oder seines Namens</translation>
+    </message>
+    <message>
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>a text: it takes = != or ~ and a value</source>
+        <translation>ein Text: nimmt = != oder ~ und einen Wert</translation>
+    </message>
+    <message>
+        <source>where an entry comes from: it takes = or != with archive, override or added</source>
+        <translation>die Herkunft eines Eintrags: nimmt = oder != mit archive, override oder added</translation>
+    </message>
+    <message>
+        <source>source: &quot;%1&quot; is not archive, override or added</source>
+        <translation>source: &quot;%1&quot; ist weder archive noch override noch added</translation>
+    </message>
+    <message>
+        <source>true or false of each artifact</source>
+        <translation>wahr oder falsch für jedes Artefakt</translation>
+    </message>
+    <message>
+        <source>true of the artifacts that refer to a tag: it takes = or != with a tag, as uses=&quot;Cedar Keep&quot; or uses=monster:&quot;Tusked Crawler&quot;</source>
+        <translation>wahr für die Artefakte, die auf ein Tag verweisen: nimmt = oder != mit einem Tag, wie in uses=&quot;Cedar Keep&quot; oder uses=monster:&quot;Tusked Crawler&quot;</translation>
+    </message>
+    <message>
+        <source>uses: no kind is called &quot;%1&quot;; the kinds are %2</source>
+        <translation>uses: keine Art heißt &quot;%1&quot;; die Arten sind %2</translation>
+    </message>
+    <message>
+        <source>uses: no reference names a tag of kind %1; the kinds are %2</source>
+        <translation>uses: kein Verweis nennt ein Tag der Art %1; die Arten sind %2</translation>
+    </message>
+    <message>
+        <source>uses: &quot;No Tag&quot; names no tag; for the artifacts whose reference holds none, name the reference, as collection=&quot;No Tag&quot;</source>
+        <translation>uses: &quot;No Tag&quot; nennt kein Tag; für die Artefakte, deren Verweis keines enthält, nennen Sie den Verweis, wie in collection=&quot;No Tag&quot;</translation>
+    </message>
+    <message>
+        <source>uses: %1%2</source>
+        <translation>uses: %1%2</translation>
+    </message>
+    <message>
+        <source>name its kind, as uses=KIND:VALUE</source>
+        <translation>nennen Sie seine Art, wie in uses=KIND:VALUE</translation>
+    </message>
+    <message>
+        <source>a quote that is never closed</source>
+        <translation>ein Anführungszeichen, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>the query is empty</source>
+        <translation>die Abfrage ist leer</translation>
+    </message>
+    <message>
+        <source>expected a field before &quot;%1&quot;</source>
+        <translation>vor &quot;%1&quot; fehlt ein Feld</translation>
+    </message>
+    <message>
+        <source>a text in quotes stands only after an operator, as name=&quot;Quick Dart&quot;</source>
+        <translation>ein Text in Anführungszeichen steht nur nach einem Operator, wie in name=&quot;Quick Dart&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;)&quot; without its &quot;(&quot;</source>
+        <translation>ein &quot;)&quot; ohne sein &quot;(&quot;</translation>
+    </message>
+    <message>
+        <source>the query ends where a term should follow</source>
+        <translation>die Abfrage endet, wo eine Bedingung folgen sollte</translation>
+    </message>
+    <message>
+        <source>expected a term before &quot;%1&quot;</source>
+        <translation>vor &quot;%1&quot; fehlt eine Bedingung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a term after it</source>
+        <translation>nach &quot;%1&quot; muss eine Bedingung folgen</translation>
+    </message>
+    <message>
+        <source>the query nests deeper than %1 parentheses and &quot;not&quot;s</source>
+        <translation>die Abfrage verschachtelt Klammern und &quot;not&quot; tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>nothing between &quot;(&quot; and &quot;)&quot;</source>
+        <translation>nichts zwischen &quot;(&quot; und &quot;)&quot;</translation>
+    </message>
+    <message>
+        <source>a &quot;(&quot; that is never closed</source>
+        <translation>ein &quot;(&quot;, das nie geschlossen wird</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value after it</source>
+        <translation>nach &quot;%1&quot; muss ein Wert folgen</translation>
+    </message>
+</context>
+<context>
     <name>ae::ReferenceBoxModel</name>
     <message>
         <source>The artifact refers to this TagId, which the catalogue does not hold</source>
@@ -1950,6 +2144,29 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>Used By</source>
         <translation>Verwendet von</translation>
+    </message>
+</context>
+<context>
+    <name>ae::TagPick</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the TagId of %2 kinds of tag that references hold (%3)</source>
+        <translation>&quot;%1&quot; ist die TagId von Tags aus %2 Arten, die Verweise enthalten (%3)</translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <translation>alle Arten</translation>
+    </message>
+    <message>
+        <source>; %1</source>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>; name one by its TagId</source>
+        <translation>; nennen Sie eines mit seiner TagId</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/LiveArtifactTables.h"
+#include "windows/common/Translations.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
@@ -126,6 +127,29 @@ TEST_F(ListQueryTest, AQueryShowsTheToolsRowsAndAnErrorKeepsThemAndTheText) {
     field()->setText("LANTERN");
     EXPECT_EQ(shownRows(), toolRows("name~lantern"));
     EXPECT_EQ(status(), QStringLiteral("%1 of 32 artifacts").arg(shownRows().size()));
+}
+
+TEST_F(ListQueryTest, AWrongQueryIsToldInGermanWithItsFieldsTagsAndWhatWasTypedAsTheyAre) {
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    const struct {
+        const char* query;
+        const char* note;
+    } cases[] = {
+        {"row<3 and", "Spalte 7: nach \"and\" muss eine Bedingung folgen"},
+        {"colection=caac", "Spalte 1: kein Feld heißt \"colection\" (meinten Sie collection?)"},
+        // The reason of a tag that the value did not pick, the kind's noun and the hint each a text of its
+        // own.
+        {"collection=cedar",
+         "Spalte 12: collection: \"cedar\" passt auf 18 Tags (Sammlung): caac Cedar Keep, caba Cedar Hollow, "
+         "caby Cedar Reach, cacw Cedar Fen, cadu Cedar Spire und 13 weitere; nennen Sie eines mit seiner "
+         "TagId"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        field()->setText(QString::fromUtf8(c.query));
+        EXPECT_EQ(note()->text().toStdString(), c.note);
+        EXPECT_EQ(accessible(field()).text(QAccessible::Description), note()->text());
+    }
 }
 
 TEST_F(ListQueryTest, TheFieldRemembersQueriesAndViewSavedQueriesKeepsNamedOnes) {
