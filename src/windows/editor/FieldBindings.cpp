@@ -6,6 +6,7 @@
 #include "windows/common/ControlNames.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/ProblemText.h"
+#include "windows/common/UserPrompts.h"
 #include "windows/editor/NamedComboBoxAccessible.h"
 
 #include <QAbstractButton>
@@ -379,11 +380,12 @@ std::optional<QString> FieldBindings::typedReferenceProblem(FieldId reference) c
     const NameMatcher matcher = NameMatcher::forKind(catalogue_, kind);
     const std::string typed(trimBlanks(choice.typed));
     const NameMatch match = matcher.match(typed);
-    const std::string reason =
-        unmatchedReason(matcher, match, typed, latin1ToUtf8(typed), kindNoun(kind),
-                        [&](std::size_t item) { return latin1ToUtf8(matcher.candidates()[item].name); },
-                        {document_->edited().referenceBox(reference).itemText(0)});
-    return tr("%1; choose one from its list").arg(QString::fromStdString(reason));
+    const TextTemplate reason = unmatchedReasonTemplate(
+        matcher, match, typed, latin1ToUtf8(typed), kindNounText(kind),
+        [&](std::size_t item) { return TemplateArgument(latin1ToUtf8(matcher.candidates()[item].name)); },
+        {document_->edited().referenceBox(reference).itemText(0)});
+    return tr("%1; choose one from its list")
+        .arg(translatedMessage("ae::NameMatch", reason, reason.filled()));
 }
 
 void FieldBindings::catalogueChanged(const CatalogueChange& change) {

@@ -327,6 +327,19 @@ TEST(ArtifactEditor, AFailedSaveAndAFailedLoadAreToldInGermanDetailsIncluded) {
         QString::fromStdString(cutFile.string()) +
             ": die Definition des Artefakts bei Offset 64 braucht 168 Bytes, aber die Datei enthält dort "
             "nur 36");
+
+    // A typed reference that names no item is refused in German too, what was typed as it was typed.
+    session.open(kEmberLantern);
+    QComboBox* collection = session.editorControl<QComboBox>("collection");
+    collection->lineEdit()->selectAll();
+    QTest::keyClicks(collection->lineEdit(), "Nowhere At All");
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_EQ(session.notices.size(), 3u);
+    EXPECT_TRUE(session.notices[2].details.startsWith(
+        "Sammlung: kein Tag (Sammlung) hat die TagId oder den Namen \"Nowhere At All\""))
+        << session.notices[2].details.toStdString();
+    EXPECT_TRUE(session.notices[2].details.contains("; wählen Sie einen Eintrag aus der Liste"))
+        << session.notices[2].details.toStdString();
 }
 
 // Every way of losing the open artifact asks first, and each answer does what it says.
