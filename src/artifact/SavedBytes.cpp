@@ -1,6 +1,7 @@
 #include "SavedBytes.h"
 
 #include "artifact/FieldText.h"
+#include "codec/Translatable.h"
 
 #include <algorithm>
 
@@ -14,9 +15,10 @@ bool allBytes(const Bytes& bytes, std::uint8_t value) {
 
 std::string referenceChange(const Bytes& loaded, const Bytes& saved) {
     if (allBytes(loaded, 0x00) && allBytes(saved, 0xFF)) {
-        return "00 00 00 00 names no tag, and a save writes no tag as FF FF FF FF";
+        return AE_TRANSLATE_NOOP("ae::SavedField",
+                                 "00 00 00 00 names no tag, and a save writes no tag as FF FF FF FF");
     }
-    return "the reference box holds another tag";
+    return AE_TRANSLATE_NOOP("ae::SavedField", "the reference box holds another tag");
 }
 
 std::string chargeCountChange(const ArtifactForm& form, const Bytes& loaded, const Bytes& saved) {
@@ -24,12 +26,15 @@ std::string chargeCountChange(const ArtifactForm& form, const Bytes& loaded, con
     const std::uint16_t after = readBig16(saved, 0);
     const bool noCharges = parseWholeNumber(form.text(FieldId::initialCharges), 0xFFFF) == 0U;
     if (before == 0 && after == 1 && !noCharges) {
-        return "a count of 0 shows as a range of one charge, which a save stores as the count 1";
+        return AE_TRANSLATE_NOOP(
+            "ae::SavedField",
+            "a count of 0 shows as a range of one charge, which a save stores as the count 1");
     }
     if (after == 0 && noCharges) {
-        return "with initialCharges 0 there is no range, and a save stores the count 0";
+        return AE_TRANSLATE_NOOP("ae::SavedField",
+                                 "with initialCharges 0 there is no range, and a save stores the count 0");
     }
-    return "the window shows another last charge";
+    return AE_TRANSLATE_NOOP("ae::SavedField", "the window shows another last charge");
 }
 
 std::string whyChanged(const ArtifactForm& form, const FieldRow& row, const Bytes& loaded,
@@ -41,13 +46,15 @@ std::string whyChanged(const ArtifactForm& form, const FieldRow& row, const Byte
         if (row.slot == static_cast<std::size_t>(FieldId::initialCharges_To)) {
             return chargeCountChange(form, loaded, saved);
         }
-        return "the window shows another value";
+        return AE_TRANSLATE_NOOP("ae::SavedField", "the window shows another value");
     case FieldKind::FlagWord:
-        return "the check boxes hold other flags";
+        return AE_TRANSLATE_NOOP("ae::SavedField", "the check boxes hold other flags");
     case FieldKind::ModifierBlock:
-        return "the effect modifiers panel gave other values";
+        return AE_TRANSLATE_NOOP("ae::SavedField", "the effect modifiers panel gave other values");
     default:
-        return "a save writes other bytes here"; // nothing changes these; said rather than hidden
+        return AE_TRANSLATE_NOOP(
+            "ae::SavedField",
+            "a save writes other bytes here"); // nothing changes these; said rather than hidden
     }
 }
 

@@ -15,7 +15,8 @@ struct SavedField {
     LooseFileField field;
     Bytes loaded;
     Bytes saved;
-    // Empty when the save writes the bytes that were loaded; otherwise why it writes others.
+    // Empty when the save writes the bytes that were loaded; otherwise why it writes others, a text marked
+    // with AE_TRANSLATE_NOOP("ae::SavedField", ...) that a window translates as it stands.
     std::string change;
 
     bool changes() const { return !change.empty(); }

@@ -146,7 +146,7 @@ std::shared_ptr<const BytesModel::UneditedSave> BytesModel::uneditedSaveOf(const
     if (const Result<std::vector<SavedField>> fields = savedFields(loaded)) {
         for (const SavedField& field : *fields) {
             unedited->saved.insert(unedited->saved.end(), field.saved.begin(), field.saved.end());
-            const QString why = QString::fromStdString(field.change);
+            const QString why = QCoreApplication::translate("ae::SavedField", field.change.c_str());
             for (std::size_t offset = field.field.fileOffset; offset < field.field.fileEnd(); ++offset) {
                 unedited->whyChanged[offset] = why;
             }

@@ -2101,6 +2101,45 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::SavedField</name>
+    <message>
+        <source>00 00 00 00 names no tag, and a save writes no tag as FF FF FF FF</source>
+        <translation>00 00 00 00 nennt kein Tag, und Speichern schreibt kein Tag als FF FF FF FF</translation>
+    </message>
+    <message>
+        <source>the reference box holds another tag</source>
+        <translation>das Verweisfeld enthält ein anderes Tag</translation>
+    </message>
+    <message>
+        <source>a count of 0 shows as a range of one charge, which a save stores as the count 1</source>
+        <translation>eine Zahl von 0 erscheint als Bereich von einer Ladung, den Speichern als Zahl 1 ablegt</translation>
+    </message>
+    <message>
+        <source>with initialCharges 0 there is no range, and a save stores the count 0</source>
+        <translation>mit initialCharges 0 gibt es keinen Bereich, und Speichern legt die Zahl 0 ab</translation>
+    </message>
+    <message>
+        <source>the window shows another last charge</source>
+        <translation>das Fenster zeigt eine andere letzte Ladung</translation>
+    </message>
+    <message>
+        <source>the window shows another value</source>
+        <translation>das Fenster zeigt einen anderen Wert</translation>
+    </message>
+    <message>
+        <source>the check boxes hold other flags</source>
+        <translation>die Kontrollkästchen enthalten andere Flags</translation>
+    </message>
+    <message>
+        <source>the effect modifiers panel gave other values</source>
+        <translation>das Fenster der Effekt-Modifikatoren hat andere Werte übergeben</translation>
+    </message>
+    <message>
+        <source>a save writes other bytes here</source>
+        <translation>Speichern schreibt hier andere Bytes</translation>
+    </message>
+</context>
+<context>
     <name>ae::TagKind</name>
     <message>
         <source>artifact</source>

@@ -2,8 +2,10 @@
 // history, and the bytes view shows what Save would write after each step.
 
 #include "artifact/ModifierPanelForm.h"
+#include "demo/DemoInstall.h"
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
+#include "windows/common/Translations.h"
 #include "windows/editor/BytesView.h"
 
 #include <QAction>
@@ -159,6 +161,24 @@ TEST(EditorHistory, LoadingAnotherArtifactStartsAnEmptyHistory) {
     EXPECT_EQ(session.editor().document()->history().count(), 0);
     EXPECT_FALSE(action(session, "actionUndo").isEnabled());
     EXPECT_FALSE(session.editorWindow().isWindowModified());
+}
+
+// Why a save writes other bytes than it loaded, without an edit, in the user's language.
+TEST(EditorHistory, TheBytesViewSaysWhyASaveWithoutAnEditChangesBytesInGerman) {
+    demo::InstallModel model = demo::demoModel();
+    demo::ArtifactValues values;
+    values.monsterOverrideTag = TagId{{0, 0, 0, 0}}; // no tag: saved as FF FF FF FF
+    model.tags(TagKind::Arti)[1].data = demo::artifactDefinition(values);
+    const Translations german{QLocale(QLocale::German, QLocale::Germany)};
+    EditorSession session(model);
+    session.open(1);
+    action(session, "actionShowBytesView").trigger();
+    const BytesModel& bytes = session.editor().bytesView()->model();
+    const QString tip = bytes.data(bytes.indexOf(216), Qt::ToolTipRole).toString(); // monsterOverrideTag
+    EXPECT_TRUE(
+        tip.contains("Speichern schreibt es auch ohne Bearbeitung so: 00 00 00 00 nennt kein Tag, und "
+                     "Speichern schreibt kein Tag als FF FF FF FF."))
+        << tip.toStdString();
 }
 
 TEST(EditorHistory, TheBytesViewShowsWhatSaveWouldWriteAfterEveryStep) {
