@@ -43,7 +43,7 @@ void fillLikeTheList(QMainWindow& window, QStandardItemModel& model) {
     auto* central = new QWidget(&window);
     auto* layout = new QVBoxLayout(central);
     auto* filter = new QLineEdit(central);
-    filter->setPlaceholderText(QStringLiteral("Filter by name or TagId (Ctrl+F)"));
+    filter->setPlaceholderText(QStringLiteral("A name, a TagId or a query such as initialCharges>3"));
     filter->setClearButtonEnabled(true);
     layout->addWidget(filter);
     QFont bold = QApplication::font();

@@ -146,10 +146,6 @@
         <translation>Artefakte filtern</translation>
     </message>
     <message>
-        <source>Filter by name or TagId (Ctrl+F; Escape clears it)</source>
-        <translation>Nach Name oder TagId filtern (Strg+F; Escape leert das Feld)</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
