@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     if (size >= 2) {
-        // Any pair reads back as itself or one fraction step lower.
+        // Any pair's text reads back to a pair with the same text: itself, or the next whole number for a
+        // fraction of 255.
         const ae::Bytes pair{data[0], data[1]};
         const std::string shown = ae::EM_dataToString(pair);
         const ae::Bytes back = ae::EM_stringToData(shown);
-        if (shown.find('.') != std::string::npos &&
-            (back[0] != pair[0] || (back[1] != pair[1] && back[1] + 1 != pair[1]))) {
+        if (ae::EM_dataToString(back) != shown || (pair[1] != 0xFF && back != pair)) {
             __builtin_trap();
         }
     }

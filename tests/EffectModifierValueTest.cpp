@@ -11,24 +11,33 @@ struct WorkedValue {
     std::uint8_t whole;
     std::uint8_t fraction;
     const char* text;
-    std::uint8_t readBackFraction; // the fraction byte that reading the text back gives
+    Bytes readBack; // what reading the text back gives
 };
 
-// Each pair, its text, and what reading the text back gives.
+// Each pair, its text, and what reading the text back gives: the pair itself, or for a fraction of 255 the
+// next whole number, which shows the same.
 const WorkedValue kWorkedValues[] = {
-    {0x00, 0x00, "0", 0x00},           {0x01, 0x00, "1", 0x00},          {0x00, 0x01, "0.003921569", 0x01},
-    {0x00, 0x02, "0.007843138", 0x02}, {0x00, 0x05, "0.01960784", 0x04}, {0x00, 0x07, "0.02745098", 0x07},
-    {0x00, 0x80, "0.5019608", 0x80},   {0x01, 0x33, "1.2", 0x33},        {0x01, 0x80, "1.501961", 0x80},
-    {0x01, 0x8A, "1.541177", 0x8A},    {0x0A, 0x01, "10.00392", 0x00},   {0x02, 0xFF, "3", 0x00},
-    {0xFF, 0xFE, "255.9961", 0xFE},    {0xFF, 0xFF, "256", 0x00},
+    {0x00, 0x00, "0", {0x00, 0x00}},
+    {0x01, 0x00, "1", {0x01, 0x00}},
+    {0x00, 0x01, "0.003921569", {0x00, 0x01}},
+    {0x00, 0x02, "0.007843138", {0x00, 0x02}}, // double precision would write 0.007843137
+    {0x00, 0x05, "0.01960784", {0x00, 0x05}},  // the product 4.999999 alone would truncate to 4
+    {0x00, 0x07, "0.02745098", {0x00, 0x07}},
+    {0x00, 0x80, "0.5019608", {0x00, 0x80}},
+    {0x01, 0x33, "1.2", {0x01, 0x33}},
+    {0x01, 0x80, "1.501961", {0x01, 0x80}},
+    {0x01, 0x8A, "1.541177", {0x01, 0x8A}}, // rounding the exact sum once would write 1.541176
+    {0x0A, 0x01, "10.00392", {0x0A, 0x01}},
+    {0x02, 0x7F, "2.498039", {0x02, 0x7F}}, // what 2.5 is stored as
+    {0x02, 0xFF, "3", {0x03, 0x00}},
+    {0xFF, 0xFE, "255.9961", {0xFF, 0xFE}},
+    {0xFF, 0xFF, "256", {0xFF, 0xFF}},
 };
 
 TEST(EffectModifierValue, WorkedValuesToTextAndBack) {
     for (const WorkedValue& v : kWorkedValues) {
         EXPECT_EQ(EM_dataToString(Bytes{v.whole, v.fraction}), v.text);
-        const Bytes back = EM_stringToData(v.text);
-        ASSERT_EQ(back.size(), 2u);
-        EXPECT_EQ(back[1], v.readBackFraction) << v.text;
+        EXPECT_EQ(EM_stringToData(v.text), v.readBack) << v.text;
     }
 }
 
@@ -65,27 +74,38 @@ TEST(EffectModifierValue, TypedTexts) {
     }
 }
 
-TEST(EffectModifierValue, EveryPairReadsBackAsItselfOrOneFractionStepLower) {
-    int same = 0;
-    int withPoint = 0;
+TEST(EffectModifierValue, EveryPairReadsBackFromItsText) {
     for (unsigned whole = 0; whole < 256; ++whole) {
         for (unsigned fraction = 0; fraction < 256; ++fraction) {
             const Bytes pair{static_cast<std::uint8_t>(whole), static_cast<std::uint8_t>(fraction)};
             const std::string text = EM_dataToString(pair);
-            if (text.find('.') == std::string::npos) {
-                EXPECT_TRUE(fraction == 0 || fraction == 255) << text;
-                continue;
-            }
-            ++withPoint;
             const Bytes back = EM_stringToData(text);
-            ASSERT_EQ(back[0], pair[0]) << text;
-            ASSERT_TRUE(back[1] == pair[1] || back[1] + 1 == pair[1]) << text;
-            same += back == pair ? 1 : 0;
+            if (fraction < 255 || whole == 255) {
+                ASSERT_EQ(back, pair) << text;
+            } else {
+                ASSERT_EQ(back, (Bytes{static_cast<std::uint8_t>(whole + 1), 0x00})) << text;
+            }
+            ASSERT_EQ(EM_dataToString(back), text);
         }
     }
-    // A little over half of the texts with a point come back unchanged.
-    EXPECT_GT(same * 2, withPoint);
-    EXPECT_LT(same * 3, withPoint * 2);
+}
+
+// Texts near a shown one but not it are read by truncation, as any typed text is.
+TEST(EffectModifierValue, OnlyTheExactShownTextIsTakenAsShown) {
+    const struct {
+        const char* text;
+        Bytes pair;
+    } cases[] = {
+        {"0.0196078", {0x00, 0x04}},   // one digit short of 0.01960784
+        {"0.019607840", {0x00, 0x04}}, // a trailing zero
+        {" 0.01960784", {0x00, 0x04}}, // a leading blank
+        {"+0.01960784", {0x00, 0x04}}, {"2.4980390", {0x02, 0x7E}},
+        {"256.0", {0x00, 0x00}}, // the conversion wraps; the panel and set read it as 256
+        {"1.5", {0x01, 0x7F}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EM_stringToData(c.text), c.pair) << c.text;
+    }
 }
 
 TEST(EffectModifierValue, ThePointIsAlwaysAFullStop) {

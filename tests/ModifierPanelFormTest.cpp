@@ -59,7 +59,7 @@ TEST(ModifierPanelForm, TypedTextsConvertOrAreRefused) {
         {"256", true, 0xFF, 0xFF},
         {"256.000", true, 0xFF, 0xFF},
         {"255.9999", true, 0xFF, 0xFE},
-        {"0.01960784", true, 0x00, 0x04},
+        {"0.01960784", true, 0x00, 0x05}, // the text of 00 05 reads back as 00 05
         {"256.01", false, 0, 0},
         {"257", false, 0, 0},
         {"-1", false, 0, 0},

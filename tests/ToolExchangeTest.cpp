@@ -1,3 +1,4 @@
+#include "artifact/EffectModifierValue.h"
 #include "cli/ImportFile.h"
 #include "demo/DemoNames.h"
 #include "support/DemoFixture.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -144,6 +146,57 @@ TEST(ToolImport, ChangesAreSavedAsSetSavesThem) {
                       .exitCode,
                   0);
         EXPECT_EQ(test::readFile(byImport / file), test::readFile(bySet / file));
+    }
+}
+
+// Modifiers given as the texts that show and export print, as strings and as JSON numbers, keep the pairs
+// those texts were made from, and exporting them and importing that into a fresh install gives the same
+// bytes.
+TEST(ToolImport, ModifiersTypedBackAsShownKeepTheirBytes) {
+    const test::InstallFixture first;
+    Json all = exported(first);
+    // The pairs whose seven-digit text, read by truncation alone, would come back one step lower.
+    std::vector<Bytes> pairs;
+    for (unsigned word = 0; word < 0x10000 && pairs.size() < all.size() * 9; ++word) {
+        const Bytes pair{static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
+        const std::string text = EM_dataToString(pair);
+        const std::size_t point = text.find('.');
+        float fraction = 0;
+        if (point != std::string::npos &&
+            std::from_chars(text.data() + point, text.data() + text.size(), fraction).ec == std::errc{} &&
+            static_cast<int>(fraction * 255.0f) + 1 == pair[1]) {
+            pairs.push_back(pair);
+        }
+    }
+    std::size_t next = 0;
+    for (Json& object : all) {
+        for (auto& [field, value] : object["effectModifiers"].items()) {
+            const std::string text = EM_dataToString(pairs[next % pairs.size()]);
+            double number = 0;
+            std::from_chars(text.data(), text.data() + text.size(), number);
+            value = next % 2 == 0 ? Json(text) : Json(number);
+            ++next;
+        }
+    }
+    const test::ProgramRun run = importJson(first, all);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const Json shown = exported(first);
+    next = 0;
+    for (const Json& object : shown) {
+        for (const auto& [field, value] : object["effectModifiers"].items()) {
+            EXPECT_EQ(value.get<std::string>(), EM_dataToString(pairs[next % pairs.size()]))
+                << object["name"] << " " << field;
+            ++next;
+        }
+    }
+    const test::InstallFixture second;
+    ASSERT_EQ(importJson(second, shown).exitCode, 0);
+    EXPECT_EQ(exported(second), shown);
+    for (const auto& entry : fs::directory_iterator(first / "local/artifacts")) {
+        EXPECT_EQ(test::readFile(entry.path()),
+                  test::readFile(second / ("local/artifacts/" + entry.path().filename().string())))
+            << entry.path();
     }
 }
 

@@ -88,6 +88,10 @@ std::string EM_dataToString(ByteView modifier) {
 }
 
 Bytes EM_stringToData(std::string_view text) {
+    if (text == "256") {
+        // The text of FF FF, the largest value; read as a whole number it would wrap to 0.
+        return Bytes{0xFF, 0xFF};
+    }
     const std::size_t point = text.find('.');
     const std::int32_t whole = leadingInteger(text.substr(0, point));
     std::int32_t step = 0;
@@ -95,7 +99,17 @@ Bytes EM_stringToData(std::string_view text) {
         const float product = leadingFraction(text.substr(point)) * 255.0f;
         step = truncateToInt32(product);
     }
-    return Bytes{lowByte(whole), lowByte(step)};
+    const Bytes truncated{lowByte(whole), lowByte(step)};
+    // A shown text is rounded to seven digits, so truncating its product can land one step below the pair it
+    // was made from (0.01960784 is 4.999999 steps). Each pair with a fraction below 255 has a text of its
+    // own, so when the step above shows exactly as this text, the text came from that pair.
+    if (point != std::string_view::npos && step >= 0 && step < 254) {
+        const Bytes above{truncated[0], static_cast<std::uint8_t>(step + 1)};
+        if (EM_dataToString(above) == text) {
+            return above;
+        }
+    }
+    return truncated;
 }
 
 } // namespace ae
