@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kProgram = "artifact-tool";
 
 // Whether a save logs its fixed lines, for one run of the tool: the run sets it from --verbose, and it is as
-// before once the run ends (tests run the tool in their own process).
+// before once the run ends, for the tests that run the tool inside their own process.
 class SaveLinesScope {
 public:
     SaveLinesScope() : before_(Log::saveLinesShown()) {}
@@ -150,7 +150,8 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         "this program");
     bool verbose = false;
     app.add_flag("--verbose", verbose,
-                 "Log the fixed lines of each save (\"Successfuly wrote to file\") on standard error");
+                 "Log the fixed lines of each save (\"Successfuly wrote to file\", \"Could not Write to "
+                 "file\") on standard error, as the editor does");
     ChosenCommand chosen;
     setupCommands(app, chosen);
     CLI::App* const help = setupHelp(app, chosen);
