@@ -1,5 +1,5 @@
-// artifact-tool runs that meet other writers: several at once on one install, a later row that shares a
-// TagId, and folders that are no install at all.
+// artifact-tool runs that meet other writers: several at once on one install, and a later row that shares a
+// TagId.
 
 #include "support/DemoFixture.h"
 #include "support/RunProgram.h"
@@ -112,59 +112,6 @@ TEST(ToolConcurrency, ALaterRowWithAnEarlierRowsTagIdIsNotSaved) {
     EXPECT_NE(refused.lastErrorLine().find("row 7"), std::string::npos) << refused.err;
     EXPECT_EQ(test::snapshotTree(install / "local", true), before);
     EXPECT_EQ(runTool({"--root", install.root(), "set", "#7", "stone=2"}).exitCode, 0);
-}
-
-TEST(ToolRoots, AToolOutsideAnInstallAsksForTheRootAndGuessesNone) {
-    // Installed with the system's programs, the tool's folder has no install for its parent.
-    const test::TempDir dir;
-    const fs::path tool(AE_ARTIFACT_TOOL_PATH);
-    fs::create_directories(dir / "usr/bin");
-    fs::copy_file(tool, dir / "usr/bin" / tool.filename());
-    const ProgramRun run = test::runProgram((dir / "usr/bin" / tool.filename()).string(), {"list"});
-    EXPECT_EQ(run.exitCode, 1);
-    const std::string line = run.lastErrorLine();
-    EXPECT_NE(line.find("is not an install"), std::string::npos) << run.err;
-    EXPECT_TRUE(line.ends_with("; give the install with --root DIR")) << run.err;
-}
-
-TEST(ToolRoots, AFolderThatIsNoInstallFailsEveryCommandButMakeDemo) {
-    const test::TempDir dir;
-    fs::create_directories(dir / "empty");
-    fs::create_directories(dir / "usr/local/bin"); // a "local" without "artifacts"
-    const fs::path backup = dir / "backup.json";
-    test::writeFile(backup, Bytes{'[', '1', ']'});
-    for (const std::string& root :
-         {(dir / "missing").string(), (dir / "empty").string(), (dir / "usr").string()}) {
-        SCOPED_TRACE(root);
-        const std::vector<std::vector<std::string>> commands = {
-            {"list"},
-            {"check"},
-            {"export", "--output", backup.string()},
-            {"show", "#0"},
-            {"set", "#0", "stone=1"},
-            {"import", backup.string()},
-        };
-        for (const std::vector<std::string>& command : commands) {
-            std::vector<std::string> arguments = {"--root", root};
-            arguments.insert(arguments.end(), command.begin(), command.end());
-            const ProgramRun run = runTool(arguments);
-            EXPECT_EQ(run.exitCode, 1) << command.front();
-            EXPECT_NE(run.lastErrorLine().find(root + " is not an install"), std::string::npos) << run.err;
-        }
-        EXPECT_FALSE(fs::exists(fs::path(root) / "local/.artifact-editor.lock"));
-    }
-    EXPECT_EQ(test::readFile(backup), (Bytes{'[', '1', ']'})) << "the backup was replaced";
-    EXPECT_FALSE(fs::exists(dir / "missing"));
-    EXPECT_EQ(runTool({"make-demo", (dir / "missing").string()}).exitCode, 0);
-}
-
-TEST(ToolRoots, AnInstallWithoutOneArchiveWorksAndCheckNamesIt) {
-    const test::InstallFixture install;
-    fs::remove(install / "tags/large install");
-    EXPECT_EQ(runTool({"--root", install.root(), "list"}).exitCode, 0);
-    const ProgramRun check = runTool({"--root", install.root(), "check"});
-    EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.out.find("tags/large install: missing"), std::string::npos) << check.out;
 }
 
 } // namespace

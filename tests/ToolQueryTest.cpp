@@ -142,6 +142,12 @@ TEST(ToolRefs, ListsTheArtifactsThatReferToATagAndThroughWhichField) {
         {{"refs", "ing", "--kind", "projectile"}, "; name one by its TagId"},
         {{"refs", "Tusked Crawlr"},
          "no tag has the TagId or name \"Tusked Crawlr\"; the closest are monster maaw Tusked Crawler, "},
+        // An artifact's TagId or name: references never name artifacts.
+        {{"refs", "aaaa"},
+         "no tag has the TagId or name \"aaaa\"; \"aaaa\" names the artifact aaaa Ember Lantern, but "
+         "references "
+         "name collections, monsters, projectiles and string lists, not artifacts"},
+        {{"refs", "lantern"}, "; \"lantern\" fits several artifacts, but references name collections, "},
     };
     for (const auto& c : refused) {
         std::vector<std::string> arguments = {"--root", install.root()};

@@ -340,15 +340,43 @@ TEST(ToolShow, BytesAreWhatASaveWithoutAnEditWritesWithTheChangesMarked) {
     EXPECT_EQ(array[0]["block"], "tagHeader");
 }
 
-TEST(ToolSet, AFailedWriteLogsFirstThenSaysWhatAndWhere) {
-    const test::InstallFixture install;
-    fs::remove_all(install / "local/artifacts");
-    test::writeFile(install / "local/artifacts", Bytes{1});
-    const test::ProgramRun run = runTool({"--root", install.root(), "set", "#0", "stone=2"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Could not Write to file\n"), std::string::npos) << run.err;
-    EXPECT_NE(run.lastErrorLine().find(install.root() + "/local/artifacts: it is a file"), std::string::npos)
-        << run.err;
+TEST(ToolSet, TheSavesFixedLogLinesComeOnlyWithVerboseAndAFailureSaysWhatAndWhere) {
+    const struct {
+        bool failing;
+        bool verbose;
+        std::string logged; // the save's log line, if any
+    } cases[] = {
+        {false, false, ""},
+        {false, true, "Successfuly wrote to file"},
+        {true, false, ""},
+        {true, true, "Could not Write to file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.failing ? "failing" : "saving") + (c.verbose ? " with --verbose" : ""));
+        const test::InstallFixture install;
+        if (c.failing) {
+            fs::remove_all(install / "local/artifacts");
+            test::writeFile(install / "local/artifacts", Bytes{1});
+        }
+        std::vector<std::string> arguments = {"--root", install.root(), "set", "#0", "stone=2"};
+        if (c.verbose) {
+            arguments.insert(arguments.begin(), "--verbose");
+        }
+        const test::ProgramRun run = runTool(arguments);
+        if (c.failing) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.lastErrorLine().find(install.root() + "/local/artifacts: it is a file"),
+                      std::string::npos)
+                << run.err;
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, (install / "local/artifacts/Ember Lantern").make_preferred().string() + "\n");
+        }
+        // Lines about the install, such as the catalogue's about the file, are logged either way.
+        for (const std::string line : {"Successfuly wrote to file", "Could not Write to file"}) {
+            EXPECT_EQ(run.err.find("] " + line + "\n") != std::string::npos, c.logged == line) << run.err;
+        }
+    }
 }
 
 TEST(ToolSet, AnAmbiguousArtifactIsNamedWithItsRows) {

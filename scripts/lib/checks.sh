@@ -134,12 +134,14 @@ ae_check_completion() {
             COMP_POINT=${#COMP_LINE}; COMPREPLY=(); _artifact_tool; echo "${COMPREPLY[*]}"; }
         complete_line artifact-tool ma
         complete_line artifact-tool --root /tmp li
+        complete_line artifact-tool --ver
+        complete_line artifact-tool --verbose li
         complete_line artifact-tool list --
         complete_line artifact-tool set "#0" cannotBe
         complete_line artifact-tool set "#0" flags.cannotBeH
     ' bash "$completion")
     local expected
-    expected=$'make-demo\nlist\n--kind --where --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered='
+    expected=$'make-demo\nlist\n--verbose --version\nlist\n--kind --where --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered='
     [ "$offered" = "$expected" ] || ae_die "the bash completion offered:
 $offered
 instead of:

@@ -48,12 +48,15 @@ ae_ensure_packages() {
     fi
 }
 
-# Configures and builds one preset of CMakePresets.json.
+# Configures and builds one preset of CMakePresets.json: all of it, or only the targets named after it.
 ae_build() {
     local preset=$1
+    shift
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
     cmake --preset "$preset" >/dev/null || ae_die "configuring the preset '$preset' failed"
     # Two jobs at most: the machine is shared.
-    cmake --build --preset "$preset" -j2 || ae_die "building the preset '$preset' failed"
+    cmake --build --preset "$preset" -j2 "${targets[@]}" || ae_die "building the preset '$preset' failed"
 }
 
 # Makes the Debian package of a configured and built preset with CPack and prints the package's path.

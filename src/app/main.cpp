@@ -11,7 +11,6 @@
 #include "install/Globals.h"
 #include "install/InstallLocation.h"
 #include "install/Log.h"
-#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "windows/common/AfterFirstPaint.h"
 #include "windows/common/ApplicationIcon.h"
@@ -60,10 +59,8 @@ ae::Globals demoInstall() {
 
 // A folder named on the command line that is none ends the program before it needs a display.
 void requireFolder(const std::string& folder) {
-    const ae::PathLook look = ae::lookAt(folder, ae::Links::Follow);
-    if (!look.found() || look.type != ae::FileType::Folder) {
-        std::fprintf(stderr, "artifact-editor: %s: %s\n", ae::escapeControls(folder).c_str(),
-                     look.found() ? "not a folder" : "no such folder");
+    if (const ae::Status isFolder = ae::requireFolder(folder); !isFolder) {
+        std::fprintf(stderr, "artifact-editor: %s\n", ae::escapeControls(isFolder.error().message).c_str());
         std::exit(EXIT_FAILURE);
     }
 }

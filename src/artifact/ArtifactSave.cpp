@@ -82,7 +82,7 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
              latin1ToUtf8(Tags::NoTagCheck(loaded.file().tagId.bytes))});
     }
     const auto failed = [](const Error& error) -> Result<SaveOutcome> {
-        Log::write("Could not Write to file");
+        Log::writeSaveLine("Could not Write to file");
         return error;
     };
     if (Status folder = ensureArtifactFolder(globals); !folder) {
@@ -123,7 +123,7 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
         }
         return failed(written.error());
     }
-    Log::write("Successfuly wrote to file");
+    Log::writeSaveLine("Successfuly wrote to file");
     sweepLeftoversOnce(parentFolder(target.path));
     return SaveOutcome{SavedFile{target.path}};
 }
@@ -131,7 +131,7 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
 Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals) {
     Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
     if (!lock) {
-        Log::write("Could not Write to file");
+        Log::writeSaveLine("Could not Write to file");
         return lock.error();
     }
     Result<SaveOutcome> outcome = saveChecked(form, SaveExpectation::asLoaded(form), globals, *lock);
@@ -139,7 +139,7 @@ Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals
         return outcome.error();
     }
     if (const DiskConflict* conflict = std::get_if<DiskConflict>(&*outcome)) {
-        Log::write("Could not Write to file");
+        Log::writeSaveLine("Could not Write to file");
         return Error{"Could not save: " + conflict->describe(globals) + "; nothing was written"};
     }
     return std::get<SavedFile>(*outcome).path;

@@ -202,7 +202,7 @@ Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
         return end.error();
     }
     if (end->kind != SaveEnd::Kind::Saved) {
-        Log::write("Could not Write to file");
+        Log::writeSaveLine("Could not Write to file");
         const std::string tagId = shownLatin1(Tags::NoTagCheck(plan.tagId.bytes));
         if (!end->conflict) {
             return Error::of(

@@ -34,6 +34,11 @@ InstallShape InstallShape::of(const Globals& globals) {
     return shape;
 }
 
+std::string whatAnInstallHolds() {
+    return "a folder \"tags\" with one of the archives " + quotedArchiveNames() +
+           ", or a folder \"local\" with a folder \"" + std::string(kindFolderName(TagKind::Arti)) + "\"";
+}
+
 Status requireInstall(const Globals& globals) {
     if (InstallShape::of(globals).isInstall()) {
         return {};

@@ -22,6 +22,10 @@ struct InstallShape {
     bool isInstall() const { return missingArchives.size() < kArchives.size() || hasLocalArtifacts; }
 };
 
+// What makes a folder an install, for messages: "a folder "tags" with one of the archives "small install",
+// ..., or a folder "local" with a folder "artifacts"".
+std::string whatAnInstallHolds();
+
 // Fails, naming the folder and what it lacks, when ROOT is not an install.
 Status requireInstall(const Globals& globals);
 

@@ -1,11 +1,13 @@
 #include "ArtifactTool.h"
 
 #include "artifact/NameMatch.h"
-#include "catalogue/InstallShape.h"
+#include "catalogue/InstallSearch.h"
 #include "cli/CommandSetup.h"
 #include "cli/ToolCommands.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
+#include "install/Log.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +27,19 @@ namespace ae {
 namespace {
 
 constexpr const char* kProgram = "artifact-tool";
+
+// Whether a save logs its fixed lines, for one run of the tool: the run sets it from --verbose, and it is as
+// before once the run ends, for the tests that run the tool inside their own process.
+class SaveLinesScope {
+public:
+    SaveLinesScope() : before_(Log::saveLinesShown()) {}
+    ~SaveLinesScope() { Log::setSaveLinesShown(before_); }
+    SaveLinesScope(const SaveLinesScope&) = delete;
+    SaveLinesScope& operator=(const SaveLinesScope&) = delete;
+
+private:
+    bool before_;
+};
 
 // The word that names the command: the first argument that is neither an option nor the value of --root.
 std::optional<std::string> commandWord(int argc, const char* const* argv) {
@@ -107,19 +122,16 @@ CLI::App* setupHelp(CLI::App& app, ChosenCommand& chosen) {
     return help;
 }
 
-// Runs a command that works on the install, once the install named by --root (or found beside the tool)
-// is there.
+// Runs a command that works on the install, once the install named by --root (or found from where the tool
+// runs) is there.
 int runOnInstall(const ChosenCommand& chosen, const std::optional<std::string>& root,
                  const ToolStreams& streams) {
-    const Globals globals = locateInstall(root);
     // A mistyped --root must not pass for an empty install: `export --output` would replace a backup with [].
-    if (Status install = requireInstall(globals); !install) {
-        // Without --root the install is the parent of the tool's folder, which a tool installed with the
-        // system's programs is not in; no remembered folder is guessed.
-        const std::string hint = root ? std::string() : "; give the install with --root DIR";
-        return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)) + hint);
+    const Result<Globals> install = toolInstall(root, currentFolder(), runningProgramFolder());
+    if (!install) {
+        return failWith(streams, escapeControls(utf8WithReplacement(install.error().message)));
     }
-    return chosen.onInstall(globals, streams);
+    return chosen.onInstall(*install, streams);
 }
 
 // Parses the command line and runs its command; `command` is set to the command's name once it is known.
@@ -133,8 +145,13 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
     std::optional<std::string> root;
     app.add_option(
         "--root", root,
-        "The install to work on (the folder that holds \"tags\" and \"local\"); without it, the parent "
-        "of the folder that holds this program");
+        "The install to work on (the folder that holds \"tags\" and \"local\"); without it, the current "
+        "folder or the nearest folder above it that is an install, else the parent of the folder that holds "
+        "this program");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose,
+                 "Log the fixed lines of each save (\"Successfuly wrote to file\", \"Could not Write to "
+                 "file\") on standard error, as the editor does");
     ChosenCommand chosen;
     setupCommands(app, chosen);
     CLI::App* const help = setupHelp(app, chosen);
@@ -161,6 +178,7 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
         return usageError(streams, parseErrorText(error), "artifact-tool " + *word + " --help");
     }
     command = app.get_subcommands().front()->get_name();
+    Log::setSaveLinesShown(verbose);
     if (chosen.withoutInstall) {
         return chosen.withoutInstall(streams);
     }
@@ -173,6 +191,7 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
     // Only revert asks a question, read from standard input when a person types there.
     const ToolStreams streams{out, err, &std::cin, standardInputIsTerminal()};
     std::string command = "artifact-tool";
+    const SaveLinesScope saveLines;
     try {
         return runCommandLine(argc, argv, streams, command);
     } catch (const std::bad_alloc&) {

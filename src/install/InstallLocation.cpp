@@ -10,11 +10,13 @@ std::string runningProgramFolder() {
     return program.empty() ? std::string() : parentFolder(program);
 }
 
-Globals locateInstall(const std::optional<std::string>& givenRoot) {
-    if (givenRoot) {
-        return Globals::fromInstallRoot(*givenRoot);
+Status requireFolder(const std::string& folder) {
+    const PathLook look = lookAt(folder, Links::Follow);
+    if (look.found() && look.type == FileType::Folder) {
+        return {};
     }
-    return Globals::fromBundlePath(runningProgramFolder());
+    const std::string why = look.found() ? "not a folder" : look.missing() ? "no such folder" : look.reason;
+    return Error{folder + ": " + why};
 }
 
 } // namespace ae

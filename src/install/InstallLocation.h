@@ -1,8 +1,7 @@
 #pragma once
 
-#include "install/Globals.h"
+#include "codec/Result.h"
 
-#include <optional>
 #include <string>
 
 namespace ae {
@@ -11,8 +10,8 @@ namespace ae {
 // folder, so its parent is the InstallRoot. Empty when the system cannot tell.
 std::string runningProgramFolder();
 
-// The install to work on: a folder given on the command line is the InstallRoot itself; without one, the
-// parent of the running program's folder is.
-Globals locateInstall(const std::optional<std::string>& givenRoot);
+// Fails with "FOLDER: no such folder", "FOLDER: not a folder" or the system's words when `folder` cannot be
+// looked at: the first check of an install folder named on the command line, before anything is read.
+Status requireFolder(const std::string& folder);
 
 } // namespace ae

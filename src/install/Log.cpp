@@ -21,6 +21,11 @@ Log::Sink& sink() {
     return current;
 }
 
+bool& saveLinesShownFlag() {
+    static bool shown = true;
+    return shown;
+}
+
 std::string timestamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -45,6 +50,20 @@ void Log::write(std::string_view message) {
                              escapeControls(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+}
+
+void Log::writeSaveLine(std::string_view message) {
+    if (saveLinesShownFlag()) {
+        write(message);
+    }
+}
+
+void Log::setSaveLinesShown(bool shown) {
+    saveLinesShownFlag() = shown;
+}
+
+bool Log::saveLinesShown() {
+    return saveLinesShownFlag();
 }
 
 void Log::setProgramName(std::string name) {

@@ -14,6 +14,13 @@ public:
 
     static void write(std::string_view message);
 
+    // The fixed lines of a save ("Successfuly wrote to file", "Could not Write to file"). The editor logs
+    // them as every other line; artifact-tool only with --verbose, since its own output says what it saved
+    // and why a save failed.
+    static void writeSaveLine(std::string_view message);
+    static void setSaveLinesShown(bool shown);
+    static bool saveLinesShown();
+
     // The name in front of each line; main() sets it once.
     static void setProgramName(std::string name);
 

@@ -36,6 +36,12 @@ std::string parentFolder(const std::string& path) {
     return parsed.has_parent_path() ? utf8Text(parsed.parent_path()) : std::string(".");
 }
 
+std::string currentFolder() {
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::current_path(failed);
+    return failed ? std::string() : utf8Text(folder);
+}
+
 std::string displayPath(const std::string& path) {
     const std::filesystem::path given = utf8Path(path);
     std::filesystem::path shown = given.root_path();

@@ -74,6 +74,9 @@ Status moveWithoutReplacing(const std::string& from, const std::string& to);
 // The folder that holds `path`: "." for a bare name.
 std::string parentFolder(const std::string& path);
 
+// The process's current folder as an absolute path; empty when the system cannot tell (it was removed, say).
+std::string currentFolder();
+
 // A path as the user reads it: in the platform's form (backslashes on Windows), without "." parts, and with
 // each "NAME/.." left out where the path up to NAME is a folder (not a link, whose ".." is the parent of what
 // it leads to, nor something missing). Only for showing: the program opens paths in the form they were given.

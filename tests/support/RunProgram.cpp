@@ -123,8 +123,12 @@ std::string ProgramRun::lastErrorLine() const {
     return start == std::string::npos ? text : text.substr(start + 1);
 }
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input, std::chrono::milliseconds timeLimit) {
+namespace {
+
+// `folder` empty: the child runs in this process's current folder.
+ProgramRun runProgramInFolder(const std::filesystem::path& folder, const std::string& program,
+                              const std::vector<std::string>& arguments, const std::string& input,
+                              std::chrono::milliseconds timeLimit) {
     const TempDir dir;
     const std::string inPath = (dir / "in").string();
     const std::string outPath = (dir / "out").string();
@@ -156,7 +160,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
             std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
         }
         started = CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                 nullptr, nullptr, &startup, &child) != 0;
+                                 nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &child) != 0;
         startError = started ? 0 : GetLastError();
     }
     if (started) {
@@ -186,6 +190,9 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) {
@@ -209,6 +216,18 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     run.out = fileText(outPath);
     run.err = fileText(errPath);
     return run;
+}
+
+} // namespace
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& input, std::chrono::milliseconds timeLimit) {
+    return runProgramInFolder({}, program, arguments, input, timeLimit);
+}
+
+ProgramRun runProgramIn(const std::filesystem::path& folder, const std::string& program,
+                        const std::vector<std::string>& arguments) {
+    return runProgramInFolder(folder, program, arguments, {}, std::chrono::milliseconds::zero());
 }
 
 ProgramRun runTool(const std::vector<std::string>& arguments, const std::string& input,

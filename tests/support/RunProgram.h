@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ std::vector<std::string> lines(const std::string& text);
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& input = {},
                       std::chrono::milliseconds timeLimit = std::chrono::milliseconds::zero());
+
+// The same, run in `folder` as its current folder.
+ProgramRun runProgramIn(const std::filesystem::path& folder, const std::string& program,
+                        const std::vector<std::string>& arguments);
 
 // The built artifact-tool.
 ProgramRun runTool(const std::vector<std::string>& arguments, const std::string& input = {},
