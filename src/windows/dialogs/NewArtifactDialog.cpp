@@ -3,6 +3,7 @@
 #include "artifact/NewArtifact.h"
 #include "windows/common/ContrastColours.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QDialogButtonBox>
@@ -91,6 +92,7 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
     resize(440, sizeHint().height());
     textsChanged();
+    ScreenFit::fitEachShowing(*this);
 }
 
 void NewArtifactDialog::fitHeight() {
