@@ -67,8 +67,9 @@ void EveryWindow::eachPrompt(QWidget& parent, const std::function<void(const Sho
     };
     for (const auto& [name, prompt] : shown) {
         bool visited = false;
-        // Runs in the prompt's own event loop, once it shows.
-        QTimer::singleShot(0, &parent, [&, name = name] {
+        QTimer look; // runs in the prompt's own event loop, once it shows
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&, name = name] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 return;
@@ -77,6 +78,7 @@ void EveryWindow::eachPrompt(QWidget& parent, const std::function<void(const Sho
             visit({name, dialog});
             dialog->done(QDialog::Rejected);
         });
+        look.start(0);
         prompt();
         EXPECT_TRUE(visited) << name << " did not show";
     }

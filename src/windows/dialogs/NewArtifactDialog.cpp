@@ -99,8 +99,13 @@ void NewArtifactDialog::fitHeight() {
     // The notes wrap: at the dialog's width they may need more lines than its size hint counted.
     layout()->activate();
     const int wanted = layout()->totalHeightForWidth(width());
-    if (wanted > height()) {
-        resize(width(), wanted);
+    if (wanted <= height()) {
+        return;
+    }
+    if (isVisible()) {
+        ScreenFit::resizeWithinScreen(*this, QSize(width(), wanted)); // growing, it stays on the screen
+    } else {
+        resize(width(), wanted); // its showing fits it to the screen
     }
 }
 
