@@ -14,6 +14,7 @@
 #include "platform/Process.h"
 #include "windows/common/AfterFirstPaint.h"
 #include "windows/common/ApplicationIcon.h"
+#include "windows/common/ContextMenuKey.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/common/QuitWhenPainted.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Artifact Editor"));
     QApplication::setApplicationVersion(QStringLiteral(AE_VERSION));
     const ae::Translations translations(QLocale::system());
+    const ae::ContextMenuKey contextMenuKey; // Shift+F10, in every window
 
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),

@@ -1,17 +1,26 @@
-// The windows as a screen reader and the keyboard meet them: every control has a name of its own, read
-// through Qt's accessibility interfaces, and Tab goes through the controls in the order of the layout.
+// The windows as a screen reader and the keyboard meet them: every control of every window and dialog has a
+// name of its own, read through Qt's accessibility interfaces, each top level is a frame or a dialog, Tab
+// goes through the controls in the order of the layout, and Shift+F10 opens a control's context menu.
 
 #include "support/EditorSession.h"
+#include "support/EveryWindow.h"
+#include "windows/tags/TagsWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace ae {
 namespace {
@@ -66,6 +75,114 @@ TEST(Accessibility, EveryControlIsNamedAsItsLabelReads) {
             EXPECT_FALSE(accessible(control).text(QAccessible::Name).isEmpty())
                 << control->metaObject()->className() << " " << control->objectName().toStdString();
         }
+    }
+}
+
+// The roles of the parts that a user works with or reads, which a screen reader announces by their names. A
+// cell is named by its value and may be empty; containers (a group of buttons, the scroll area's inside, a
+// bar) are named by what they hold.
+constexpr QAccessible::Role kNamedRoles[] = {
+    QAccessible::PushButton,   QAccessible::CheckBox,  QAccessible::RadioButton, QAccessible::ComboBox,
+    QAccessible::EditableText, QAccessible::SpinBox,   QAccessible::Slider,      QAccessible::ButtonDropDown,
+    QAccessible::ButtonMenu,   QAccessible::Table,     QAccessible::List,        QAccessible::Tree,
+    QAccessible::ColumnHeader, QAccessible::RowHeader, QAccessible::PageTab,     QAccessible::MenuItem,
+    QAccessible::ProgressBar,  QAccessible::Graphic,   QAccessible::Link};
+
+// What a screen reader finds amiss in the shown parts of a window, one line each: a part of a named role
+// without a name, and a top level that is neither a frame, nor a dialog, nor a message box's alert.
+std::string unnamedParts(QWidget& window) {
+    std::string amiss;
+    QAccessibleInterface& top = accessible(&window);
+    if (top.role() != QAccessible::Window && top.role() != QAccessible::Dialog &&
+        top.role() != QAccessible::AlertMessage) {
+        amiss += "the top level has the role " + std::to_string(top.role()) + "\n";
+    }
+    // A part is told by its class and object name, or, for a part without an object of its own (a column
+    // heading), by its place among its siblings; each with its role.
+    const std::function<void(QAccessibleInterface&, const std::string&)> walk =
+        [&](QAccessibleInterface& part, const std::string& where) {
+            if (part.state().invisible || part.role() == QAccessible::Cell) {
+                return;
+            }
+            if (std::find(std::begin(kNamedRoles), std::end(kNamedRoles), part.role()) !=
+                    std::end(kNamedRoles) &&
+                part.text(QAccessible::Name).trimmed().isEmpty()) {
+                amiss += where + " has no name\n";
+            }
+            for (int i = 0; i < part.childCount(); ++i) {
+                if (QAccessibleInterface* child = part.child(i)) {
+                    const QObject* object = child->object();
+                    walk(*child, where + "/" +
+                                     (object != nullptr ? std::string(object->metaObject()->className()) +
+                                                              " " + object->objectName().toStdString()
+                                                        : "#" + std::to_string(i)) +
+                                     " (" + std::to_string(child->role()) + ")");
+                }
+            }
+        };
+    walk(top, window.objectName().toStdString());
+    return amiss;
+}
+
+TEST(Accessibility, EveryWindowAndDialogIsAFrameOrADialogWithEveryControlNamed) {
+    EditorSession session;
+    // The filters' clear buttons show while they hold a text.
+    session.app().window()->findChild<QLineEdit*>("filterField")->setText("lantern");
+    const test::EveryWindow every(session);
+    session.app().tagsWindow()->filterField()->setText("keep");
+    for (const test::EveryWindow::Shown& shown : every.windows()) {
+        EXPECT_EQ(unnamedParts(*shown.window), "") << shown.name;
+    }
+    test::EveryWindow::eachPrompt(*session.app().window(), [](const test::EveryWindow::Shown& shown) {
+        EXPECT_EQ(unnamedParts(*shown.window), "") << shown.name;
+    });
+}
+
+// The actions (by object name, else by text) of the menu that Shift+F10 on `control` opens; none when no
+// menu opens.
+QStringList menuOfShiftF10(QWidget* control) {
+    QStringList actions;
+    QTimer look; // runs in the menu's own event loop, or once the menu is shown
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&actions] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                actions << (action->objectName().isEmpty() ? action->text() : action->objectName());
+            }
+            menu->close();
+        }
+    });
+    look.start(0);
+    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    test::waitUntil([&look] { return !look.isActive(); });
+    return actions;
+}
+
+TEST(Accessibility, ShiftF10OpensTheContextMenuOfTheControlInEveryWindow) {
+    EditorSession session;
+    const test::EveryWindow every(session);
+    TagsWindow& tags = *session.app().tagsWindow();
+    tags.tagTable()->selectRow(0);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> fieldsMenu(field.createStandardContextMenu());
+    const QString standardMenu = fieldsMenu->actions().back()->text(); // a field's own menu
+    const struct {
+        const char* what;
+        QWidget* control;
+        QString action; // one of the menu's
+    } controls[] = {
+        {"the list's filter", session.app().window()->findChild<QLineEdit*>("filterField"), standardMenu},
+        {"the tags window's filter", tags.filterField(), standardMenu},
+        {"a tag", tags.tagTable(), "actionShowArtifactsUsing"},
+        {"a reference box", session.editorControl<QComboBox>("collection")->lineEdit(),
+         "actionShowArtifactsUsing"},
+        {"a field of the panel", session.panelControl<QLineEdit>("stone"), standardMenu},
+        {"the new artifact's name", every.windows().back().window->findChild<QLineEdit*>("newArtifactName"),
+         standardMenu},
+    };
+    for (const auto& shown : controls) {
+        ASSERT_NE(shown.control, nullptr) << shown.what;
+        EXPECT_TRUE(menuOfShiftF10(shown.control).contains(shown.action)) << shown.what;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Process.h"
 #include "support/PrivateUserFolders.h"
+#include "windows/common/ContextMenuKey.h"
 #include "windows/common/Translations.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The texts as the editor shows them in English, with the singular and plural forms of counts.
     const ae::Translations english{QLocale(QLocale::English)};
+    const ae::ContextMenuKey contextMenuKey; // as the editor's start makes it
     // Tests close the list window, as quitting does; that must not end the test program.
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
-// The windows on a small screen: the editor window and the effect modifiers panel fit the room of an 800x600
+// The windows on a small screen: every window, dialog and prompt shows whole on an 800x600 screen and on a
+// 1400x1000 one at a scale of 2; the editor window and the effect modifiers panel fit the room of an 800x600
 // screen with every control in reach and their buttons always in sight; the panel's notes are never cut; bars
 // that come and go leave the window's size as it was; remembered places are kept on the screen; the list
 // window is as wide as the install's names ask and keeps the column widths that the user gave. In German,
@@ -6,6 +7,9 @@
 
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
+#include "support/EveryWindow.h"
+#include "support/RunProgram.h"
+#include "support/TestSupport.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/Translations.h"
@@ -15,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,6 +80,89 @@ void expectEveryControlInReach(QWidget& window, const char* areaName, const QStr
             EXPECT_TRUE(seenWhole(*window.findChild<QWidget*>(button)))
                 << button.toStdString() << ", scrolled to " << control->objectName().toStdString();
         }
+    }
+}
+
+// What keeps a window from showing whole on its screen, or nothing: its frame must lie inside the screen's
+// room, and the window be at least as large as its layout needs, so that nothing in it is squeezed or cut.
+std::string notWholeOnItsScreen(const QWidget& window) {
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const auto text = [](const QRect& rect) {
+        return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + " at " +
+               std::to_string(rect.x()) + "," + std::to_string(rect.y());
+    };
+    if (!room.contains(frame)) {
+        return "a frame of " + text(frame) + " on a screen of " + text(room);
+    }
+    const QSize least = window.minimumSizeHint();
+    if (window.width() < least.width() || window.height() < least.height()) {
+        return text(window.geometry()) + ", smaller than its layout's least size, " +
+               std::to_string(least.width()) + "x" + std::to_string(least.height());
+    }
+    return {};
+}
+
+// On the test program's screen; the next test runs it again on the screens that it gives.
+TEST(WindowLayout, EveryWindowDialogAndPromptShowsWholeOnItsScreen) {
+    if (const QByteArray given = qgetenv("AE_TEST_SCREEN"); !given.isEmpty()) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        ASSERT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                  QString::fromLatin1(given))
+            << "the screen that the run was given, in logical pixels";
+    }
+    EditorSession session;
+    const test::EveryWindow every(session);
+    for (const test::EveryWindow::Shown& shown : every.windows()) {
+        EXPECT_EQ(notWholeOnItsScreen(*shown.window), "") << shown.name;
+    }
+    test::EveryWindow::eachPrompt(*session.app().window(), [](const test::EveryWindow::Shown& shown) {
+        EXPECT_EQ(notWholeOnItsScreen(*shown.window), "") << shown.name;
+    });
+}
+
+// The test above, each time in a run of the test program of its own whose offscreen screen is one of a small
+// desktop's, or a large one's at a scale of 2 (QT_SCALE_FACTOR=2), where the tags window once stood 20 below
+// the screen's lower edge.
+TEST(WindowLayout, EveryWindowDialogAndPromptShowsWholeOnASmallScreenAndAtAScaleOfTwo) {
+    const struct {
+        int width;
+        int height;
+        const char* scale;
+        const char* room; // in logical pixels
+    } screens[] = {{800, 600, "1", "800x600"}, {1400, 1000, "2", "700x500"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message()
+                     << screen.width << "x" << screen.height << " at a scale of " << screen.scale);
+        const test::TempDir dir;
+        const std::filesystem::path layoutFile = dir / "screens.json";
+        const std::string layout = "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+                                   std::to_string(screen.width) +
+                                   ", \"height\": " + std::to_string(screen.height) + "}]}";
+        test::writeFile(layoutFile, Bytes(layout.begin(), layout.end()));
+        const std::pair<const char*, QByteArray> environment[] = {
+            {"QT_QPA_PLATFORM",
+             "offscreen:configfile=" + QFile::encodeName(QString::fromStdString(layoutFile.string()))},
+            {"QT_SCALE_FACTOR", screen.scale},
+            {"AE_TEST_SCREEN", screen.room}};
+        std::vector<QByteArray> saved;
+        for (const auto& [variable, value] : environment) {
+            saved.push_back(qgetenv(variable));
+            qputenv(variable, value);
+        }
+        const test::ProgramRun run =
+            test::runProgram(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                             {"--gtest_filter=WindowLayout.EveryWindowDialogAndPromptShowsWholeOnItsScreen"},
+                             {}, std::chrono::seconds(60));
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (saved[i].isNull()) {
+                qunsetenv(environment[i].first);
+            } else {
+                qputenv(environment[i].first, saved[i]);
+            }
+        }
+        EXPECT_TRUE(run.exitCode == 0 && run.out.find("[  PASSED  ] 1 test.") != std::string::npos)
+            << run.out;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "windows/common/ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -31,6 +32,32 @@ std::int64_t squaredGap(const QRect& a, const QRect& b) {
 int keptInside(int position, int length, int start, int room) {
     return std::clamp(position, start, start + room - length);
 }
+
+// Fits its window to the screen at each showing, once the window has handled the showing itself.
+class FitEachShowing : public QObject {
+public:
+    explicit FitEachShowing(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::Show || event->spontaneous()) {
+            return false;
+        }
+        // The window's own handling first: there a dialog moves over its parent and a message box takes the
+        // size of its texts. The window system has not shown it yet, so it appears where it is put here.
+        watched->event(event);
+        // A place given here is no place of the user's: a dialog shown again goes over its parent again.
+        const bool placed = window_.testAttribute(Qt::WA_Moved);
+        ScreenFit::resizeWithinScreen(window_, window_.size());
+        window_.setAttribute(Qt::WA_Moved, placed);
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
 
 } // namespace
 
@@ -110,6 +137,10 @@ void ScreenFit::resizeWithinScreen(QWidget& window, QSize wanted) {
     }
     window.resize(wanted.boundedTo(space).expandedTo(window.minimumSizeHint()));
     keepOnScreen(window);
+}
+
+void ScreenFit::fitEachShowing(QWidget& window) {
+    new FitEachShowing(window); // a child of the window, and gone with it
 }
 
 } // namespace ae

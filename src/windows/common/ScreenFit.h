@@ -32,6 +32,12 @@ public:
     // within its screen and never below its least size, and keeps it on the screen.
     static void resizeWithinScreen(QWidget& window, QSize wanted);
 
+    // For a window that the program shows without a remembered place (a dialog, the tags window, a prompt):
+    // each time it is shown, it first places itself as it would (a dialog over its parent, at the size that
+    // it was given or that its contents want), and is then kept whole on its screen by resizeWithinScreen,
+    // keeping the size that the user gave it where that fits.
+    static void fitEachShowing(QWidget& window);
+
 private:
     static QList<QRect> availableScreens();
     static QMargins frameMargins(const QWidget& window);

@@ -1,19 +1,52 @@
 #include "windows/common/UserPrompts.h"
 
 #include "codec/Text.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ae {
+
+namespace {
+
+// What the icon of a message box says, for a screen reader: Qt shows it as a picture without a name.
+QString iconName(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QCoreApplication::translate("UserPrompts", "Information");
+    case QMessageBox::Warning:
+        return QCoreApplication::translate("UserPrompts", "Warning");
+    case QMessageBox::Critical:
+        return QCoreApplication::translate("UserPrompts", "Error");
+    case QMessageBox::Question:
+        return QCoreApplication::translate("UserPrompts", "Question");
+    default:
+        return {};
+    }
+}
+
+// A message box as every prompt shows one: its icon named, and whole on the screen.
+void setUpBox(QMessageBox& box) {
+    ScreenFit::fitEachShowing(box);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            label->setAccessibleName(iconName(box.icon()));
+        }
+    }
+}
+
+} // namespace
 
 UserPrompts UserPrompts::messageBoxes() {
     UserPrompts prompts;
     prompts.ask = [](QWidget* parent, const Question& question) {
         QMessageBox box(QMessageBox::Question, question.title, question.text, question.buttons, parent);
+        setUpBox(box);
         box.setInformativeText(question.details);
         box.setDefaultButton(question.defaultButton);
         for (const auto& [button, text] : question.buttonTexts) {
@@ -25,6 +58,7 @@ UserPrompts UserPrompts::messageBoxes() {
     };
     prompts.tell = [](QWidget* parent, const Notice& notice) {
         QMessageBox box(notice.icon, notice.title, notice.text, QMessageBox::Ok, parent);
+        setUpBox(box);
         box.setInformativeText(notice.details);
         box.exec();
     };
@@ -37,15 +71,16 @@ UserPrompts UserPrompts::messageBoxes() {
         return dialog.names();
     };
     prompts.askQueryName = [](QWidget* parent, const QString& query) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(
-            parent, QCoreApplication::translate("UserPrompts", "Save Current Query"),
-            QCoreApplication::translate("UserPrompts", "A name for the query %1:").arg(query),
-            QLineEdit::Normal, QString(), &ok);
-        if (!ok || name.trimmed().isEmpty()) {
+        QInputDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("saveQuery"));
+        dialog.setWindowTitle(QCoreApplication::translate("UserPrompts", "Save Current Query"));
+        dialog.setLabelText(
+            QCoreApplication::translate("UserPrompts", "A name for the query %1:").arg(query));
+        ScreenFit::fitEachShowing(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty()) {
             return std::nullopt;
         }
-        return name.trimmed();
+        return dialog.textValue().trimmed();
     };
     return prompts;
 }

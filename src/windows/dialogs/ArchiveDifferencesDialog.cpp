@@ -1,6 +1,7 @@
 #include "windows/dialogs/ArchiveDifferencesDialog.h"
 
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,6 +20,7 @@ ArchiveDifferencesDialog::ArchiveDifferencesDialog(QWidget* parent)
     summary_->setWordWrap(true);
     otherBytes_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("differencesTable"));
+    table_->setAccessibleName(tr("Differing fields"));
     table_->setHorizontalHeaderLabels({tr("Field"), tr("Archive copy"), tr("Loose file")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -40,6 +42,7 @@ ArchiveDifferencesDialog::ArchiveDifferencesDialog(QWidget* parent)
     layout->addWidget(otherBytes_);
     layout->addWidget(buttons);
     resize(600, 460);
+    ScreenFit::fitEachShowing(*this);
 }
 
 void ArchiveDifferencesDialog::showComparison(const QString& artifactName, const QString& looseFile,

@@ -2,6 +2,7 @@
 
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/ProblemText.h"
+#include "windows/common/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -23,6 +24,7 @@ InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
     setObjectName(QStringLiteral("installProblems"));
     setWindowTitle(tr("Install Problems"));
     auto* layout = new QVBoxLayout(this);
+    summary_->setObjectName(QStringLiteral("problemsSummary"));
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
     table_->setObjectName(QStringLiteral("problemTable"));
@@ -43,6 +45,7 @@ InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
     resize(720, 360);
+    ScreenFit::fitEachShowing(*this);
 }
 
 void InstallProblemsDialog::showProblems(const Tags& tags, const std::vector<InstallProblem>* problems) {
@@ -66,6 +69,14 @@ void InstallProblemsDialog::showProblems(const Tags& tags, const std::vector<Ins
             artifacts.emplace_back();
         }
     }
+    // Nothing found says so, as `check` does, where an empty table would leave the user guessing.
+    if (rows.empty()) {
+        summary_->setText(problems != nullptr
+                              ? tr("No problems found.")
+                              : tr("The catalogue found no problems; the rest follows once the artifacts' "
+                                   "definitions are read."));
+    }
+    table_->setVisible(!rows.empty());
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto row = static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include "artifact/NewArtifact.h"
 #include "windows/common/ContrastColours.h"
 #include "windows/common/EntryDisplay.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/common/UserPrompts.h"
 
 #include <QDialogButtonBox>
@@ -91,14 +92,20 @@ NewArtifactDialog::NewArtifactDialog(const Tags& catalogue, const QString& sourc
     connect(tagId_, &QLineEdit::textChanged, this, &NewArtifactDialog::textsChanged);
     resize(440, sizeHint().height());
     textsChanged();
+    ScreenFit::fitEachShowing(*this);
 }
 
 void NewArtifactDialog::fitHeight() {
     // The notes wrap: at the dialog's width they may need more lines than its size hint counted.
     layout()->activate();
     const int wanted = layout()->totalHeightForWidth(width());
-    if (wanted > height()) {
-        resize(width(), wanted);
+    if (wanted <= height()) {
+        return;
+    }
+    if (isVisible()) {
+        ScreenFit::resizeWithinScreen(*this, QSize(width(), wanted)); // growing, it stays on the screen
+    } else {
+        resize(width(), wanted); // its showing fits it to the screen
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "install/Log.h"
 #include "ui_ArtifactList.h"
+#include "windows/common/ClearButton.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
@@ -92,6 +93,7 @@ void AppController::awakeFromNib() {
     ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
     table.installEventFilter(this);             // Enter opens
     ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
+    nameClearButton(*ui_->filterField);
     const auto guarded = [this](const QString& doing, auto action) {
         return [this, doing, action] {
             runGuarded(listWindow, prompts_, doing, [&] { (this->*action)(); });

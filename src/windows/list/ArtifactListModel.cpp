@@ -191,6 +191,9 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
             return {};
         }
     }
+    if (role == Qt::AccessibleTextRole && section == ProblemColumn) {
+        return tr("Problem"); // what a screen reader names the column that shows no heading
+    }
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

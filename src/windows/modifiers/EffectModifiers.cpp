@@ -4,6 +4,7 @@
 #include "ui_EffectModifiers.h"
 #include "windows/common/ControlNames.h"
 #include "windows/common/GuardedAction.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/common/WindowNotifications.h"
 
 #include <QDialog>
@@ -31,6 +32,7 @@ std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
     auto panel = std::make_unique<QDialog>();
     ui_->setupUi(panel.get());
     EFWindow = panel.get();
+    ScreenFit::fitEachShowing(*EFWindow);
     fields_ = {ui_->slashingDamage, ui_->kineticDamage, ui_->explosiveDamage, ui_->electricalDamage,
                ui_->fireDamage,     ui_->paralysis,     ui_->stone,           ui_->gasDamage,
                ui_->confusion};

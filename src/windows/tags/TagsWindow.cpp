@@ -1,15 +1,20 @@
 #include "windows/tags/TagsWindow.h"
 
+#include "windows/common/ClearButton.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/ProblemText.h"
+#include "windows/common/ScreenFit.h"
 #include "windows/editor/NamedComboBoxAccessible.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,12 +38,15 @@ void setUpTable(QAbstractItemView& view) {
 } // namespace
 
 TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* parent)
-    : QWidget(parent, Qt::Window), tags_(tags), tables_(tables), tagList_(tags),
-      kindBox_(new QComboBox(this)), tagTable_(new QTableView(this)), usersTable_(new QTableWidget(this)),
+    : QMainWindow(parent, Qt::Window), tags_(tags), tables_(tables), tagList_(tags),
+      kindBox_(new QComboBox(this)), filterField_(new QLineEdit(this)), count_(new QLabel(this)),
+      tagTable_(new QTableView(this)), usersTable_(new QTableWidget(this)),
       showUsing_(new QAction(tr("Show Artifacts Using T&his"), this)) {
     setObjectName(QStringLiteral("tagsWindow"));
     setWindowTitle(tr("Tags"));
-    auto* layout = new QVBoxLayout(this);
+    auto* contents = new QWidget(this);
+    setCentralWidget(contents);
+    auto* layout = new QVBoxLayout(contents);
     auto* kindLabel = new QLabel(tr("&Kind:"), this);
     kindLabel->setBuddy(kindBox_);
     kindBox_->setObjectName(QStringLiteral("kindBox"));
@@ -47,10 +55,21 @@ TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* pa
     for (TagKind kind : kShownKinds) {
         kindBox_->addItem(ProblemText::kindTitle(kind), static_cast<int>(kindIndex(kind)));
     }
-    auto* kindRow = new QHBoxLayout;
-    kindRow->addWidget(kindLabel);
-    kindRow->addWidget(kindBox_, 1);
-    layout->addLayout(kindRow);
+    auto* choices = new QFormLayout;
+    choices->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    choices->addRow(kindLabel, kindBox_);
+    layout->addLayout(choices);
+
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
+    filterLabel->setBuddy(filterField_);
+    filterField_->setObjectName(QStringLiteral("tagFilterField"));
+    filterField_->setAccessibleName(tr("Filter tags"));
+    filterField_->setPlaceholderText(tr("A part of a name or a TagId"));
+    filterField_->setToolTip(tr("Filter by name or TagId (Ctrl+F; Escape clears it)"));
+    filterField_->setClearButtonEnabled(true);
+    nameClearButton(*filterField_);
+    filterField_->installEventFilter(this); // Escape clears, Down goes to the tags
+    choices->addRow(filterLabel, filterField_);
 
     auto* tagsLabel = new QLabel(tr("Ta&gs:"), this);
     tagsLabel->setBuddy(tagTable_);
@@ -58,7 +77,8 @@ TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* pa
     tagTable_->setObjectName(QStringLiteral("tagTable"));
     tagTable_->setAccessibleName(tr("Tags"));
     setUpTable(*tagTable_);
-    tagTable_->setModel(&tagList_);
+    shownTags_.setSourceModel(&tagList_);
+    tagTable_->setModel(&shownTags_);
     tagTable_->verticalHeader()->setVisible(false);
     tagTable_->horizontalHeader()->setSectionResizeMode(TagListModel::NameColumn, QHeaderView::Stretch);
     tagTable_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -76,6 +96,8 @@ TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* pa
     usersTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     usersTable_->installEventFilter(this); // Enter opens
     layout->addWidget(usersTable_, 1);
+    count_->setObjectName(QStringLiteral("tagCount"));
+    statusBar()->addWidget(count_, 1);
 
     showUsing_->setObjectName(QStringLiteral("actionShowArtifactsUsing"));
     showUsing_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -85,6 +107,18 @@ TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* pa
         if (const std::optional<TagId> tag = selectedTag()) {
             emit showArtifactsUsing(tagList_.kind(), *tag);
         }
+    });
+    auto* find = new QAction(this);
+    find->setShortcuts(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        filterField_->setFocus(Qt::ShortcutFocusReason);
+        filterField_->selectAll();
+    });
+    connect(filterField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shownTags_.setFilterText(text);
+        showCount();
     });
     auto* close = new QAction(this);
     close->setShortcuts(QKeySequence::Close);
@@ -98,6 +132,7 @@ TagsWindow::TagsWindow(const Tags& tags, LiveArtifactTables& tables, QWidget* pa
     connect(usersTable_, &QTableWidget::cellDoubleClicked, this, &TagsWindow::openSelectedUser);
     showKind(kShownKinds[0]);
     resize(560, 520);
+    ScreenFit::fitEachShowing(*this); // on a small screen, or at a large scale, Used By stays in sight
 }
 
 void TagsWindow::showKind(TagKind kind) {
@@ -108,6 +143,7 @@ void TagsWindow::showKind(TagKind kind) {
     }
     tagList_.show(kind, tables_.tables());
     fitNarrowColumns();
+    showCount();
     // The selection model is the view's; it lives as long as the view keeps this model.
     connect(tagTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TagsWindow::showUsers, Qt::UniqueConnection);
@@ -118,16 +154,30 @@ void TagsWindow::tablesChanged() {
     const std::optional<TagId> selected = selectedTag();
     tagList_.show(tagList_.kind(), tables_.tables());
     fitNarrowColumns();
+    showCount();
     if (selected) {
         if (const std::optional<std::size_t> entry = tags_.firstEntryWithTagId(tagList_.kind(), *selected)) {
-            tagTable_->selectRow(static_cast<int>(*entry));
+            if (const QModelIndex shown = shownIndexOf(*entry); shown.isValid()) {
+                tagTable_->selectRow(shown.row());
+            }
         }
     }
     showUsers();
 }
 
+QModelIndex TagsWindow::shownIndexOf(std::size_t entry) const {
+    return shownTags_.mapFromSource(tagList_.index(static_cast<int>(entry), 0));
+}
+
+void TagsWindow::showCount() {
+    const int total = tagList_.rowCount();
+    count_->setText(shownTags_.filterText().isEmpty()
+                        ? tr("%n tag(s)", nullptr, total)
+                        : tr("%1 of %n tag(s)", nullptr, total).arg(shownTags_.rowCount()));
+}
+
 std::optional<TagId> TagsWindow::selectedTag() const {
-    const QModelIndex current = tagTable_->selectionModel()->currentIndex();
+    const QModelIndex current = shownTags_.mapToSource(tagTable_->selectionModel()->currentIndex());
     if (!current.isValid()) {
         return std::nullopt;
     }
@@ -181,14 +231,29 @@ void TagsWindow::openSelectedUser() {
 }
 
 bool TagsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == usersTable_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openSelectedUser();
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == usersTable_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        openSelectedUser();
+        return true;
+    }
+    if (watched == filterField_) {
+        if (key == Qt::Key_Escape && !filterField_->text().isEmpty()) {
+            filterField_->clear();
+            return true;
+        }
+        if (key == Qt::Key_Down && shownTags_.rowCount() > 0) {
+            // Into the tags, at the first one unless one is selected already.
+            if (!tagTable_->selectionModel()->hasSelection()) {
+                tagTable_->selectRow(0);
+            }
+            tagTable_->setFocus(Qt::TabFocusReason);
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace ae

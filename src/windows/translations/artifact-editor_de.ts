@@ -543,6 +543,17 @@
     </message>
 </context>
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
+        <source>Clear the filter (Escape)</source>
+        <translation>Leert den Filter (Escape)</translation>
+    </message>
+</context>
+<context>
     <name>DiskChangeText</name>
     <message>
         <source>It changed bytes that no field of this window shows.</source>
@@ -860,6 +871,22 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>A name for the query %1:</source>
         <translation>Ein Name für die Abfrage %1:</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>ae::AppController</name>
@@ -996,6 +1023,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>How the loose file %1, as saved, differs from the archive copy that it overrides:</source>
         <translation>Wie die lose Datei %1, so wie gespeichert, von der Archivkopie abweicht, die sie ersetzt:</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>Abweichende Felder</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1197,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>The catalogue&apos;s order, as artifact-tool&apos;s #ROW counts; sort by it to have that order back</source>
         <translation>Die Reihenfolge des Katalogs, wie sie #ROW von artifact-tool zählt; danach sortieren stellt diese Reihenfolge wieder her</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1803,14 @@ Die Archivkopie hat hier %1.</translation>
         <source>The files that the catalogue skipped or found damaged (the rest follows once the artifacts&apos; definitions are read):</source>
         <translation>Die Dateien, die der Katalog übersprang oder beschädigt fand (der Rest folgt, sobald die Definitionen der Artefakte gelesen sind):</translation>
     </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>The catalogue found no problems; the rest follows once the artifacts&apos; definitions are read.</source>
+        <translation>Der Katalog fand keine Probleme; der Rest folgt, sobald die Definitionen der Artefakte gelesen sind.</translation>
+    </message>
 </context>
 <context>
     <name>ae::NameMatch</name>
@@ -2245,6 +2288,36 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>Field</source>
         <translation>Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Filter tags</source>
+        <translation>Tags filtern</translation>
+    </message>
+    <message>
+        <source>A part of a name or a TagId</source>
+        <translation>Ein Teil eines Namens oder eine TagId</translation>
+    </message>
+    <message>
+        <source>Filter by name or TagId (Ctrl+F; Escape clears it)</source>
+        <translation>Nach Name oder TagId filtern (Strg+F; Escape leert das Feld)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tag(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tags</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tag(s)</source>
+        <translation>
+            <numerusform>%1 von %n Tag</numerusform>
+            <numerusform>%1 von %n Tags</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

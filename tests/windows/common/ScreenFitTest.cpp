@@ -3,6 +3,7 @@
 
 #include "windows/common/ScreenFit.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -60,6 +61,27 @@ TEST(ScreenFit, AWindowIsKeptOnTheScreenWithItsFrame) {
     EXPECT_LT(window.width(), screen.width());
     EXPECT_EQ(window.height(), 400);
     (void)frame;
+}
+
+TEST(ScreenFit, ADialogIsFittedToTheScreenEachTimeItShowsAndStillGoesOverItsParent) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.setGeometry(screen.x() + 20, screen.y() + 40, 200, 150);
+    parent.show();
+    QDialog dialog(&parent);
+    dialog.resize(screen.width() + 200, screen.height() + 100); // as a large scale makes a fixed size
+    ScreenFit::fitEachShowing(dialog);
+    dialog.show();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << text(dialog.frameGeometry());
+
+    // Shown again, smaller and with its parent elsewhere, it goes over its parent, as a dialog does.
+    dialog.hide();
+    dialog.resize(160, 100);
+    parent.move(screen.right() - 260, screen.bottom() - 200);
+    dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(160, 100));
+    EXPECT_LE((dialog.geometry().center() - parent.geometry().center()).manhattanLength(), 20)
+        << text(dialog.geometry()) << " over " << text(parent.geometry());
 }
 
 } // namespace

@@ -199,6 +199,24 @@ demo::InstallModel troubledModel() {
     return model;
 }
 
+// The demo install has no problems: the list of them says so, as `check` does, in the user's language.
+TEST_F(ListQueryTest, InstallProblemsSaysWhenThereAreNone) {
+    const struct {
+        QLocale language;
+        const char* text;
+    } languages[] = {{QLocale(QLocale::English), "No problems found."},
+                     {QLocale(QLocale::German, QLocale::Germany), "Keine Probleme gefunden."}};
+    for (const auto& language : languages) {
+        const Translations translations(language.language);
+        NotificationCenter ownCenter;
+        AppController shown(install.globals(), ownCenter, prompts);
+        shown.window()->findChild<QAction*>("actionShowProblems")->trigger();
+        InstallProblemsDialog& problems = *shown.problemsWindow();
+        EXPECT_EQ(problems.findChild<QLabel*>("problemsSummary")->text(), language.text);
+        EXPECT_FALSE(problems.problemTable()->isVisibleTo(&problems)) << "no empty table";
+    }
+}
+
 class ProblemMarksTest : public ListQueryTest {
 protected:
     ProblemMarksTest() : ListQueryTest(troubledModel()) {}
@@ -225,6 +243,7 @@ TEST_F(ProblemMarksTest, TheListMarksArtifactsWithProblemsAndTheProblemListOpens
     app->window()->findChild<QAction*>("actionShowProblems")->trigger();
     QTableWidget* problems = app->problemsWindow()->problemTable();
     ASSERT_EQ(problems->rowCount(), 2);
+    EXPECT_TRUE(problems->isVisibleTo(app->problemsWindow()));
     EXPECT_TRUE(problems->item(0, 0)->text().startsWith("#2 ")) << problems->item(0, 0)->text().toStdString();
     EXPECT_EQ(problems->item(0, 1)->text(), mark(2, Qt::ToolTipRole).toString());
     field()->setText("name~lantern"); // hides artifact 2

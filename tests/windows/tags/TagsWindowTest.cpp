@@ -11,7 +11,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSortFilterProxyModel>
@@ -30,6 +32,11 @@ using test::kMossboundTome;
 
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// How many tags of the shown kind there are, filtered or not.
+int tagCount(const TagsWindow& tags) {
+    return static_cast<const QSortFilterProxyModel*>(tags.tagTable()->model())->sourceModel()->rowCount();
 }
 
 QString filterText(EditorSession& session) {
@@ -92,6 +99,57 @@ TEST(TagsWindow, ListsAKindsTagsWithTheirUsersAndOpensOrShowsThem) {
     ASSERT_GE(unused, 0);
     tags.tagTable()->selectRow(unused);
     EXPECT_EQ(tags.usersTable()->rowCount(), 0);
+}
+
+TEST(TagsWindow, TheFilterNarrowsTheTagsByNameOrTagIdCountsThemAndHandsOnToTheTags) {
+    EditorSession session;
+    session.app().showTags();
+    TagsWindow& tags = *session.app().tagsWindow();
+    const QAbstractItemModel& shown = *tags.tagTable()->model();
+    const auto names = [&shown] {
+        QStringList shownNames;
+        for (int row = 0; row < shown.rowCount(); ++row) {
+            shownNames << shown.index(row, 0).data().toString();
+        }
+        return shownNames;
+    };
+    const int collections = shown.rowCount();
+    EXPECT_EQ(tags.countLabel()->text(), QStringLiteral("%1 tags").arg(collections));
+    EXPECT_EQ(accessibleName(tags.filterField()), "Filter tags");
+
+    tags.filterField()->setText("CAAC"); // a TagId, in another case
+    EXPECT_EQ(names(), QStringList{"Cedar Keep"});
+    EXPECT_EQ(tags.countLabel()->text(), QStringLiteral("1 of %1 tags").arg(collections));
+    tags.filterField()->setText("  keep "); // a part of names, the blanks around it ignored
+    const QStringList keeps = names();
+    EXPECT_GT(keeps.size(), 1);
+    EXPECT_LT(keeps.size(), collections);
+    for (const QString& name : keeps) {
+        EXPECT_TRUE(name.contains("Keep")) << name.toStdString();
+    }
+    tags.showKind(TagKind::Mons); // another kind, the same filter
+    EXPECT_EQ(tags.filterField()->text(), "  keep ");
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(tags.countLabel()->text(), QStringLiteral("0 of %1 tags").arg(tagCount(tags)));
+    tags.showKind(TagKind::Coll);
+
+    // The keyboard: Ctrl+F to the filter, Down to its first tag, whose users show; Escape clears it.
+    tags.activateWindow(); // focus and shortcuts need an active window
+    ASSERT_TRUE(test::waitUntil([&tags] { return QApplication::activeWindow() == &tags; }));
+    tags.kindBox()->setFocus();
+    QTest::keySequence(&tags, QKeySequence::Find);
+    ASSERT_EQ(QApplication::focusWidget(), tags.filterField());
+    QTest::keyClicks(tags.filterField(), "cedar");
+    EXPECT_EQ(tags.filterField()->text(), "cedar") << "Ctrl+F selects the text, and typing replaces it";
+    QTest::keyClick(tags.filterField(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), tags.tagTable());
+    ASSERT_EQ(tags.usersTable()->rowCount(), 1);
+    EXPECT_EQ(tags.usersTable()->item(0, 0)->text(), "Ember Lantern");
+    tags.showUsingAction()->trigger();
+    EXPECT_EQ(filterText(session), "uses=collection:\"caac\"");
+    QTest::keyClick(tags.filterField(), Qt::Key_Escape);
+    EXPECT_TRUE(tags.filterField()->text().isEmpty());
+    EXPECT_EQ(names().size(), collections);
 }
 
 TEST(TagsWindow, AReferenceBoxsMenuShowsTheArtifactsUsingItsTag) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/EditorSession.h"
+#include "windows/dialogs/NewArtifactDialog.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ae::test {
+
+// Every window and dialog of the editor, each shown as a user opens it, on the demo install of a session:
+// for the tests that go over all of them. Opening them saves an edit of Ember Lantern (so that it has an
+// archive copy to differ from) and leaves the editor on it.
+class EveryWindow {
+public:
+    struct Shown {
+        std::string name;
+        QWidget* window;
+    };
+
+    explicit EveryWindow(EditorSession& session);
+
+    // The list, the tags window, the editor, its effect modifiers panel, Differences from Archive, Install
+    // Problems and the new artifact's dialog, all shown.
+    const std::vector<Shown>& windows() const { return windows_; }
+
+    // The prompts, which wait modally for their answer: a question, a notice and the name of a saved query,
+    // each shown in turn over `parent` and handed to `visit` while it waits, then closed unanswered.
+    static void eachPrompt(QWidget& parent, const std::function<void(const Shown&)>& visit);
+
+private:
+    std::unique_ptr<NewArtifactDialog> newArtifact_;
+    std::vector<Shown> windows_;
+};
+
+} // namespace ae::test
