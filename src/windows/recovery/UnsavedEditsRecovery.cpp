@@ -42,7 +42,7 @@ QString changedFields(const RecoveryCopy& copy) {
     if (!typed.isEmpty()) {
         const QString panel = UnsavedEditsRecovery::tr("typed into the effect modifiers panel: %1")
                                   .arg(typed.join(QStringLiteral(", ")));
-        fields = fields.isEmpty() ? panel : UnsavedEditsRecovery::tr("%1; %2").arg(fields, panel);
+        fields = fields.isEmpty() ? panel : fields + QStringLiteral("; ") + panel;
     }
     return fields;
 }
