@@ -8,7 +8,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ae {
+
+namespace {
+
+constexpr int kFieldsColumn = 2;
+constexpr int kNoteColumn = 3;
+
+} // namespace
 
 RestoreEditsDialog::RestoreEditsDialog(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), table_(new QTableWidget(this)) {
@@ -26,12 +35,19 @@ RestoreEditsDialog::RestoreEditsDialog(QWidget* parent)
     table_->setAccessibleName(tr("Unsaved edits"));
     table_->setColumnCount(4);
     table_->setHorizontalHeaderLabels({tr("Artifact"), tr("Kept"), tr("Changed Fields"), tr("Note")});
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The artifact and the time as wide as they are; the fields and the note share the rest, wrapped, each
+    // row as high as its texts: there are a few rows, and every word of them counts.
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(kFieldsColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setWordWrap(false);
+    table_->setWordWrap(true);
     table_->setTabKeyNavigation(false); // Tab goes on to the buttons
     table_->installEventFilter(this);   // Enter restores, Delete discards
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -64,7 +80,6 @@ RestoreEditsDialog::RestoreEditsDialog(QWidget* parent)
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(760, 300);
 }
 
 void RestoreEditsDialog::showRows(const std::vector<Row>& rows) {
@@ -74,16 +89,17 @@ void RestoreEditsDialog::showRows(const std::vector<Row>& rows) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const auto row = static_cast<int>(i);
         const Row& shown = rows_[i];
-        const QString note = shown.note;
         int column = 0;
-        for (const QString& text : {shown.artifact, shown.when, shown.fields, note}) {
+        for (const QString& text : {shown.artifact, shown.when, shown.fields, shown.note}) {
             auto* item = new QTableWidgetItem(text);
             item->setToolTip(text);
             table_->setItem(row, column++, item);
         }
     }
-    table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The changed fields take the room that is left; the note shows only where a row has one.
+    const bool anyNote =
+        std::any_of(rows_.begin(), rows_.end(), [](const Row& row) { return !row.note.isEmpty(); });
+    table_->setColumnHidden(kNoteColumn, !anyNote);
     if (!rows_.empty()) {
         table_->selectRow(0);
     }
