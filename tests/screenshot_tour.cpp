@@ -11,7 +11,7 @@
 // --dialogs takes, in place of those, the pictures of the windows and dialogs that the README does not show,
 // for looking at them in each language, scale and palette: the tags window with a tag's users, View > Saved
 // Queries with its name dialog, and the questions Unsaved Changes, Revert to Archive Copy, Install Busy and
-// Changed on Disk, and Install Problems, on a demo install with two problems.
+// Changed on Disk, Install Problems and Restore Unsaved Edits, on a demo install with two problems.
 //
 // --install DIR takes only the list window and its first artifact in the editor, on the install DIR (one of
 // 100,000 artifacts, say), which it only reads.
@@ -28,6 +28,8 @@
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/list/AppController.h"
+#include "windows/recovery/RestoreEditsDialog.h"
+#include "windows/recovery/UnsavedEditsRecovery.h"
 #include "windows/tags/TagsWindow.h"
 
 #include <QAbstractItemView>
@@ -36,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -327,6 +330,23 @@ bool tourDialogs(ae::AppController& app, const std::string& root) {
     }
     saved = save(problems, "install-problems.png") && saved;
     problems->close();
+
+    // The unsaved edits that an earlier run kept, offered at the start.
+    holster->click();
+    const ae::ArtifactDocument& document = *editor->document();
+    const ae::RecoveryCopy copy =
+        ae::RecoveryCopy::of(root, document.loaded(), document.edited(), {{ae::FieldId::stone, "9.5"}},
+                             QDateTime::currentSecsSinceEpoch());
+    editor->ignoreChanges();
+    const QTemporaryDir copies;
+    if (!ae::RecoveryFolder(copies.path().toStdString()).write(copy.fileName("earlier"), copy)) {
+        std::fprintf(stderr, "screenshot_tour: cannot write a copy of unsaved edits\n");
+        return false;
+    }
+    ae::UnsavedEditsRecovery recovery(app, copies.path().toStdString(), [] {});
+    recovery.offerCopies();
+    saved = save(recovery.dialog(), "restore-unsaved-edits.png") && saved;
+    recovery.dialog()->close();
     return saved;
 }
 

@@ -12,6 +12,7 @@
 #include "install/InstallLocation.h"
 #include "install/Log.h"
 #include "platform/Process.h"
+#include "platform/TerminationSignals.h"
 #include "windows/common/AfterFirstPaint.h"
 #include "windows/common/ApplicationIcon.h"
 #include "windows/common/ContextMenuKey.h"
@@ -20,6 +21,8 @@
 #include "windows/common/QuitWhenPainted.h"
 #include "windows/common/Translations.h"
 #include "windows/list/AppController.h"
+#include "windows/recovery/SessionEnd.h"
+#include "windows/recovery/UnsavedEditsRecovery.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,6 +107,9 @@ int main(int argc, char* argv[]) {
         requireFolder(*options.folder);
     }
 
+    // Caught from here on: a SIGTERM or SIGHUP during the start waits for the event loop, which keeps the
+    // user's unsaved edits before the program ends.
+    ae::TerminationSignals terminationSignals;
     ae::StartMessages startMessages; // without a display: one line and status 1, not Qt's abort
     QApplication application(argc, argv);
     startMessages.release();
@@ -116,6 +122,13 @@ int main(int argc, char* argv[]) {
     const std::optional<ae::Globals> install = chosenInstall(options);
     ae::AppController controller(install ? *install : ae::Globals::fromBundlePath(ae::runningProgramFolder()),
                                  ae::NotificationCenter::defaultCenter());
+    // Unsaved edits are kept apart from the install while the editor runs, and kept for good when the session
+    // ends: a signal or the session manager ends the program without a question, as nobody is there to
+    // answer.
+    ae::UnsavedEditsRecovery recovery(controller, ae::UnsavedEditsRecovery::defaultFolder(),
+                                      [] { QCoreApplication::exit(EXIT_SUCCESS); });
+    ae::SessionEnd sessionEnd(terminationSignals);
+    QObject::connect(&sessionEnd, &ae::SessionEnd::ending, &recovery, &ae::UnsavedEditsRecovery::endSession);
     ae::QuitWhenPainted quitter;
     if (options.quitWhenShown) {
         controller.window()->installEventFilter(&quitter);
@@ -125,6 +138,10 @@ int main(int argc, char* argv[]) {
     ae::AfterFirstPaint::run(*controller.window(),
                              [] { QApplication::setWindowIcon(ae::applicationIcon()); });
     controller.showWindow();
+    if (install && !options.quitWhenShown) {
+        // What an earlier run kept of its unsaved edits for this install, once the list shows.
+        ae::AfterFirstPaint::run(*controller.window(), [&recovery] { recovery.offerCopies(); });
+    }
     if (!install && !options.quitWhenShown) {
         // The first run of an editor installed apart from the game: it asks where the install is.
         QTimer::singleShot(0, &controller, [&controller] { controller.askForInstall(); });

@@ -10,7 +10,7 @@
 namespace ae::test {
 
 EditorSession::EditorSession(const demo::InstallModel& model) : fixture_(model) {
-    UserPrompts prompts;
+    UserPrompts& prompts = prompts_;
     prompts.ask = [this](QWidget*, const Question& question) {
         questions.push_back(question);
         if (whileAsked) {
@@ -52,11 +52,20 @@ EditorSession::EditorSession(const demo::InstallModel& model) : fixture_(model) 
             opened.push_back(notification.objectForKey<HeaderArray>("headerArray"));
         },
         "KAVWindowOpened");
-    app_ = std::make_unique<AppController>(fixture_.globals(), center_, std::move(prompts));
+    start();
+}
+
+void EditorSession::start() {
+    app_ = std::make_unique<AppController>(fixture_.globals(), center_, prompts_);
     app_->showWindow();
     if (!QTest::qWaitForWindowExposed(app_->window())) {
         ADD_FAILURE() << "the list window did not show";
     }
+}
+
+void EditorSession::restart() {
+    app_.reset();
+    start();
 }
 
 EditorSession::~EditorSession() {

@@ -63,6 +63,9 @@ public:
 
     // Double-clicks the list's row of catalogue row `row` (the list is not filtered).
     void open(int row);
+    // Ends the program as the end of a session does, its windows going without a question, and starts it
+    // again on the same install, with the same prompts and records.
+    void restart();
 
     AppController& app() { return *app_; }
     ArtiController& editor();
@@ -102,8 +105,11 @@ public:
     std::vector<HeaderArray> opened;  // "KAVWindowOpened"
 
 private:
+    void start();
+
     FormFixture fixture_;
     NotificationCenter center_;
+    UserPrompts prompts_;
     std::unique_ptr<AppController> app_;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -297,6 +298,48 @@ ChildRun runInChild(const std::function<std::string()>& body, std::chrono::milli
     int status = 0;
     waitpid(child, &status, 0);
     run.finished = !run.timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& arguments)
+    : outputs_(std::make_unique<TempDir>()) {
+    const std::string outPath = (*outputs_ / "out").string();
+    const std::string errPath = (*outputs_ / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        pid_ = child;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+StartedProgram::~StartedProgram() {
+    if (pid_ != 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+ProgramRun StartedProgram::finish(std::chrono::milliseconds timeLimit) {
+    ProgramRun run;
+    if (pid_ == 0) {
+        return run;
+    }
+    const Ended ended = waitFor(std::exchange(pid_, 0), timeLimit);
+    run.timedOut = ended.timedOut;
+    run.exitCode = WIFEXITED(ended.status) ? WEXITSTATUS(ended.status) : 128 + WTERMSIG(ended.status);
+    run.out = fileText(*outputs_ / "out");
+    run.err = fileText(*outputs_ / "err");
     return run;
 }
 

@@ -3,10 +3,13 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ae::test {
+
+class TempDir;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -45,6 +48,26 @@ struct ChildRun {
     bool timedOut = false;
     // What `body` returned.
     std::string result;
+};
+
+// A program started without waiting for it, for a test that acts on it while it runs (sends it a signal,
+// say). Its standard input is empty; its output is collected as runProgram collects it. A program still
+// running when the object goes is killed.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const std::vector<std::string>& arguments);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // Its process id; 0 when it did not start.
+    int pid() const { return pid_; }
+    // Waits for its end, killing it once `timeLimit` has passed, and gives its status and output.
+    ProgramRun finish(std::chrono::milliseconds timeLimit);
+
+private:
+    std::unique_ptr<TempDir> outputs_;
+    int pid_ = 0;
 };
 
 // Runs `body` in a forked copy of this process and hands back the text it returns: resource limits that it

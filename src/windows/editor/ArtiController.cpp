@@ -202,7 +202,11 @@ void ArtiController::showLoaded(ArtifactForm form) {
     // A new document: the history of the artifact shown before ends here, and no undo reaches across a load.
     auto document = std::make_unique<ArtifactDocument>(std::move(form));
     // The window as the context: the connection goes with it, when the document outlives it.
-    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, [this] { showModifiedMark(); });
+    connect(document.get(), &ArtifactDocument::modifiedChanged, artiWindow, [this] {
+        showModifiedMark();
+        emit editsChanged();
+    });
+    connect(document.get(), &ArtifactDocument::fieldChanged, artiWindow, [this] { emit editsChanged(); });
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     bindings_->show(document.get());
@@ -213,6 +217,7 @@ void ArtiController::showLoaded(ArtifactForm form) {
     showTitleAndSource();
     showModifiedMark();
     diskWatcher_->documentShown();
+    emit editsChanged();
     if (std::exchange(sizeToFirstArtifact_, false)) {
         // A window never placed before takes the room that its first artifact's texts want, within the
         // screen.
@@ -439,6 +444,8 @@ void ArtiController::EditBonusEffectModifier() {
     if (!effectModifiers_) {
         effectModifiers_ = std::make_unique<EffectModifiers>(QStringLiteral("EffectModifiers"),
                                                              notificationCenter(), prompts_);
+        connect(effectModifiers_.get(), &EffectModifiers::typedTextsChanged, artiWindow,
+                [this] { emit editsChanged(); });
     }
     if (panelHoldsUntakenValues()) {
         effectModifiers_->showWindow(); // to the front as it is: filling it again would drop what was typed

@@ -89,6 +89,9 @@ public:
 signals:
     // "Show Artifacts Using This" in a reference box's menu: the list is to show the artifacts using the tag.
     void showArtifactsUsing(ae::TagKind kind, const ae::TagId& tagId);
+    // What the window holds of the user's may have changed: an artifact shown, an edit, an undo, a save, a
+    // text typed into the effect modifiers panel, the panel closed.
+    void editsChanged();
 
 protected:
     std::unique_ptr<QWidget> buildWindow() override;

@@ -215,6 +215,7 @@ void AppController::OpenTag() {
             std::make_unique<ArtiController>(QStringLiteral("Artifacts"), catalogue_, center_, prompts_);
         connect(artiController_.get(), &ArtiController::showArtifactsUsing, this,
                 &AppController::showArtifactsUsing);
+        emit editorMade(artiController_.get());
     }
     artiController_->showWindow();
     center_.postNotificationName(kWindowOpened, this, {{kHeaderArrayKey, QVariant::fromValue(headerArray)}});
@@ -290,6 +291,7 @@ bool AppController::openInstall(Globals globals) {
     catalogue_.openInstall(std::move(globals));
     widenForNames();
     rememberInstall();
+    emit installOpened();
     return true;
 }
 

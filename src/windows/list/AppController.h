@@ -100,6 +100,12 @@ public:
     // The editor controller; none before the first open.
     ArtiController* editor() const { return artiController_.get(); }
 
+signals:
+    // The editor controller was made, on the first open of an artifact after the start or another install.
+    void editorMade(ae::ArtiController* editor);
+    // Another install is shown, its catalogue read.
+    void installOpened();
+
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;

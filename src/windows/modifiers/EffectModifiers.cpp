@@ -66,7 +66,10 @@ void EffectModifiers::awakeFromNib() {
         line->addWidget(note);
         layout->setWidget(row, QFormLayout::FieldRole, beside);
         notes_[i] = note;
-        connect(field, &QLineEdit::textEdited, this, [this, i] { showStoredValue(i); });
+        connect(field, &QLineEdit::textEdited, this, [this, i] {
+            showStoredValue(i);
+            emit typedTextsChanged();
+        });
     }
     QDialogButtonBox* buttonBox = ui_->buttonBox;
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
@@ -75,6 +78,7 @@ void EffectModifiers::awakeFromNib() {
         runGuarded(EFWindow, prompts_, tr("hand the effect modifiers back"), [this] { OK(); });
     });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &EffectModifiers::Cancel);
+    connect(EFWindow, &QDialog::finished, this, &EffectModifiers::typedTextsChanged);
 }
 
 void EffectModifiers::LoadEMWindowData(const Notification& notification) {
@@ -100,6 +104,7 @@ void EffectModifiers::LoadEMWindowData(const Notification& notification) {
     }
     fields_.front()->setFocus(Qt::OtherFocusReason);
     fields_.front()->selectAll();
+    emit typedTextsChanged();
 }
 
 void EffectModifiers::showStoredValue(std::size_t index) {
@@ -138,6 +143,31 @@ bool EffectModifiers::holdsUntakenValues() const {
         }
     }
     return false;
+}
+
+std::vector<RecoveredPanelText> EffectModifiers::untakenTexts() const {
+    std::vector<RecoveredPanelText> texts;
+    if (!holdsUntakenValues()) {
+        return texts;
+    }
+    for (std::size_t i = 0; i < kModifierCount; ++i) {
+        if (fields_[i]->text() != QString::fromLatin1(form_->text(i))) {
+            texts.push_back({kModifierFields[i], fields_[i]->text().toLatin1().toStdString()});
+        }
+    }
+    return texts;
+}
+
+void EffectModifiers::retype(const std::vector<RecoveredPanelText>& texts) {
+    if (!form_) {
+        return;
+    }
+    for (const RecoveredPanelText& typed : texts) {
+        const std::size_t index = field(typed.modifier).index;
+        fields_[index]->setText(QString::fromLatin1(typed.text));
+        showStoredValue(index);
+    }
+    emit typedTextsChanged();
 }
 
 bool EffectModifiers::OK() {

@@ -2,6 +2,7 @@
 
 #include "artifact/DefinitionLayout.h"
 #include "artifact/ModifierPanelForm.h"
+#include "artifact/RecoveryCopy.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
 
@@ -44,9 +45,18 @@ public:
     // Whether the panel is open with texts that differ from those it was opened with: values that OK has
     // not taken, and that closing the panel would drop.
     bool holdsUntakenValues() const;
+    // The texts that differ from those the panel was opened with, while it is open; none when it is closed.
+    std::vector<RecoveredPanelText> untakenTexts() const;
+    // Puts the texts into their fields as if the user had typed them: the panel's values of an earlier run,
+    // restored. For an open panel.
+    void retype(const std::vector<RecoveredPanelText>& texts);
 
     // The editor window that the last "KAVOpenEffectModifiers" named.
     QWidget* artiWindow() const { return artiWindow_; }
+
+signals:
+    // The texts of the fields changed (typed, filled, or gone with the panel).
+    void typedTextsChanged();
 
 protected:
     std::unique_ptr<QWidget> buildWindow() override;

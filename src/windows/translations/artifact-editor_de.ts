@@ -2140,6 +2140,45 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::RestoreEditsDialog</name>
+    <message>
+        <source>Restore Unsaved Edits</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The editor ended before these edits were saved. Restore opens the selected one in the editor window as unsaved edits, made on the artifact as it is now; nothing is written until you save. Discard drops it. Closing this window keeps them for the next start.</source>
+        <translation>Der Editor wurde beendet, bevor diese Änderungen gespeichert waren. Wiederherstellen öffnet die ausgewählte im Editorfenster als ungespeicherte Änderungen, vorgenommen am Artefakt, wie es jetzt ist; geschrieben wird nichts, bevor Sie speichern. Verwerfen löscht sie. Wird dieses Fenster geschlossen, bleiben sie für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Artifact</source>
+        <translation>Artefakt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Changed Fields</source>
+        <translation>Geänderte Felder</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>ae::SavedField</name>
     <message>
         <source>00 00 00 00 names no tag, and a save writes no tag as FF FF FF FF</source>
@@ -2318,6 +2357,25 @@ Die Archivkopie hat hier %1.</translation>
             <numerusform>%1 von %n Tag</numerusform>
             <numerusform>%1 von %n Tags</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ae::UnsavedEditsRecovery</name>
+    <message>
+        <source>typed into the effect modifiers panel: %1</source>
+        <translation>im Fenster der Effekt-Modifikatoren eingegeben: %1</translation>
+    </message>
+    <message>
+        <source>Cannot be read now: %1</source>
+        <translation>Kann jetzt nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Changed on disk since: the edits are made on it as it is now.</source>
+        <translation>Seitdem auf der Festplatte geändert: Die Änderungen werden an ihm vorgenommen, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>No longer in the install: it can only be discarded.</source>
+        <translation>Nicht mehr in der Installation: Es kann nur verworfen werden.</translation>
     </message>
 </context>
 </TS>
