@@ -1,7 +1,9 @@
 #include "support/EveryWindow.h"
 
+#include "artifact/RecoveryFolder.h"
 #include "support/DemoRows.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
+#include "windows/recovery/RestoreEditsDialog.h"
 #include "windows/tags/TagsWindow.h"
 
 #include <QAction>
@@ -36,6 +38,18 @@ EveryWindow::EveryWindow(EditorSession& session) {
         std::make_unique<NewArtifactDialog>(app.tagHeaders(), QStringLiteral("Ember Lantern"), app.window());
     newArtifact_->show();
     windows_.push_back({"new artifact", newArtifact_.get()});
+
+    const ArtifactForm loaded = session.fixture().load(kMossboundTome);
+    ArtifactForm edited = loaded;
+    edited.setText(FieldId::initialCharges, "9");
+    const RecoveryCopy copy =
+        RecoveryCopy::of(session.fixture().install().root(), loaded, edited, {}, 1'700'000'000);
+    if (!RecoveryFolder(recoveryFolder_.str()).write(copy.fileName("earlier"), copy)) {
+        ADD_FAILURE() << "the copy of an earlier run could not be written";
+    }
+    recovery_ = std::make_unique<UnsavedEditsRecovery>(app, recoveryFolder_.str(), [] {});
+    recovery_->offerCopies();
+    windows_.push_back({"restore unsaved edits", recovery_->dialog()});
     for (const Shown& shown : windows_) {
         if (shown.window == nullptr || !shown.window->isVisible()) {
             ADD_FAILURE() << shown.name << " is not shown";

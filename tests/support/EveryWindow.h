@@ -1,7 +1,9 @@
 #pragma once
 
 #include "support/EditorSession.h"
+#include "support/TestSupport.h"
 #include "windows/dialogs/NewArtifactDialog.h"
+#include "windows/recovery/UnsavedEditsRecovery.h"
 
 #include <QWidget>
 
@@ -25,7 +27,8 @@ public:
     explicit EveryWindow(EditorSession& session);
 
     // The list, the tags window, the editor, its effect modifiers panel, Differences from Archive, Install
-    // Problems and the new artifact's dialog, all shown.
+    // Problems, the new artifact's dialog and Restore Unsaved Edits (offering a copy that an earlier run
+    // kept), all shown.
     const std::vector<Shown>& windows() const { return windows_; }
 
     // The prompts, which wait modally for their answer: a question, a notice and the name of a saved query,
@@ -34,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<NewArtifactDialog> newArtifact_;
+    TempDir recoveryFolder_;
+    std::unique_ptr<UnsavedEditsRecovery> recovery_;
     std::vector<Shown> windows_;
 };
 

@@ -163,6 +163,10 @@ TEST(Accessibility, ShiftF10OpensTheContextMenuOfTheControlInEveryWindow) {
     const test::EveryWindow every(session);
     TagsWindow& tags = *session.app().tagsWindow();
     tags.tagTable()->selectRow(0);
+    const auto newArtifact =
+        std::find_if(every.windows().begin(), every.windows().end(),
+                     [](const test::EveryWindow::Shown& s) { return s.name == "new artifact"; });
+    ASSERT_NE(newArtifact, every.windows().end());
     QLineEdit field;
     const std::unique_ptr<QMenu> fieldsMenu(field.createStandardContextMenu());
     const QString standardMenu = fieldsMenu->actions().back()->text(); // a field's own menu
@@ -177,7 +181,7 @@ TEST(Accessibility, ShiftF10OpensTheContextMenuOfTheControlInEveryWindow) {
         {"a reference box", session.editorControl<QComboBox>("collection")->lineEdit(),
          "actionShowArtifactsUsing"},
         {"a field of the panel", session.panelControl<QLineEdit>("stone"), standardMenu},
-        {"the new artifact's name", every.windows().back().window->findChild<QLineEdit*>("newArtifactName"),
+        {"the new artifact's name", newArtifact->window->findChild<QLineEdit*>("newArtifactName"),
          standardMenu},
     };
     for (const auto& shown : controls) {

@@ -98,7 +98,8 @@ void UnsavedEditsRecovery::offerCopies() {
         connect(dialog_, &RestoreEditsDialog::restoreRequested, this, &UnsavedEditsRecovery::restore);
         connect(dialog_, &RestoreEditsDialog::discardRequested, this, &UnsavedEditsRecovery::discard);
         dialog_->showRows(rows);
-        ScreenFit::resizeWithinScreen(*dialog_, dialog_->sizeHint().expandedTo(QSize(760, 300)));
+        dialog_->resize(dialog_->sizeHint().expandedTo(QSize(760, 300)));
+        ScreenFit::fitEachShowing(*dialog_); // over the list, and whole on a small screen or at a large scale
     } else {
         dialog_->showRows(rows);
     }
