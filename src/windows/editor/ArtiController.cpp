@@ -81,6 +81,7 @@ void ArtiController::awakeFromNib() {
 
     bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
     connect(bindings_.get(), &FieldBindings::showArtifactsUsing, this, &ArtiController::showArtifactsUsing);
+    marks_ = std::make_unique<FieldMarks>(*artiWindow, *bindings_);
     new HistoryKeys(*artiWindow, histories_); // a child of the window
     bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
     archiveCopy_ = std::make_unique<ArchiveCopyActions>(
@@ -184,6 +185,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
     Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
     if (!loaded) {
         bindings_->show(nullptr);
+        marks_->show(nullptr);
         bytesView_->show(nullptr, {});
         document_.reset();
         showModifiedMark();
@@ -206,6 +208,7 @@ void ArtiController::showLoaded(ArtifactForm form) {
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     bindings_->show(document.get());
+    marks_->show(document.get());
     bytesView_->show(document.get(), [this, shown = document.get()] {
         return archiveCopyBytes(shown->loaded(), *tagHeaders_);
     });
@@ -294,6 +297,7 @@ bool ArtiController::saveEdits() {
                 }
             }
         }
+        marks_->markRefused();
         tell(QMessageBox::Warning, tr("Not Saved"),
              tr("%1 cannot be saved with these values:").arg(artifactName()),
              describeFieldErrors(*artiWindow, errors));

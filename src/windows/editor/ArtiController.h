@@ -8,6 +8,7 @@
 #include "windows/editor/ArchiveCopyActions.h"
 #include "windows/editor/ArtifactDocument.h"
 #include "windows/editor/FieldBindings.h"
+#include "windows/editor/FieldMarks.h"
 #include "windows/editor/OpenArtifactWatcher.h"
 #include "windows/modifiers/EffectModifiers.h"
 
@@ -85,6 +86,8 @@ public:
 
     // The bindings of the window's controls to the open artifact; none before the window is built.
     FieldBindings* bindings() const { return bindings_.get(); }
+    // The marks on the fields whose values a save would refuse; none before the window is built.
+    FieldMarks* marks() const { return marks_.get(); }
 
 signals:
     // "Show Artifacts Using This" in a reference box's menu: the list is to show the artifacts using the tag.
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Ui::Artifacts> ui_;
     QMainWindow* artiWindow = nullptr; // the editor window itself
     std::unique_ptr<FieldBindings> bindings_;
+    std::unique_ptr<FieldMarks> marks_;
     std::unique_ptr<ArchiveCopyActions> archiveCopy_;
     std::unique_ptr<OpenArtifactWatcher> diskWatcher_;
     BytesView* bytesView_ = nullptr;   // a child of the window

@@ -2,6 +2,7 @@
 
 #include "artifact/DefinitionLayout.h"
 #include "artifact/ModifierPanelForm.h"
+#include "windows/common/FieldMark.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
 
@@ -48,6 +49,9 @@ public:
     // The editor window that the last "KAVOpenEffectModifiers" named.
     QWidget* artiWindow() const { return artiWindow_; }
 
+    // What the mark on the modifier at `index` says; none while it has none.
+    std::optional<QString> markReasonOf(std::size_t index) const;
+
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;
@@ -55,9 +59,14 @@ protected:
 private:
     // The note beside a field: the value that OK would store for its text, when that is not the text itself.
     void showStoredValue(std::size_t index);
-    // The notes' two texts.
+    // The mark on a field whose text OK refuses, or stores as another value: given when the user leaves the
+    // field (`leaving`) or OK refuses; from then on it follows the text at once, and goes when the text is
+    // stored as it reads.
+    void showMark(std::size_t index, bool leaving);
+    // The notes' texts.
     static QString notANumberText();
     static QString storedAsText(const QString& stored);
+    static QString usePointText(const QString& pointed);
 
     UserPrompts prompts_;
     std::optional<ModifierPanelForm> form_;
@@ -67,6 +76,7 @@ private:
     QDialog* EFWindow = nullptr;                      // the panel itself
     std::array<QLineEdit*, kModifierCount> fields_{}; // in block order: slashingDamage ... confusion
     std::array<QLabel*, kModifierCount> notes_{};     // beside each field
+    std::array<FieldMark*, kModifierCount> marks_{};  // in each field
 };
 
 } // namespace ae

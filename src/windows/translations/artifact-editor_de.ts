@@ -1273,6 +1273,10 @@ Die Archivkopie hat hier %1.</translation>
         <source>Each modifier must be a number from 0 to 256.</source>
         <translation>Jeder Modifikator muss eine Zahl von 0 bis 256 sein.</translation>
     </message>
+    <message>
+        <source>with a point: %1</source>
+        <translation>mit Punkt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ae::Error</name>
@@ -1726,10 +1730,6 @@ Die Archivkopie hat hier %1.</translation>
 <context>
     <name>ae::FieldError</name>
     <message>
-        <source>must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht &quot;%3&quot;</translation>
-    </message>
-    <message>
         <source>names none of the box&apos;s items; choose one from its list</source>
         <translation>nennt keinen Eintrag des Feldes; wählen Sie einen aus der Liste</translation>
     </message>
@@ -1740,6 +1740,42 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>must be a number from 0 to 256, written with digits and at most one point, not &quot;%1&quot;</source>
         <translation>muss eine Zahl von 0 bis 256 sein, mit Ziffern und höchstens einem Punkt geschrieben, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number of charges from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 Ladungen sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535 charges, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 Ladungen betragen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be the last charge, a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>muss die letzte Ladung sein, eine ganze Zahl von %1 bis %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>must be at least %1, the first charge, not &quot;%2&quot;</source>
+        <translation>muss mindestens %1 sein, die erste Ladung, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most %1, for a range from %2 holds at most 65535 charges, not &quot;%3&quot;</source>
+        <translation>darf höchstens %1 sein, denn ein Bereich ab %2 umfasst höchstens 65535 Ladungen, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number of seconds from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 Sekunden sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535 seconds, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 Sekunden betragen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be written with a point: %1, not &quot;%2&quot;</source>
+        <translation>muss mit einem Punkt geschrieben werden: %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 256, not &quot;%1&quot;</source>
+        <translation>darf höchstens 256 sein, nicht &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
