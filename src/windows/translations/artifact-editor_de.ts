@@ -1179,10 +1179,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Definition, nicht ausgewertet</translation>
     </message>
     <message>
-        <source>Byte %1 (0x%2): %3</source>
-        <translation>Byte %1 (0x%2): %3</translation>
-    </message>
-    <message>
         <source>
 The field&apos;s text would be refused by Save; the byte shows as it was loaded.</source>
         <translation>
@@ -1208,12 +1204,16 @@ Die Archivkopie hat hier %1.</translation>
         <source>Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Byte %1 (%2): %3</source>
+        <translation>Byte %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>ae::BytesView</name>
     <message>
-        <source>%1: bytes %2 to %3</source>
-        <translation>%1: Bytes %2 bis %3</translation>
+        <source>%1: bytes %2 to %3 (%4 to %5)</source>
+        <translation>%1: Bytes %2 bis %3 (%4 bis %5)</translation>
     </message>
 </context>
 <context>
