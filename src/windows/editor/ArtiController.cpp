@@ -7,6 +7,7 @@
 #include "artifact/SaveProtocol.h"
 #include "install/Log.h"
 #include "ui_Artifacts.h"
+#include "windows/common/ContextMenuKeys.h"
 #include "windows/common/ControlNames.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/EntryDisplay.h"
@@ -14,6 +15,7 @@
 #include "windows/common/InstallLockPrompt.h"
 #include "windows/common/ScreenFit.h"
 #include "windows/common/WindowNotifications.h"
+#include "windows/dialogs/GoToFieldDialog.h"
 #include "windows/editor/BytesView.h"
 #include "windows/editor/DiskChangeText.h"
 #include "windows/editor/EditorConflictResolver.h"
@@ -21,7 +23,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -70,6 +75,11 @@ ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
     diskWatcher_.reset(); // stops watching the open artifact's file
     effectModifiers_.reset();
+    // A field that loses the focus as the window goes says nothing more to the document or the marks.
+    marks_.reset();
+    if (bindings_) {
+        bindings_->show(nullptr);
+    }
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
 }
@@ -116,6 +126,7 @@ void ArtiController::awakeFromNib() {
 void ArtiController::connectActions() {
     ui_->actionSave->setShortcuts(QKeySequence::Save);
     ui_->actionClose->setShortcuts(QKeySequence::Close);
+    new ContextMenuKeys(*artiWindow); // a child of the window
     // Edit > Undo and Redo act on the history of the artifact open now, and name the step they take back.
     QAction* undo = histories_.createUndoAction(artiWindow, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
@@ -132,6 +143,10 @@ void ArtiController::connectActions() {
     redo->setShortcuts(redoKeys);
     ui_->menuEdit->addAction(undo);
     ui_->menuEdit->addAction(redo);
+    // The fields that no mnemonic reaches, in one step: most of the flags.
+    ui_->menuEdit->addSeparator();
+    ui_->actionGoToField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ui_->menuEdit->addAction(ui_->actionGoToField);
     QAction* showBytes = ui_->bytesDock->toggleViewAction();
     showBytes->setText(ui_->actionShowBytes->text());
     showBytes->setToolTip(ui_->actionShowBytes->toolTip());
@@ -149,6 +164,8 @@ void ArtiController::connectActions() {
             guarded(tr("save the artifact"), [this] { saveChanges(); }));
     connect(ui_->actionClose, &QAction::triggered, this,
             guarded(tr("close the window"), [this] { performClose(); }));
+    connect(ui_->actionGoToField, &QAction::triggered, this,
+            guarded(tr("go to a field"), [this] { goToField(); }));
     connect(ui_->actionShowDifferences, &QAction::triggered, this,
             guarded(tr("compare the artifact with its archive copy"),
                     [this] { archiveCopy_->showDifferencesFromArchive(); }));
@@ -418,6 +435,19 @@ bool ArtiController::settleUnsavedEdits(const QString& details) {
     }
 }
 
+bool ArtiController::eventFilter(QObject* watched, QEvent* event) {
+    // Escape that no control took closes the window, as Close does: a box's list, or its list of suggestions,
+    // takes the key first and closes. Not a shortcut, which would reach past such a list.
+    if (watched == artiWindow && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+            runGuarded(artiWindow, prompts_, tr("close the window"), [this] { performClose(); });
+            return true;
+        }
+    }
+    return WindowController::eventFilter(watched, event);
+}
+
 bool ArtiController::windowShouldClose() {
     return settleUnsavedEdits();
 }
@@ -463,5 +493,36 @@ void ArtiController::SaveEMData(const Notification& notification) {
 }
 
 void ArtiController::EditOverrideAttack() {}
+
+void ArtiController::goToField() {
+    std::vector<GoToFieldDialog::Target> targets;
+    for (const Field& named : kFields) {
+        if (!named.editable || named.kind == FieldKind::Modifier || named.kind == FieldKind::ModifierBlock) {
+            continue;
+        }
+        const std::string name(named.name);
+        QWidget* control = controlOfField(*artiWindow, name);
+        if (control != nullptr && control->isEnabled()) {
+            targets.push_back({controlLabel(*artiWindow, name), control});
+        }
+    }
+    auto* dialog = new GoToFieldDialog(std::move(targets), artiWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        QWidget* control = dialog->chosen();
+        if (control == nullptr) {
+            return;
+        }
+        artiWindow->activateWindow(); // where the system leaves the activation to the program
+        control->setFocus(Qt::ShortcutFocusReason);
+        ui_->editorScrollArea->ensureWidgetVisible(control);
+        if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && box->lineEdit() != nullptr) {
+            box->lineEdit()->selectAll();
+        } else if (auto* line = qobject_cast<QLineEdit*>(control); line != nullptr) {
+            line->selectAll();
+        }
+    });
+    dialog->open();
+}
 
 } // namespace ae

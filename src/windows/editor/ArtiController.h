@@ -60,6 +60,8 @@ public:
     void EditBonusEffectModifier();
     // Does nothing; its button stays disabled.
     void EditOverrideAttack();
+    // Edit > Go to Field... (Ctrl+G): asks for a field by any part of its label, then gives it the focus.
+    void goToField();
 
     // Before the open artifact is replaced or its window goes: when it holds unsaved edits, asks whether to
     // save them, discard them, or cancel. False when the user cancels or the save fails; the edits are then
@@ -96,6 +98,7 @@ signals:
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool windowShouldClose() override;
     void windowWillClose() override;
 

@@ -25,6 +25,8 @@ EffectModifiers::EffectModifiers(QString nibName, NotificationCenter& center, Us
 
 EffectModifiers::~EffectModifiers() {
     notificationCenter().removeObserver(this);
+    form_.reset(); // a field that loses the focus as the panel goes marks nothing
+    discardWindow();
 }
 
 std::unique_ptr<QWidget> EffectModifiers::buildWindow() {

@@ -345,10 +345,6 @@
         <translation>Ladungen in Prozent anzeigen</translation>
     </message>
     <message>
-        <source>Monster attacks don&apos;t use charges</source>
-        <translation>Monsterangriffe verbrauchen keine Ladungen</translation>
-    </message>
-    <message>
         <source>Timer</source>
         <translation>Zeitgeber</translation>
     </message>
@@ -401,16 +397,8 @@
         <translation>Ändert die Drehung des Monsters</translation>
     </message>
     <message>
-        <source>Uses original death projectile</source>
-        <translation>Verwendet das ursprüngliche Todesprojektil</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
-    </message>
-    <message>
-        <source>Cannot be holstered</source>
-        <translation>Kann nicht weggesteckt werden</translation>
     </message>
     <message>
         <source>Cannot be discarded</source>
@@ -474,7 +462,7 @@
     </message>
     <message>
         <source>Revert to Archive Cop&amp;y...</source>
-        <translation>Auf Archivkopie &amp;zurücksetzen...</translation>
+        <translation>Auf Archiv&amp;kopie zurücksetzen...</translation>
     </message>
     <message>
         <source>Removes this loose file, so that the archive copy shows again</source>
@@ -491,6 +479,26 @@
     <message>
         <source>Artifact fields</source>
         <translation>Felder des Artefakts</translation>
+    </message>
+    <message>
+        <source>Monster attacks don&apos;t &amp;use charges</source>
+        <translation>M&amp;onsterangriffe verbrauchen keine Ladungen</translation>
+    </message>
+    <message>
+        <source>Uses original death pro&amp;jectile</source>
+        <translation>Verwendet das ursprüngliche Todespro&amp;jektil</translation>
+    </message>
+    <message>
+        <source>Ca&amp;nnot be holstered</source>
+        <translation>Kann ni&amp;cht weggesteckt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Field...</source>
+        <translation>&amp;Gehe zu Feld...</translation>
+    </message>
+    <message>
+        <source>Gives the focus to a field that you name by any part of its label</source>
+        <translation>Setzt den Fokus auf ein Feld, das Sie mit einem beliebigen Teil seiner Beschriftung nennen</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1099,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Your changes are lost if you don&apos;t save them.</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>go to a field</source>
+        <translation>zu einem Feld gehen</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1788,45 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>must be at most 256, not &quot;%1&quot;</source>
         <translation>darf höchstens 256 sein, nicht &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ae::GoToFieldDialog</name>
+    <message>
+        <source>Go to Field</source>
+        <translation>Gehe zu Feld</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <source>Goes to</source>
+        <translation>Geht zu</translation>
+    </message>
+    <message>
+        <source>Type any part of a field&apos;s label.</source>
+        <translation>Tippen Sie einen beliebigen Teil der Beschriftung eines Feldes.</translation>
+    </message>
+    <message>
+        <source>No field&apos;s label holds &quot;%1&quot;.</source>
+        <translation>Keine Beschriftung eines Feldes enthält &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Goes to %1.</source>
+        <translation>Geht zu %1.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fits several fields: %2.</source>
+        <translation>&quot;%1&quot; passt auf mehrere Felder: %2.</translation>
     </message>
 </context>
 <context>
