@@ -1,5 +1,7 @@
 #include "windows/dialogs/GoToFieldDialog.h"
 
+#include "windows/common/ContextMenuKeys.h"
+
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -51,6 +53,7 @@ GoToFieldDialog::GoToFieldDialog(std::vector<Target> targets, QWidget* parent)
     buttons_->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(buttons_);
 
+    new ContextMenuKeys(*this);
     connect(label_, &QLineEdit::textChanged, this, &GoToFieldDialog::textChanged);
     connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
         if (chosen() != nullptr) {

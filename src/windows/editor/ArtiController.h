@@ -88,8 +88,6 @@ public:
 
     // The bindings of the window's controls to the open artifact; none before the window is built.
     FieldBindings* bindings() const { return bindings_.get(); }
-    // The marks on the fields whose values a save would refuse; none before the window is built.
-    FieldMarks* marks() const { return marks_.get(); }
 
 signals:
     // "Show Artifacts Using This" in a reference box's menu: the list is to show the artifacts using the tag.

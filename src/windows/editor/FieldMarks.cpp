@@ -84,26 +84,20 @@ std::optional<QString> FieldMarks::refusalOf(FieldId id, const std::vector<Field
 }
 
 void FieldMarks::markRefused() {
-    if (!document_) {
-        return;
-    }
-    const std::vector<FieldError> refusals = document_->edited().validate();
-    for (const auto& [id, mark] : marks()) {
-        if (const std::optional<QString> why = refusalOf(id, refusals)) {
-            mark->show(FieldMark::Kind::Refused, *why);
-        } else {
-            mark->clear();
-        }
-    }
+    refresh(true);
 }
 
 void FieldMarks::follow() {
+    refresh(false);
+}
+
+void FieldMarks::refresh(bool markNew) {
     if (!document_) {
         return;
     }
     const std::vector<FieldError> refusals = document_->edited().validate();
     for (const auto& [id, mark] : marks()) {
-        if (!mark->isShown()) {
+        if (!markNew && !mark->isShown()) {
             continue; // a field gets its mark when the user leaves it, not while typing
         }
         if (const std::optional<QString> why = refusalOf(id, refusals)) {
@@ -112,15 +106,6 @@ void FieldMarks::follow() {
             mark->clear();
         }
     }
-}
-
-std::optional<QString> FieldMarks::reasonOf(FieldId id) const {
-    for (const auto& [marked, mark] : marks()) {
-        if (marked == id && mark->isShown()) {
-            return mark->reason();
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace ae

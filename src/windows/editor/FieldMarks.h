@@ -35,12 +35,11 @@ public:
     // Marks every field whose value a save refuses now.
     void markRefused();
 
-    // What a field's mark says; none while the field is not marked.
-    std::optional<QString> reasonOf(FieldId id) const;
-
 private:
     // Each mark shown says what is wrong now, or goes.
     void follow();
+    // As follow, and with `markNew` every field that a save refuses gets a mark.
+    void refresh(bool markNew);
     // Why a save refuses the field now, among the form's `refusals`; none where it takes it.
     std::optional<QString> refusalOf(FieldId id, const std::vector<FieldError>& refusals) const;
     // The fields that have marks, the references and then the numbers, with each one's mark.

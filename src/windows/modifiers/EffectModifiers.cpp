@@ -2,6 +2,7 @@
 
 #include "artifact/FieldText.h"
 #include "ui_EffectModifiers.h"
+#include "windows/common/ContextMenuKeys.h"
 #include "windows/common/ControlNames.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/common/WindowNotifications.h"
@@ -74,6 +75,7 @@ void EffectModifiers::awakeFromNib() {
         });
         connect(field, &QLineEdit::editingFinished, this, [this, i] { showMark(i, true); });
     }
+    new ContextMenuKeys(*EFWindow); // a child of the panel
     QDialogButtonBox* buttonBox = ui_->buttonBox;
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
     // OK decides itself whether the panel closes; Escape and the close button reject, as Cancel does.
@@ -164,11 +166,6 @@ void EffectModifiers::showMark(std::size_t index, bool leaving) {
     } else {
         mark.clear();
     }
-}
-
-std::optional<QString> EffectModifiers::markReasonOf(std::size_t index) const {
-    const FieldMark* mark = marks_[index];
-    return mark != nullptr && mark->isShown() ? std::optional(mark->reason()) : std::nullopt;
 }
 
 bool EffectModifiers::holdsUntakenValues() const {

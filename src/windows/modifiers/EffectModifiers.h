@@ -49,9 +49,6 @@ public:
     // The editor window that the last "KAVOpenEffectModifiers" named.
     QWidget* artiWindow() const { return artiWindow_; }
 
-    // What the mark on the modifier at `index` says; none while it has none.
-    std::optional<QString> markReasonOf(std::size_t index) const;
-
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;

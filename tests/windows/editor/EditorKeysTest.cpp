@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -174,13 +175,22 @@ TEST(EditorKeys, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheFocusedControl) {
     session.open(test::kMossboundTome);
     activate(session.editorWindow());
     const struct {
+        bool inPanel;
         const char* control;
         const char* action; // one of the menu's
-    } controls[] = {{"collection", "actionShowArtifactsUsing"}, {"initialCharges", "Select All"}};
+    } controls[] = {{false, "collection", "actionShowArtifactsUsing"},
+                    {false, "initialCharges", "Select All"},
+                    {true, "stone", "Select All"}};
     for (const auto& shown : controls) {
+        if (shown.inPanel && session.panelWindow() == nullptr) {
+            session.editorControl<QPushButton>("effectModifiers")->click();
+            QWidget* panel = session.panelWindow();
+            ASSERT_TRUE(test::waitUntil([panel] { return QApplication::activeWindow() == panel; }));
+        }
         for (const QKeyCombination key : {Qt::SHIFT | Qt::Key_F10, QKeyCombination(Qt::Key_Menu)}) {
             SCOPED_TRACE(std::string(shown.control) + " " + QKeySequence(key).toString().toStdString());
-            QWidget* control = session.editorControl<QWidget>(shown.control);
+            QWidget* control = shown.inPanel ? session.panelControl<QWidget>(shown.control)
+                                             : session.editorControl<QWidget>(shown.control);
             control->setFocus();
             ASSERT_TRUE(test::waitUntil([control] {
                 return QApplication::focusWidget() == control ||
