@@ -191,10 +191,11 @@ TEST(EditorKeys, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheFocusedControl) {
             SCOPED_TRACE(std::string(shown.control) + " " + QKeySequence(key).toString().toStdString());
             QWidget* control = shown.inPanel ? session.panelControl<QWidget>(shown.control)
                                              : session.editorControl<QWidget>(shown.control);
+            activate(*control->window()); // the window that a menu closed may be left inactive
             control->setFocus();
             ASSERT_TRUE(test::waitUntil([control] {
-                return QApplication::focusWidget() == control ||
-                       QApplication::focusWidget()->parent() == control;
+                const QWidget* focus = QApplication::focusWidget();
+                return focus != nullptr && (focus == control || focus->parent() == control);
             }));
             const QStringList actions = menuOpenedBy(
                 [&] { QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers()); });
