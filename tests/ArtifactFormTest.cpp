@@ -307,30 +307,42 @@ TEST(ArtifactForm, ChargeCountsAndNumberFields) {
         const char* first;
         const char* last;
         const char* seconds;
-        bool accepted;
         std::uint16_t savedFirst;
         std::uint16_t savedCount;
         std::uint16_t savedSeconds;
-        const char* refusedField;
+        const char* refusal; // empty: accepted
     };
     const Case cases[] = {
-        {"5", "7", "0", true, 5, 3, 0, ""},
-        {"5", "5", "0", true, 5, 1, 0, ""},
-        {"0", "900", "0", true, 0, 0, 0, ""},
-        {"0", "not checked", "1", true, 0, 0, 1, ""},
-        {" 007 ", "00010", "65535", true, 7, 4, 65535, ""},
-        {"65535", "131069", "0", true, 65535, 65535, 0, ""},
-        {"1", "65535", "0", true, 1, 65535, 0, ""},
-        {"5", "4", "0", false, 0, 0, 0, "initialCharges_To"},
-        {"5", "3", "0", false, 0, 0, 0, "initialCharges_To"},
-        {"1", "65536", "0", false, 0, 0, 0, "initialCharges_To"},
-        {"abc", "1", "0", false, 0, 0, 0, "initialCharges"},
-        {"-1", "1", "0", false, 0, 0, 0, "initialCharges"},
-        {"65536", "65536", "0", false, 0, 0, 0, "initialCharges"},
-        {"+5", "5", "0", false, 0, 0, 0, "initialCharges"},
-        {"", "0", "0", false, 0, 0, 0, "initialCharges"},
-        {"5", "7", "1e3", false, 0, 0, 0, "vanishesAfterTimePeriod_Seconds"},
-        {"5", "7", "65536", false, 0, 0, 0, "vanishesAfterTimePeriod_Seconds"},
+        {"5", "7", "0", 5, 3, 0, ""},
+        {"5", "5", "0", 5, 1, 0, ""},
+        {"0", "900", "0", 0, 0, 0, ""},
+        {"0", "not checked", "1", 0, 0, 1, ""},
+        {" 007 ", "00010", "65535", 7, 4, 65535, ""},
+        {"65535", "131069", "0", 65535, 65535, 0, ""},
+        {"1", "65535", "0", 1, 65535, 0, ""},
+        {"5", "4", "0", 0, 0, 0, "initialCharges_To: must be at least 5, the first charge, not \"4\""},
+        {"20", "15", "0", 0, 0, 0, "initialCharges_To: must be at least 20, the first charge, not \"15\""},
+        {"20", "65555", "0", 0, 0, 0,
+         "initialCharges_To: must be at most 65554, for a range from 20 holds at most 65535 charges, not "
+         "\"65555\""},
+        {"1", "99999999999999999999", "0", 0, 0, 0,
+         "initialCharges_To: must be at most 65535, for a range from 1 holds at most 65535 charges, not "
+         "\"99999999999999999999\""},
+        {"5", "7.5", "0", 0, 0, 0,
+         "initialCharges_To: must be the last charge, a whole number from 5 to 65539, not \"7.5\""},
+        {"abc", "1", "0", 0, 0, 0,
+         "initialCharges: must be a whole number of charges from 0 to 65535, not \"abc\""},
+        {"-1", "1", "0", 0, 0, 0,
+         "initialCharges: must be a whole number of charges from 0 to 65535, not \"-1\""},
+        {"+5", "5", "0", 0, 0, 0,
+         "initialCharges: must be a whole number of charges from 0 to 65535, not \"+5\""},
+        {"", "0", "0", 0, 0, 0,
+         "initialCharges: must be a whole number of charges from 0 to 65535, not \"\""},
+        {"65536", "65536", "0", 0, 0, 0, "initialCharges: must be at most 65535 charges, not \"65536\""},
+        {"5", "7", "1e3", 0, 0, 0,
+         "vanishesAfterTimePeriod_Seconds: must be a whole number of seconds from 0 to 65535, not \"1e3\""},
+        {"5", "7", "65536", 0, 0, 0,
+         "vanishesAfterTimePeriod_Seconds: must be at most 65535 seconds, not \"65536\""},
     };
     const FormFixture fixture(modelWithFirstArtifact(sampleValues()));
     for (const Case& c : cases) {
@@ -339,15 +351,14 @@ TEST(ArtifactForm, ChargeCountsAndNumberFields) {
         form.setText(FieldId::initialCharges_To, c.last);
         form.setText(FieldId::vanishesAfterTimePeriod_Seconds, c.seconds);
         const Result<Bytes> saved = form.assembleFile();
-        ASSERT_EQ(saved.ok(), c.accepted) << c.first << " " << c.last << " " << c.seconds;
-        if (c.accepted) {
+        const std::string refusal = c.refusal;
+        ASSERT_EQ(saved.ok(), refusal.empty()) << c.first << " " << c.last << " " << c.seconds;
+        if (saved) {
             EXPECT_EQ(readBig16(*saved, 74), c.savedFirst);
             EXPECT_EQ(readBig16(*saved, 76), c.savedCount);
             EXPECT_EQ(readBig16(*saved, 114), c.savedSeconds);
         } else {
-            EXPECT_EQ(saved.error().message.rfind(std::string(c.refusedField) + ": ", 0), 0u)
-                << saved.error().message;
-            EXPECT_NE(saved.error().message.find(" to "), std::string::npos); // the range
+            EXPECT_EQ(saved.error().message, refusal);
         }
     }
 }

@@ -45,45 +45,53 @@ TEST(ModifierPanelForm, OkWithoutAnEditGivesBackTheSameBlock) {
 TEST(ModifierPanelForm, TypedTextsConvertOrAreRefused) {
     struct Case {
         const char* text;
-        bool accepted;
         std::uint8_t whole;
         std::uint8_t fraction;
+        const char* refusal; // empty: accepted
     };
+    constexpr const char* kNotANumber =
+        "must be a number from 0 to 256, written with digits and at most one point";
     const Case cases[] = {
-        {"1.5", true, 0x01, 0x7F},
-        {" 1.5 ", true, 0x01, 0x7F},
-        {".5", true, 0x00, 0x7F},
-        {"5.", true, 0x05, 0x00},
-        {"0", true, 0x00, 0x00},
-        {"007.25", true, 0x07, 0x3F},
-        {"256", true, 0xFF, 0xFF},
-        {"256.000", true, 0xFF, 0xFF},
-        {"255.9999", true, 0xFF, 0xFE},
-        {"0.01960784", true, 0x00, 0x05}, // the text of 00 05 reads back as 00 05
-        {"256.01", false, 0, 0},
-        {"257", false, 0, 0},
-        {"-1", false, 0, 0},
-        {"+1", false, 0, 0},
-        {"1e2", false, 0, 0},
-        {"1.2.3", false, 0, 0},
-        {".", false, 0, 0},
-        {"", false, 0, 0},
-        {"abc", false, 0, 0},
-        {"1,5", false, 0, 0},
-        {"99999999999999999999", false, 0, 0},
+        {"1.5", 0x01, 0x7F, ""},
+        {" 1.5 ", 0x01, 0x7F, ""},
+        {".5", 0x00, 0x7F, ""},
+        {"5.", 0x05, 0x00, ""},
+        {"0", 0x00, 0x00, ""},
+        {"007.25", 0x07, 0x3F, ""},
+        {"256", 0xFF, 0xFF, ""},
+        {"256.000", 0xFF, 0xFF, ""},
+        {"255.9999", 0xFF, 0xFE, ""},
+        {"0.01960784", 0x00, 0x05, ""}, // the text of 00 05 reads back as 00 05
+        {"256.01", 0, 0, "must be at most 256, not \"256.01\""},
+        {"257", 0, 0, "must be at most 256, not \"257\""},
+        {"99999999999999999999", 0, 0, "must be at most 256, not \"99999999999999999999\""},
+        // A decimal comma, as many languages write one, is named as such.
+        {"1,5", 0, 0, "must be written with a point: 1.5, not \"1,5\""},
+        {" ,25 ", 0, 0, "must be written with a point: .25, not \" ,25 \""},
+        {"300,5", 0, 0, kNotANumber},
+        {"1,5,0", 0, 0, kNotANumber},
+        {"1.5,0", 0, 0, kNotANumber},
+        {"-1", 0, 0, kNotANumber},
+        {"+1", 0, 0, kNotANumber},
+        {"1e2", 0, 0, kNotANumber},
+        {"1.2.3", 0, 0, kNotANumber},
+        {".", 0, 0, kNotANumber},
+        {"", 0, 0, kNotANumber},
+        {"abc", 0, 0, kNotANumber},
     };
     for (const Case& c : cases) {
         ModifierPanelForm panel(blockOf(3, 3));
         panel.setText(6, c.text);
         const Result<Bytes> block = panel.toBlock();
-        ASSERT_EQ(block.ok(), c.accepted) << '"' << c.text << '"';
-        if (c.accepted) {
+        const std::string refusal = c.refusal;
+        ASSERT_EQ(block.ok(), refusal.empty()) << '"' << c.text << '"';
+        if (block) {
             EXPECT_EQ(block->size(), 18u);
             EXPECT_EQ((*block)[12], c.whole) << c.text;
             EXPECT_EQ((*block)[13], c.fraction) << c.text;
             EXPECT_EQ((*block)[0], 3); // the others unchanged
         } else {
-            EXPECT_NE(block.error().message.find("stone"), std::string::npos);
+            EXPECT_EQ(block.error().message.rfind("stone: " + refusal, 0), 0u) << block.error().message;
         }
     }
 }

@@ -225,7 +225,7 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         {"two objects for one artifact", [](Json& a) { a[4] = a[2]; }, {"object 4", "object 2"}},
         {"a modifier out of range",
          [](Json& a) { a[2]["effectModifiers"]["stone"] = "300"; },
-         {"stone", "0 to 256"}},
+         {"stone", "must be at most 256"}},
         {"a count as text",
          [](Json& a) { a[2]["initialCharges"] = "3"; },
          {"initialCharges", "whole number"}},

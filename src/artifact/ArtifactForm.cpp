@@ -1,7 +1,6 @@
 #include "ArtifactForm.h"
 
 #include "artifact/FieldText.h"
-#include "codec/Text.h"
 #include "codec/Translatable.h"
 
 namespace ae {
@@ -23,14 +22,6 @@ static_assert(
 
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
-}
-
-FieldError mustBeWhole(std::string field, std::uint32_t lowest, std::uint32_t highest,
-                       const std::string& text) {
-    return FieldError::of(
-        std::move(field),
-        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number from %1 to %2, not \"%3\""),
-        {std::to_string(lowest), std::to_string(highest), shownLatin1(text)});
 }
 
 } // namespace
@@ -132,23 +123,19 @@ std::vector<FieldError> ArtifactForm::validate() const {
                                {}));
         }
     }
-    const std::string& firstText = text(FieldId::initialCharges);
-    const std::optional<std::uint32_t> first = parseWholeNumber(firstText, kLargest16);
-    if (!first) {
-        errors.push_back(mustBeWhole("initialCharges", 0, kLargest16, firstText));
-    } else if (*first != 0) {
-        // The last charge; its range follows from the first charge. With no charges it is not used.
-        const std::uint32_t highest = *first + kLargest16 - 1;
-        const std::string& lastText = text(FieldId::initialCharges_To);
-        const std::optional<std::uint32_t> last = parseWholeNumber(lastText, highest);
-        if (!last || *last < *first) {
-            errors.push_back(mustBeWhole("initialCharges_To", *first, highest, lastText));
+    const auto refuse = [&errors](std::optional<FieldError> refusal) {
+        if (refusal) {
+            errors.push_back(std::move(*refusal));
         }
+    };
+    const std::string& firstText = text(FieldId::initialCharges);
+    refuse(firstChargeRefusal(firstText));
+    // The last charge; its range follows from the first charge. With no charges it is not used.
+    if (const std::optional<std::uint32_t> first = parseWholeNumber(firstText, kLargest16);
+        first && *first != 0) {
+        refuse(lastChargeRefusal(text(FieldId::initialCharges_To), *first));
     }
-    const std::string& seconds = text(FieldId::vanishesAfterTimePeriod_Seconds);
-    if (!parseWholeNumber(seconds, kLargest16)) {
-        errors.push_back(mustBeWhole("vanishesAfterTimePeriod_Seconds", 0, kLargest16, seconds));
-    }
+    refuse(secondsRefusal(text(FieldId::vanishesAfterTimePeriod_Seconds)));
     if (modifierBlock_.size() != kModifierBlockSize) {
         errors.push_back(
             FieldError::of(std::string(field(FieldId::effectModifiers).name),

@@ -1,5 +1,8 @@
 #include "FieldText.h"
 
+#include "codec/Text.h"
+#include "codec/Translatable.h"
+
 #include <algorithm>
 
 namespace ae {
@@ -48,6 +51,25 @@ int compareDigits(std::string_view digits, std::uint32_t value) {
     return significant.compare(other) < 0 ? -1 : (significant == other ? 0 : 1);
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+constexpr std::uint32_t kLargest16 = 65535;
+
+// A count of charges or seconds from 0 to 65535: what is wrong with it, in the words of its unit.
+std::optional<FieldError> countRefusal(const char* field, std::string_view text, const char* notWhole,
+                                       const char* tooHigh) {
+    const std::string_view digits = trimBlanks(text);
+    if (!allDigits(digits)) {
+        return FieldError::of(field, notWhole, {shownLatin1(text)});
+    }
+    if (compareDigits(digits, kLargest16) > 0) {
+        return FieldError::of(field, tooHigh, {shownLatin1(text)});
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view trimBlanks(std::string_view text) {
@@ -90,6 +112,83 @@ std::optional<std::string_view> parseModifierText(std::string_view text) {
 bool isExactly256(std::string_view validModifierText) {
     const std::optional<DecimalParts> parts = splitDecimal(validModifierText);
     return parts && compareDigits(parts->whole, 256) == 0;
+}
+
+std::optional<std::string> withPointForComma(std::string_view text) {
+    std::string pointed(trimBlanks(text));
+    const std::size_t comma = pointed.find(',');
+    if (comma == std::string::npos || pointed.find(',', comma + 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    pointed[comma] = '.';
+    if (!parseModifierText(pointed)) {
+        return std::nullopt;
+    }
+    return pointed;
+}
+
+std::optional<FieldError> firstChargeRefusal(std::string_view text) {
+    return countRefusal(
+        "initialCharges", text,
+        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of charges from 0 to 65535, not \"%1\""),
+        AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 charges, not \"%1\""));
+}
+
+std::optional<FieldError> lastChargeRefusal(std::string_view text, std::uint32_t first) {
+    const std::uint32_t highest = first + kLargest16 - 1;
+    const std::string_view digits = trimBlanks(text);
+    if (!allDigits(digits)) {
+        return FieldError::of(
+            "initialCharges_To",
+            AE_TRANSLATE_NOOP("ae::FieldError",
+                              "must be the last charge, a whole number from %1 to %2, not \"%3\""),
+            {std::to_string(first), std::to_string(highest), shownLatin1(text)});
+    }
+    if (compareDigits(digits, first) < 0) {
+        return FieldError::of(
+            "initialCharges_To",
+            AE_TRANSLATE_NOOP("ae::FieldError", "must be at least %1, the first charge, not \"%2\""),
+            {std::to_string(first), shownLatin1(text)});
+    }
+    if (compareDigits(digits, highest) > 0) {
+        return FieldError::of("initialCharges_To",
+                              AE_TRANSLATE_NOOP("ae::FieldError",
+                                                "must be at most %1, for a range from %2 holds at most 65535 "
+                                                "charges, not \"%3\""),
+                              {std::to_string(highest), std::to_string(first), shownLatin1(text)});
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldError> secondsRefusal(std::string_view text) {
+    return countRefusal(
+        "vanishesAfterTimePeriod_Seconds", text,
+        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of seconds from 0 to 65535, not \"%1\""),
+        AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 seconds, not \"%1\""));
+}
+
+std::optional<FieldError> modifierRefusal(std::string field, std::string_view text) {
+    if (parseModifierText(text)) {
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> pointed = withPointForComma(text)) {
+        return FieldError::of(
+            std::move(field),
+            AE_TRANSLATE_NOOP("ae::FieldError", "must be written with a point: %1, not \"%2\""),
+            {*pointed, shownLatin1(text)});
+    }
+    // Digits with at most one point, only too large.
+    if (splitDecimal(trimBlanks(text))) {
+        return FieldError::of(std::move(field),
+                              AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 256, not \"%1\""),
+                              {shownLatin1(text)});
+    }
+    return FieldError::of(
+        std::move(field),
+        AE_TRANSLATE_NOOP(
+            "ae::FieldError",
+            "must be a number from 0 to 256, written with digits and at most one point, not \"%1\""),
+        {shownLatin1(text)});
 }
 
 } // namespace ae

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "artifact/FieldError.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,5 +24,23 @@ std::optional<std::string_view> parseModifierText(std::string_view text);
 
 // Whether a valid modifier text stands for exactly 256.
 bool isExactly256(std::string_view validModifierText);
+
+// The text with its one decimal comma written as a point, where that makes a modifier text: "1,5" gives
+// "1.5"; none for any other text.
+std::optional<std::string> withPointForComma(std::string_view text);
+
+// Why a text is refused for a field, in the words that the form, the window's marks and the tool all give;
+// none when the field takes it. Each says what the bounds are ("must be at most 65535 charges, not
+// \"70000\"") and quotes the text as typed. Numbers are written as they are typed, without separators.
+
+// The first charge of the initial range, initialCharges: 0 to 65535.
+std::optional<FieldError> firstChargeRefusal(std::string_view text);
+// The last charge of a range whose first charge is `first` (1 to 65535), initialCharges_To: from `first`
+// to first + 65534, for a range holds at most 65535 charges.
+std::optional<FieldError> lastChargeRefusal(std::string_view text, std::uint32_t first);
+// The seconds of the vanish timer, vanishesAfterTimePeriod_Seconds: 0 to 65535.
+std::optional<FieldError> secondsRefusal(std::string_view text);
+// One of the nine effect modifiers, named `field`: a number from 0 to 256 (parseModifierText).
+std::optional<FieldError> modifierRefusal(std::string field, std::string_view text);
 
 } // namespace ae

@@ -2,7 +2,6 @@
 
 #include "artifact/EffectModifierValue.h"
 #include "artifact/FieldText.h"
-#include "codec/Text.h"
 #include "codec/Translatable.h"
 
 #include <algorithm>
@@ -21,14 +20,12 @@ ModifierPanelForm::ModifierPanelForm(ByteView block) : original_(block.begin(), 
 std::vector<FieldError> ModifierPanelForm::validate() const {
     std::vector<FieldError> errors;
     for (std::size_t i = 0; i < kModifierCount; ++i) {
-        if (trimBlanks(texts_[i]) != shown_[i] && !parseModifierText(texts_[i])) {
-            errors.push_back(FieldError::of(
-                std::string(field(kModifierFields[i]).name),
-                AE_TRANSLATE_NOOP(
-                    "ae::FieldError",
-                    "must be a number from 0 to 256, written with digits and at most one point, "
-                    "not \"%1\""),
-                {shownLatin1(texts_[i])}));
+        if (trimBlanks(texts_[i]) == shown_[i]) {
+            continue; // the shown text gives back its own two bytes
+        }
+        if (std::optional<FieldError> refusal =
+                modifierRefusal(std::string(field(kModifierFields[i]).name), texts_[i])) {
+            errors.push_back(std::move(*refusal));
         }
     }
     return errors;

@@ -28,6 +28,17 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 // In steps of a twentieth: fine enough that a mark is as strong as the contrast allows, give or take little.
 constexpr int kSteps = 20;
 
+// `hue` moved toward `text` until it keeps the least contrast with `ground`.
+QColor readableOn(const QColor& ground, const QColor& text, const QColor& hue) {
+    for (int step = 0; step <= kSteps; ++step) {
+        const QColor moved = mixed(hue, text, static_cast<double>(step) / kSteps);
+        if (ContrastColours::contrast(moved, ground) >= ContrastColours::kLeastContrast) {
+            return moved;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 double ContrastColours::contrast(const QColor& first, const QColor& second) {
@@ -51,15 +62,13 @@ QColor ContrastColours::markBackground(const QPalette& palette, const QColor& hu
 }
 
 QColor ContrastColours::noticeText(const QPalette& palette, const QColor& hue) {
-    const QColor window = palette.color(QPalette::Active, QPalette::Window);
-    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
-    for (int step = 0; step <= kSteps; ++step) {
-        const QColor notice = mixed(hue, text, static_cast<double>(step) / kSteps);
-        if (contrast(notice, window) >= kLeastContrast) {
-            return notice;
-        }
-    }
-    return text;
+    return readableOn(palette.color(QPalette::Active, QPalette::Window),
+                      palette.color(QPalette::Active, QPalette::WindowText), hue);
+}
+
+QColor ContrastColours::markOnBase(const QPalette& palette, const QColor& hue) {
+    return readableOn(palette.color(QPalette::Active, QPalette::Base),
+                      palette.color(QPalette::Active, QPalette::Text), hue);
 }
 
 } // namespace ae

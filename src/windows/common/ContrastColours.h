@@ -23,6 +23,10 @@ public:
     // WindowText as far as the least contrast asks.
     static QColor noticeText(const QPalette& palette, const QColor& hue);
 
+    // A mark drawn in `hue` inside a field (a shape on the palette's Base, around a glyph in Base), moved
+    // toward the palette's Text as far as the least contrast asks.
+    static QColor markOnBase(const QPalette& palette, const QColor& hue);
+
     // The hues of the bytes view's marks and of the windows' notices.
     static QColor refusedHue() { return {0xD3, 0x2F, 0x2F}; } // red: a value that a save refuses
     static QColor changedHue() { return {0xFF, 0xB3, 0x00}; } // amber: changed from what was loaded

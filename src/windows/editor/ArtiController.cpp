@@ -14,6 +14,7 @@
 #include "windows/common/InstallLockPrompt.h"
 #include "windows/common/ScreenFit.h"
 #include "windows/common/WindowNotifications.h"
+#include "windows/dialogs/GoToFieldDialog.h"
 #include "windows/editor/BytesView.h"
 #include "windows/editor/DiskChangeText.h"
 #include "windows/editor/EditorConflictResolver.h"
@@ -21,7 +22,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -70,6 +74,11 @@ ArtiController::~ArtiController() {
     notificationCenter().removeObserver(this);
     diskWatcher_.reset(); // stops watching the open artifact's file
     effectModifiers_.reset();
+    // A field that loses the focus as the window goes says nothing more to the document or the marks.
+    marks_.reset();
+    if (bindings_) {
+        bindings_->show(nullptr);
+    }
     discardWindow(); // the boxes go before the models that they show
     Log::write("Unregistering Notifications");
 }
@@ -81,6 +90,7 @@ void ArtiController::awakeFromNib() {
 
     bindings_ = std::make_unique<FieldBindings>(*artiWindow, *tagHeaders_);
     connect(bindings_.get(), &FieldBindings::showArtifactsUsing, this, &ArtiController::showArtifactsUsing);
+    marks_ = std::make_unique<FieldMarks>(*artiWindow, *bindings_);
     new HistoryKeys(*artiWindow, histories_); // a child of the window
     bytesView_ = new BytesView(*ui_->bytesDock, *ui_->bytesTable, *ui_->bytesFieldLabel, artiWindow);
     archiveCopy_ = std::make_unique<ArchiveCopyActions>(
@@ -131,6 +141,10 @@ void ArtiController::connectActions() {
     redo->setShortcuts(redoKeys);
     ui_->menuEdit->addAction(undo);
     ui_->menuEdit->addAction(redo);
+    // The fields that no mnemonic reaches, in one step: most of the flags.
+    ui_->menuEdit->addSeparator();
+    ui_->actionGoToField->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    ui_->menuEdit->addAction(ui_->actionGoToField);
     QAction* showBytes = ui_->bytesDock->toggleViewAction();
     showBytes->setText(ui_->actionShowBytes->text());
     showBytes->setToolTip(ui_->actionShowBytes->toolTip());
@@ -148,6 +162,8 @@ void ArtiController::connectActions() {
             guarded(tr("save the artifact"), [this] { saveChanges(); }));
     connect(ui_->actionClose, &QAction::triggered, this,
             guarded(tr("close the window"), [this] { performClose(); }));
+    connect(ui_->actionGoToField, &QAction::triggered, this,
+            guarded(tr("go to a field"), [this] { goToField(); }));
     connect(ui_->actionShowDifferences, &QAction::triggered, this,
             guarded(tr("compare the artifact with its archive copy"),
                     [this] { archiveCopy_->showDifferencesFromArchive(); }));
@@ -184,6 +200,7 @@ void ArtiController::LoadWindowData(const Notification& notification) {
     Result<ArtifactForm> loaded = ArtifactForm::load(headerArray, tagHeaders_, tagHeaders_->globals());
     if (!loaded) {
         bindings_->show(nullptr);
+        marks_->show(nullptr);
         bytesView_->show(nullptr, {});
         document_.reset();
         showModifiedMark();
@@ -210,6 +227,7 @@ void ArtiController::showLoaded(ArtifactForm form) {
     histories_.addStack(&document->history());
     histories_.setActiveStack(&document->history());
     bindings_->show(document.get());
+    marks_->show(document.get());
     bytesView_->show(document.get(), [this, shown = document.get()] {
         return archiveCopyBytes(shown->loaded(), *tagHeaders_);
     });
@@ -299,6 +317,7 @@ bool ArtiController::saveEdits() {
                 }
             }
         }
+        marks_->markRefused();
         tell(QMessageBox::Warning, tr("Not Saved"),
              tr("%1 cannot be saved with these values:").arg(artifactName()),
              describeFieldErrors(*artiWindow, errors));
@@ -419,6 +438,19 @@ bool ArtiController::settleUnsavedEdits(const QString& details) {
     }
 }
 
+bool ArtiController::eventFilter(QObject* watched, QEvent* event) {
+    // Escape that no control took closes the window, as Close does: a box's list, or its list of suggestions,
+    // takes the key first and closes. Not a shortcut, which would reach past such a list.
+    if (watched == artiWindow && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+            runGuarded(artiWindow, prompts_, tr("close the window"), [this] { performClose(); });
+            return true;
+        }
+    }
+    return WindowController::eventFilter(watched, event);
+}
+
 bool ArtiController::windowShouldClose() {
     return settleUnsavedEdits();
 }
@@ -466,5 +498,36 @@ void ArtiController::SaveEMData(const Notification& notification) {
 }
 
 void ArtiController::EditOverrideAttack() {}
+
+void ArtiController::goToField() {
+    std::vector<GoToFieldDialog::Target> targets;
+    for (const Field& named : kFields) {
+        if (!named.editable || named.kind == FieldKind::Modifier || named.kind == FieldKind::ModifierBlock) {
+            continue;
+        }
+        const std::string name(named.name);
+        QWidget* control = controlOfField(*artiWindow, name);
+        if (control != nullptr && control->isEnabled()) {
+            targets.push_back({controlLabel(*artiWindow, name), control});
+        }
+    }
+    auto* dialog = new GoToFieldDialog(std::move(targets), artiWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        QWidget* control = dialog->chosen();
+        if (control == nullptr) {
+            return;
+        }
+        artiWindow->activateWindow(); // where the system leaves the activation to the program
+        control->setFocus(Qt::ShortcutFocusReason);
+        ui_->editorScrollArea->ensureWidgetVisible(control);
+        if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && box->lineEdit() != nullptr) {
+            box->lineEdit()->selectAll();
+        } else if (auto* line = qobject_cast<QLineEdit*>(control); line != nullptr) {
+            line->selectAll();
+        }
+    });
+    dialog->open();
+}
 
 } // namespace ae

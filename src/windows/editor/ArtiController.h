@@ -8,6 +8,7 @@
 #include "windows/editor/ArchiveCopyActions.h"
 #include "windows/editor/ArtifactDocument.h"
 #include "windows/editor/FieldBindings.h"
+#include "windows/editor/FieldMarks.h"
 #include "windows/editor/OpenArtifactWatcher.h"
 #include "windows/modifiers/EffectModifiers.h"
 
@@ -59,6 +60,8 @@ public:
     void EditBonusEffectModifier();
     // Does nothing; its button stays disabled.
     void EditOverrideAttack();
+    // Edit > Go to Field... (Ctrl+G): asks for a field by any part of its label, then gives it the focus.
+    void goToField();
 
     // Before the open artifact is replaced or its window goes: when it holds unsaved edits, asks whether to
     // save them, discard them, or cancel. False when the user cancels or the save fails; the edits are then
@@ -96,6 +99,7 @@ signals:
 protected:
     std::unique_ptr<QWidget> buildWindow() override;
     void awakeFromNib() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool windowShouldClose() override;
     void windowWillClose() override;
 
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<Ui::Artifacts> ui_;
     QMainWindow* artiWindow = nullptr; // the editor window itself
     std::unique_ptr<FieldBindings> bindings_;
+    std::unique_ptr<FieldMarks> marks_;
     std::unique_ptr<ArchiveCopyActions> archiveCopy_;
     std::unique_ptr<OpenArtifactWatcher> diskWatcher_;
     BytesView* bytesView_ = nullptr;   // a child of the window

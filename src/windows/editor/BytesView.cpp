@@ -40,6 +40,11 @@ const QString& hexByte(std::uint8_t byte) {
     return texts[byte];
 }
 
+// A byte's place as the view numbers its rows and columns: "0x" and upper-case hex digits, "0xE0".
+QString hexOffset(std::size_t offset) {
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(offset, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 // Paints the cells itself: an edit repaints a byte's cell and its row's text, and the style's item painting
 // lays each text out and draws its glyphs anew, which costs more than the edit. Here each text is copied from
 // the pixmap that CellTextPixmaps drew once. Everything but the paint stays the standard delegate's.
@@ -278,7 +283,7 @@ int BytesModel::columnCount(const QModelIndex& parent) const {
 
 QString BytesModel::describe(std::size_t offset) const {
     const QString field = fieldAt(offset);
-    QString text = tr("Byte %1 (0x%2): %3").arg(offset).arg(offset, 2, 16, QLatin1Char('0')).arg(field);
+    QString text = tr("Byte %1 (%2): %3").arg(offset).arg(hexOffset(offset), field);
     if (offset >= shown_.bytes.size()) {
         return text;
     }
@@ -377,8 +382,9 @@ QVariant BytesModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
+    // One numbering: a row's offset in hex ("0x10"), and the column that adds its last hex digit.
     if (orientation == Qt::Vertical) {
-        return QStringLiteral("%1").arg(section * kBytesPerRow, 3, 10, QLatin1Char(' '));
+        return hexOffset(static_cast<std::size_t>(section) * kBytesPerRow);
     }
     return section == kTextColumn ? tr("Text") : QStringLiteral("%1").arg(section, 0, 16).toUpper();
 }
@@ -398,7 +404,7 @@ BytesView::BytesView(QDockWidget& dock, QTableView& table, QLabel& fieldLabel, Q
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(metrics.height() + 4);
     // Wide enough for every column of a row, its offset and a scroll bar: the view never scrolls sideways.
-    table_.setMinimumWidth(columns->length() + metrics.horizontalAdvance(QStringLiteral("00000")) +
+    table_.setMinimumWidth(columns->length() + metrics.horizontalAdvance(QStringLiteral("0x000")) +
                            table_.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * table_.frameWidth());
     table_.setShowGrid(false);
     table_.setMouseTracking(true); // tooltips name the field under the pointer
@@ -471,10 +477,11 @@ void BytesView::selectField(FieldId id) {
     table_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     table_.scrollTo(model_.indexOf(first));
     fieldLabel_.setText(
-        tr("%1: bytes %2 to %3")
+        tr("%1: bytes %2 to %3 (%4 to %5)")
             .arg(QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size())))
             .arg(first)
-            .arg(last));
+            .arg(last)
+            .arg(hexOffset(first), hexOffset(last)));
 }
 
 void BytesView::currentByteChanged(const QModelIndex& index) {

@@ -10,6 +10,7 @@
 #include "windows/editor/NamedComboBoxAccessible.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -138,8 +139,7 @@ FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* pa
                 });
         connect(&reference, &QComboBox::editTextChanged, this, [this, id] { referenceEdited(id); });
         connect(&reference, &QComboBox::currentIndexChanged, this, [this, id] { referenceEdited(id); });
-        connect(reference.lineEdit(), &QLineEdit::editingFinished, this,
-                [this, id] { resolveTypedReference(id); });
+        connect(reference.lineEdit(), &QLineEdit::editingFinished, this, [this, id] { leaveField(id); });
         connect(&reference, &QComboBox::activated, this, [this, id] {
             referenceEdited(id);
             if (document_) {
@@ -173,12 +173,37 @@ FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* pa
                 document_->setText(id, toLatin1(text));
             }
         });
-        connect(&edit, &QLineEdit::editingFinished, this, [this] {
-            if (document_) {
-                document_->endTyping(); // leaving the field ends its step
-            }
-        });
+        connect(&edit, &QLineEdit::editingFinished, this, [this, id] { leaveField(id); });
     }
+    // A line edit says nothing when the focus leaves it while a completer's list is open: the focus itself
+    // says that the user left the field.
+    connect(qApp, &QApplication::focusChanged, this, &FieldBindings::focusMoved);
+}
+
+void FieldBindings::focusMoved(const QWidget* from, const QWidget* to) {
+    if (from == nullptr || from->window() != window_.window()) {
+        return;
+    }
+    const std::optional<FieldId> left = fieldOf(from);
+    if (!left || (field(*left).kind != FieldKind::Reference && field(*left).kind != FieldKind::Number)) {
+        return; // a check box or a button: nothing typed
+    }
+    if (to != nullptr && fieldOf(to) == left) {
+        return; // within one box: from the box to its line edit, say
+    }
+    leaveField(*left);
+}
+
+void FieldBindings::leaveField(FieldId id) {
+    if (!document_) {
+        return;
+    }
+    if (field(id).kind == FieldKind::Reference) {
+        resolveTypedReference(id); // ends the typing too
+    } else {
+        document_->endTyping(); // leaving the field ends its step
+    }
+    emit fieldLeft(id);
 }
 
 FieldBindings::~FieldBindings() = default;

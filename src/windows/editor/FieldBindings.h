@@ -65,8 +65,14 @@ public:
 signals:
     // "Show Artifacts Using This" in a reference box's menu.
     void showArtifactsUsing(ae::TagKind kind, const ae::TagId& tagId);
+    // The user left the control of a reference or a number, or pressed Return in it: its typing is over, and
+    // a reference's typed text has picked the one item that it names.
+    void fieldLeft(ae::FieldId field);
 
 private:
+    // Where the focus went from a control of the window: to another control, another window or none.
+    void focusMoved(const QWidget* from, const QWidget* to);
+    void leaveField(FieldId id);
     void showField(FieldId id);
     void showReference(FieldId reference);
     void showCheck(FieldId flag);

@@ -26,6 +26,8 @@ EffectModifiers::EffectModifiers(QString nibName, NotificationCenter& center, Us
 
 EffectModifiers::~EffectModifiers() {
     notificationCenter().removeObserver(this);
+    form_.reset(); // a field that loses the focus as the panel goes marks nothing
+    discardWindow();
 }
 
 std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
@@ -47,7 +49,8 @@ void EffectModifiers::awakeFromNib() {
     const QFontMetrics metrics(EFWindow->font());
     int noteWidth = 0;
     // The longest text that a modifier is stored as has eleven characters, as "0.003921569" has.
-    for (const QString& widest : {notANumberText(), storedAsText(QStringLiteral("0.000000000"))}) {
+    const QString longest = QStringLiteral("0.000000000");
+    for (const QString& widest : {notANumberText(), storedAsText(longest), usePointText(longest)}) {
         noteWidth = std::max(noteWidth, metrics.horizontalAdvance(widest) + 2);
     }
     for (std::size_t i = 0; i < kModifierCount; ++i) {
@@ -66,10 +69,13 @@ void EffectModifiers::awakeFromNib() {
         line->addWidget(note);
         layout->setWidget(row, QFormLayout::FieldRole, beside);
         notes_[i] = note;
+        marks_[i] = new FieldMark(*field, {field});
         connect(field, &QLineEdit::textEdited, this, [this, i] {
             showStoredValue(i);
+            showMark(i, false);
             emit typedTextsChanged();
         });
+        connect(field, &QLineEdit::editingFinished, this, [this, i] { showMark(i, true); });
     }
     QDialogButtonBox* buttonBox = ui_->buttonBox;
     notificationCenter().addObserver(this, &EffectModifiers::LoadEMWindowData, kOpenEffectModifiers);
@@ -91,6 +97,7 @@ void EffectModifiers::LoadEMWindowData(const Notification& notification) {
     artiWindow_ = notification.objectForKey<QWidget*>(kArtiWindowKey);
     form_.emplace(block);
     for (std::size_t i = 0; i < kModifierCount; ++i) {
+        marks_[i]->clear();
         fields_[i]->setText(QString::fromLatin1(form_->text(i)));
         showStoredValue(i);
     }
@@ -116,7 +123,9 @@ void EffectModifiers::showStoredValue(std::size_t index) {
     typed.setText(index, text);
     const std::optional<std::string> stored = typed.storedText(index);
     QString note;
-    if (!stored) {
+    if (const std::optional<std::string> pointed = withPointForComma(text); pointed && !stored) {
+        note = usePointText(QString::fromStdString(*pointed));
+    } else if (!stored) {
         note = notANumberText();
     } else if (*stored != trimBlanks(text)) {
         note = storedAsText(QString::fromStdString(*stored));
@@ -131,6 +140,35 @@ QString EffectModifiers::notANumberText() {
 
 QString EffectModifiers::storedAsText(const QString& stored) {
     return tr("stored as %1").arg(stored);
+}
+
+QString EffectModifiers::usePointText(const QString& pointed) {
+    return tr("with a point: %1").arg(pointed);
+}
+
+void EffectModifiers::showMark(std::size_t index, bool leaving) {
+    if (!form_) {
+        return;
+    }
+    FieldMark& mark = *marks_[index];
+    if (!leaving && !mark.isShown()) {
+        return; // a mark comes when the user leaves the field, not while typing
+    }
+    ModifierPanelForm typed = *form_;
+    const std::string text = fields_[index]->text().toLatin1().toStdString();
+    typed.setText(index, text);
+    const std::vector<FieldError> refusals = typed.validate();
+    const auto refused = std::find_if(refusals.begin(), refusals.end(), [index](const FieldError& error) {
+        return error.field == field(kModifierFields[index]).name;
+    });
+    if (refused != refusals.end()) {
+        mark.show(FieldMark::Kind::Refused, problemText(*refused));
+    } else if (const std::optional<std::string> stored = typed.storedText(index);
+               stored && *stored != trimBlanks(text)) {
+        mark.show(FieldMark::Kind::Note, storedAsText(QString::fromStdString(*stored)));
+    } else {
+        mark.clear();
+    }
 }
 
 bool EffectModifiers::holdsUntakenValues() const {
@@ -181,6 +219,9 @@ bool EffectModifiers::OK() {
     const Result<Bytes> block = edited.toBlock();
     if (!block) {
         const std::vector<FieldError> errors = edited.validate();
+        for (std::size_t i = 0; i < kModifierCount; ++i) {
+            showMark(i, true);
+        }
         prompts_.tell(EFWindow, {QMessageBox::Warning, tr("Not a Modifier"),
                                  tr("Each modifier must be a number from 0 to 256."),
                                  describeFieldErrors(*EFWindow, errors)});

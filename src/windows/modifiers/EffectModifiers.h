@@ -3,6 +3,7 @@
 #include "artifact/DefinitionLayout.h"
 #include "artifact/ModifierPanelForm.h"
 #include "artifact/RecoveryCopy.h"
+#include "windows/common/FieldMark.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
 
@@ -65,9 +66,14 @@ protected:
 private:
     // The note beside a field: the value that OK would store for its text, when that is not the text itself.
     void showStoredValue(std::size_t index);
-    // The notes' two texts.
+    // The mark on a field whose text OK refuses, or stores as another value: given when the user leaves the
+    // field (`leaving`) or OK refuses; from then on it follows the text at once, and goes when the text is
+    // stored as it reads.
+    void showMark(std::size_t index, bool leaving);
+    // The notes' texts.
     static QString notANumberText();
     static QString storedAsText(const QString& stored);
+    static QString usePointText(const QString& pointed);
 
     UserPrompts prompts_;
     std::optional<ModifierPanelForm> form_;
@@ -77,6 +83,7 @@ private:
     QDialog* EFWindow = nullptr;                      // the panel itself
     std::array<QLineEdit*, kModifierCount> fields_{}; // in block order: slashingDamage ... confusion
     std::array<QLabel*, kModifierCount> notes_{};     // beside each field
+    std::array<FieldMark*, kModifierCount> marks_{};  // in each field
 };
 
 } // namespace ae

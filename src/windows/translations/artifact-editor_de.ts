@@ -345,10 +345,6 @@
         <translation>Ladungen in Prozent anzeigen</translation>
     </message>
     <message>
-        <source>Monster attacks don&apos;t use charges</source>
-        <translation>Monsterangriffe verbrauchen keine Ladungen</translation>
-    </message>
-    <message>
         <source>Timer</source>
         <translation>Zeitgeber</translation>
     </message>
@@ -401,16 +397,8 @@
         <translation>Ändert die Drehung des Monsters</translation>
     </message>
     <message>
-        <source>Uses original death projectile</source>
-        <translation>Verwendet das ursprüngliche Todesprojektil</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
-    </message>
-    <message>
-        <source>Cannot be holstered</source>
-        <translation>Kann nicht weggesteckt werden</translation>
     </message>
     <message>
         <source>Cannot be discarded</source>
@@ -474,7 +462,7 @@
     </message>
     <message>
         <source>Revert to Archive Cop&amp;y...</source>
-        <translation>Auf Archivkopie &amp;zurücksetzen...</translation>
+        <translation>Auf Archiv&amp;kopie zurücksetzen...</translation>
     </message>
     <message>
         <source>Removes this loose file, so that the archive copy shows again</source>
@@ -491,6 +479,26 @@
     <message>
         <source>Artifact fields</source>
         <translation>Felder des Artefakts</translation>
+    </message>
+    <message>
+        <source>Monster attacks don&apos;t &amp;use charges</source>
+        <translation>M&amp;onsterangriffe verbrauchen keine Ladungen</translation>
+    </message>
+    <message>
+        <source>Uses original death pro&amp;jectile</source>
+        <translation>Verwendet das ursprüngliche Todespro&amp;jektil</translation>
+    </message>
+    <message>
+        <source>Ca&amp;nnot be holstered</source>
+        <translation>Kann ni&amp;cht weggesteckt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Field...</source>
+        <translation>&amp;Gehe zu Feld...</translation>
+    </message>
+    <message>
+        <source>Gives the focus to a field that you name by any part of its label</source>
+        <translation>Setzt den Fokus auf ein Feld, das Sie mit einem beliebigen Teil seiner Beschriftung nennen</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1131,10 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>Your changes are lost if you don&apos;t save them.</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
+    <message>
+        <source>go to a field</source>
+        <translation>zu einem Feld gehen</translation>
+    </message>
 </context>
 <context>
     <name>ae::ArtifactDocument</name>
@@ -1214,10 +1226,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Definition, nicht ausgewertet</translation>
     </message>
     <message>
-        <source>Byte %1 (0x%2): %3</source>
-        <translation>Byte %1 (0x%2): %3</translation>
-    </message>
-    <message>
         <source>
 The field&apos;s text would be refused by Save; the byte shows as it was loaded.</source>
         <translation>
@@ -1243,12 +1251,16 @@ Die Archivkopie hat hier %1.</translation>
         <source>Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Byte %1 (%2): %3</source>
+        <translation>Byte %1 (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>ae::BytesView</name>
     <message>
-        <source>%1: bytes %2 to %3</source>
-        <translation>%1: Bytes %2 bis %3</translation>
+        <source>%1: bytes %2 to %3 (%4 to %5)</source>
+        <translation>%1: Bytes %2 bis %3 (%4 bis %5)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1319,10 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>Each modifier must be a number from 0 to 256.</source>
         <translation>Jeder Modifikator muss eine Zahl von 0 bis 256 sein.</translation>
+    </message>
+    <message>
+        <source>with a point: %1</source>
+        <translation>mit Punkt: %1</translation>
     </message>
 </context>
 <context>
@@ -1761,10 +1777,6 @@ Die Archivkopie hat hier %1.</translation>
 <context>
     <name>ae::FieldError</name>
     <message>
-        <source>must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht &quot;%3&quot;</translation>
-    </message>
-    <message>
         <source>names none of the box&apos;s items; choose one from its list</source>
         <translation>nennt keinen Eintrag des Feldes; wählen Sie einen aus der Liste</translation>
     </message>
@@ -1775,6 +1787,81 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>must be a number from 0 to 256, written with digits and at most one point, not &quot;%1&quot;</source>
         <translation>muss eine Zahl von 0 bis 256 sein, mit Ziffern und höchstens einem Punkt geschrieben, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number of charges from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 Ladungen sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535 charges, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 Ladungen betragen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be the last charge, a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <translation>muss die letzte Ladung sein, eine ganze Zahl von %1 bis %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>must be at least %1, the first charge, not &quot;%2&quot;</source>
+        <translation>muss mindestens %1 sein, die erste Ladung, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most %1, for a range from %2 holds at most 65535 charges, not &quot;%3&quot;</source>
+        <translation>darf höchstens %1 sein, denn ein Bereich ab %2 umfasst höchstens 65535 Ladungen, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number of seconds from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 Sekunden sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535 seconds, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 Sekunden betragen, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be written with a point: %1, not &quot;%2&quot;</source>
+        <translation>muss mit einem Punkt geschrieben werden: %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 256, not &quot;%1&quot;</source>
+        <translation>darf höchstens 256 sein, nicht &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ae::GoToFieldDialog</name>
+    <message>
+        <source>Go to Field</source>
+        <translation>Gehe zu Feld</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <source>Goes to</source>
+        <translation>Geht zu</translation>
+    </message>
+    <message>
+        <source>Type any part of a field&apos;s label.</source>
+        <translation>Tippen Sie einen beliebigen Teil der Beschriftung eines Feldes.</translation>
+    </message>
+    <message>
+        <source>No field&apos;s label holds &quot;%1&quot;.</source>
+        <translation>Keine Beschriftung eines Feldes enthält &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Goes to %1.</source>
+        <translation>Geht zu %1.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fits several fields: %2.</source>
+        <translation>&quot;%1&quot; passt auf mehrere Felder: %2.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "support/FormFixture.h"
 #include "support/Palettes.h"
+#include "windows/common/FieldMark.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/editor/BytesView.h"
 
@@ -66,6 +67,11 @@ TEST(ContrastColours, EveryMarkAndNoticeKeepsItsTextReadableInALightAndADarkPale
                  .color(QPalette::WindowText);
          },
          QPalette::Window},
+        // The glyph inside a field's mark is drawn in Base, so the disc that meets Base holds it readably.
+        {"the mark of a field whose value Save refuses",
+         [](const QPalette& p) { return FieldMark::colour(FieldMark::Kind::Refused, p); }, QPalette::Base},
+        {"the mark of a modifier stored as another value",
+         [](const QPalette& p) { return FieldMark::colour(FieldMark::Kind::Note, p); }, QPalette::Base},
     };
     const struct {
         const char* name;

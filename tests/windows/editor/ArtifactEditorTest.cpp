@@ -209,7 +209,7 @@ TEST(ArtifactEditor, OkRefusesATextThatIsNotAModifierAndStaysOpen) {
     EditorSession::retype(session.panelControl<QLineEdit>("gasDamage"), "257");
     clickOk(*session.panelWindow());
     ASSERT_EQ(session.notices.size(), 1u);
-    EXPECT_TRUE(session.notices[0].details.startsWith("Gas: must be a number from 0 to 256"))
+    EXPECT_TRUE(session.notices[0].details.startsWith("Gas: must be at most 256, not \"257\""))
         << session.notices[0].details.toStdString();
     EXPECT_TRUE(session.panelWindow()->isVisible());
     EXPECT_TRUE(session.modifierPosts.empty());

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -220,6 +221,31 @@ TEST(EditorHistory, TheBytesViewShowsWhatSaveWouldWriteAfterEveryStep) {
     EXPECT_EQ(BytesModel::offsetOf(selected.front()), 74u);
     EXPECT_EQ(BytesModel::fieldAt(74), "initialCharges");
     EXPECT_EQ(BytesModel::fieldAt(124), "fireDamage"); // the fifth modifier, at 64 + 52 + 8
+}
+
+// The rows and the columns count in hex, as the offsets in the texts do (beside their decimal).
+TEST(EditorHistory, TheBytesViewNumbersItsRowsAndColumnsInHex) {
+    EditorSession session;
+    session.open(kLanternOfHours);
+    action(session, "actionShowBytesView").trigger();
+    const BytesModel& bytes = session.editor().bytesView()->model();
+    ASSERT_EQ(bytes.rowCount(), 15);
+    QStringList rows;
+    QStringList columns;
+    for (int row = 0; row < bytes.rowCount(); ++row) {
+        rows << bytes.headerData(row, Qt::Vertical).toString();
+    }
+    for (int column = 0; column < bytes.columnCount(); ++column) {
+        columns << bytes.headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(rows.join(' '), "0x00 0x10 0x20 0x30 0x40 0x50 0x60 0x70 0x80 0x90 0xA0 0xB0 0xC0 0xD0 0xE0");
+    EXPECT_EQ(columns.join(' '), "0 1 2 3 4 5 6 7 8 9 A B C D E F Text");
+    EXPECT_TRUE(bytes.data(bytes.indexOf(0xE7), Qt::ToolTipRole).toString().startsWith("Byte 231 (0xE7): "));
+    session.editorWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session.editorWindow()));
+    session.editorControl<QLineEdit>("initialCharges")->setFocus();
+    EXPECT_EQ(session.editorWindow().findChild<QLabel*>("bytesFieldLabel")->text(),
+              "initialCharges: bytes 74 to 75 (0x4A to 0x4B)");
 }
 
 } // namespace
