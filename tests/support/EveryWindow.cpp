@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -38,6 +39,12 @@ EveryWindow::EveryWindow(EditorSession& session) {
         std::make_unique<NewArtifactDialog>(app.tagHeaders(), QStringLiteral("Ember Lantern"), app.window());
     newArtifact_->show();
     windows_.push_back({"new artifact", newArtifact_.get()});
+    goToField_ = std::make_unique<GoToFieldDialog>(
+        std::vector<GoToFieldDialog::Target>{
+            {QStringLiteral("Cannot be holstered"), session.editorControl<QCheckBox>("cannotBeHolstered")}},
+        &session.editorWindow());
+    goToField_->show();
+    windows_.push_back({"go to field", goToField_.get()});
 
     const ArtifactForm loaded = session.fixture().load(kMossboundTome);
     ArtifactForm edited = loaded;

@@ -2,6 +2,7 @@
 
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
+#include "windows/dialogs/GoToFieldDialog.h"
 #include "windows/dialogs/NewArtifactDialog.h"
 #include "windows/recovery/UnsavedEditsRecovery.h"
 
@@ -27,8 +28,8 @@ public:
     explicit EveryWindow(EditorSession& session);
 
     // The list, the tags window, the editor, its effect modifiers panel, Differences from Archive, Install
-    // Problems, the new artifact's dialog and Restore Unsaved Edits (offering a copy that an earlier run
-    // kept), all shown.
+    // Problems, the new artifact's dialog, Go to Field and Restore Unsaved Edits (offering a copy that an
+    // earlier run kept), all shown.
     const std::vector<Shown>& windows() const { return windows_; }
 
     // The prompts, which wait modally for their answer: a question, a notice and the name of a saved query,
@@ -37,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<NewArtifactDialog> newArtifact_;
+    std::unique_ptr<GoToFieldDialog> goToField_;
     TempDir recoveryFolder_;
     std::unique_ptr<UnsavedEditsRecovery> recovery_;
     std::vector<Shown> windows_;

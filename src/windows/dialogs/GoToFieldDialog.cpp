@@ -1,5 +1,7 @@
 #include "windows/dialogs/GoToFieldDialog.h"
 
+#include "windows/common/ScreenFit.h"
+
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -59,6 +61,7 @@ GoToFieldDialog::GoToFieldDialog(std::vector<Target> targets, QWidget* parent)
     });
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     textChanged();
+    ScreenFit::fitEachShowing(*this);
 }
 
 std::vector<const GoToFieldDialog::Target*> GoToFieldDialog::named() const {
