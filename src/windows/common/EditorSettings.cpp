@@ -25,9 +25,7 @@ const QString kRecentQueriesKey = QStringLiteral("queries/recent");
 const QString kSavedQueriesKey = QStringLiteral("queries/saved"); // name and query, one after the other
 const QString kListFieldColumnsKey = QStringLiteral("windows/list/fieldColumns");
 
-// How many entries of a list the settings are read for at most: the editor writes far fewer, and a file that
-// holds 100,000 of them (written by another program, or by hand) must not slow the start or fill the menus.
-constexpr int kEntriesRead = 100;
+constexpr qsizetype kEntriesRead = EditorSettings::kListEntriesRead;
 
 // The user's settings file as QSettings names it for the program: on Linux
 // "~/.config/artifact-editor/artifact-editor.conf" (XDG_CONFIG_HOME). Named here, since the program names no
@@ -88,19 +86,19 @@ public:
         }
     }
 
-    // The first `limit` strings of a list; the rest are passed over, with a line in the log the first time,
-    // and stay in the file as they are.
-    QStringList listHead(const QString& key, qsizetype limit, const char* what) const {
+    // The first kEntriesRead entries of a list, each of `width` strings; the rest are passed over, with a
+    // line in the log the first time, and stay in the file as they are.
+    QStringList listHead(const QString& key, const char* what, qsizetype width = 1) const {
         QStringList list = value(key).toStringList();
-        if (list.size() > limit) {
+        if (list.size() > kEntriesRead * width) {
             static QSet<QString> told;
             if (!told.contains(key)) {
                 told.insert(key);
-                Log::write("Settings: " + std::to_string(list.size()) + " " + what + " under " +
-                           key.toStdString() + "; the first " + std::to_string(limit) +
+                Log::write("Settings: " + std::to_string(list.size() / width) + " " + what + " under " +
+                           key.toStdString() + "; the first " + std::to_string(kEntriesRead) +
                            " are read, the rest passed over");
             }
-            list.resize(limit);
+            list.resize(kEntriesRead * width);
         }
         return list;
     }
@@ -121,7 +119,7 @@ QString EditorSettings::filePath() {
 
 QStringList EditorSettings::recentInstalls() {
     QStringList present;
-    for (const QString& folder : UserSettings().listHead(kRecentKey, kEntriesRead, "recent installs")) {
+    for (const QString& folder : UserSettings().listHead(kRecentKey, "recent installs")) {
         if (QFileInfo(folder).isDir() && !present.contains(folder)) {
             present << folder; // a folder that went since is left out
         }
@@ -135,7 +133,7 @@ QStringList EditorSettings::recentInstalls() {
 void EditorSettings::rememberInstall(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     UserSettings settings;
-    const QStringList before = settings.listHead(kRecentKey, kEntriesRead, "recent installs");
+    const QStringList before = settings.listHead(kRecentKey, "recent installs");
     QStringList recent = before;
     recent.removeAll(clean);
     recent.prepend(clean);
@@ -187,7 +185,7 @@ bool EditorSettings::restoreGeometry(const QString& name, QWidget& window) {
 }
 
 QStringList EditorSettings::listFieldColumns() {
-    return UserSettings().listHead(kListFieldColumnsKey, kEntriesRead, "field columns");
+    return UserSettings().listHead(kListFieldColumnsKey, "field columns");
 }
 
 void EditorSettings::setListFieldColumns(const QStringList& fields) {
@@ -198,7 +196,7 @@ void EditorSettings::setListFieldColumns(const QStringList& fields) {
 }
 
 QStringList EditorSettings::recentQueries() {
-    return UserSettings().listHead(kRecentQueriesKey, kEntriesRead, "recent queries").mid(0, kRecentQueries);
+    return UserSettings().listHead(kRecentQueriesKey, "recent queries").mid(0, kRecentQueries);
 }
 
 void EditorSettings::rememberQuery(const QString& query) {
@@ -210,7 +208,7 @@ void EditorSettings::rememberQuery(const QString& query) {
 
 std::vector<EditorSettings::SavedQuery> EditorSettings::savedQueries() {
     const QStringList stored =
-        UserSettings().listHead(kSavedQueriesKey, 2 * qsizetype{kSavedQueries}, "texts of saved queries");
+        UserSettings().listHead(kSavedQueriesKey, "saved queries", 2); // name and query
     std::vector<SavedQuery> saved;
     for (qsizetype i = 0; i + 1 < stored.size(); i += 2) {
         saved.emplace_back(stored[i], stored[i + 1]);

@@ -49,8 +49,12 @@ public:
     static QStringList recentQueries();
     static void rememberQuery(const QString& query);
 
+    // How many entries of a list the settings are read for at most: the editor writes far fewer, and a
+    // file that holds 100,000 of them (written by another program, or by hand) must not slow the start or
+    // fill the menus.
+    static constexpr int kListEntriesRead = 100;
     // How many saved queries are read, and so how many can be saved.
-    static constexpr int kSavedQueries = 100;
+    static constexpr int kSavedQueries = kListEntriesRead;
     // The queries that the user named (View > Saved Queries), by name in the order saved: the first
     // kSavedQueries of them.
     using SavedQuery = std::pair<QString, QString>; // name, query
