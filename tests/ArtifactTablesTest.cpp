@@ -2,11 +2,10 @@
 
 #include "artifact/ArtifactForm.h"
 #include "artifact/ShownArtifact.h"
-#include "query/FieldValues.h"
-
 #include "catalogue/Tags.h"
 #include "demo/DemoInstall.h"
 #include "demo/DemoNames.h"
+#include "query/FieldValues.h"
 #include "support/CatalogueComparison.h"
 #include "support/DemoFixture.h"
 
@@ -266,9 +265,10 @@ TEST(ArtifactTables, FieldValuesAreWhatShowPrintsForTheArtifactLoadedFromTheSame
     ASSERT_EQ(tables.definitions.size(), 32u);
     for (std::size_t row = 0; row < tables.definitions.size(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const Result<ArtifactForm> form = ArtifactForm::load(
-            HeaderArray{tags->artiDataAtIndex(static_cast<std::int32_t>(row)), static_cast<std::int32_t>(row)},
-            tags, tags->globals());
+        const Result<ArtifactForm> form =
+            ArtifactForm::load(HeaderArray{tags->artiDataAtIndex(static_cast<std::int32_t>(row)),
+                                           static_cast<std::int32_t>(row)},
+                               tags, tags->globals());
         ASSERT_EQ(form.ok(), tables.definitions.isRead(row));
         if (!form) {
             continue;

@@ -113,14 +113,15 @@ TEST(ToolList, ColumnsAddFieldsAsShowPrintsAndWritesThem) {
     const test::ProgramRun text = runTool({"--root", install.root(), "list", "--where", "row<2 or row>30",
                                            "--columns", "STONE,flags.cannotBeHolstered,collection,stone"});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_EQ(lines(text.out),
-              (std::vector<std::string>{
-                  "   0  aaaa  archive   Ember Lantern  stone=2.4  cannotBeHolstered=off  collection=caac  Cedar "
-                  "Keep",
-                  "   1  aaab  archive   Glass Compass  stone=3.521569  cannotBeHolstered=on  collection=caap  "
-                  "Pewter Keep",
-                  "  31  anew  added     Lantern of Small Hours  local/artifacts/Lantern of Small Hours  stone=  "
-                  "cannotBeHolstered=  collection="}));
+    EXPECT_EQ(
+        lines(text.out),
+        (std::vector<std::string>{
+            "   0  aaaa  archive   Ember Lantern  stone=2.4  cannotBeHolstered=off  collection=caac  Cedar "
+            "Keep",
+            "   1  aaab  archive   Glass Compass  stone=3.521569  cannotBeHolstered=on  collection=caap  "
+            "Pewter Keep",
+            "  31  anew  added     Lantern of Small Hours  local/artifacts/Lantern of Small Hours  stone=  "
+            "cannotBeHolstered=  collection="}));
 
     std::string every;
     for (FieldId id : kFormFields) {
@@ -144,8 +145,9 @@ TEST(ToolList, ColumnsAddFieldsAsShowPrintsAndWritesThem) {
         std::string line;
     } refused[] = {
         {"stone,stne", "--columns: no field is called \"stne\" (did you mean stone?)"},
-        {"effectModifiers", "--columns: effectModifiers holds the nine effect modifiers; name each by its own "
-                            "name, as stone"},
+        {"effectModifiers",
+         "--columns: effectModifiers holds the nine effect modifiers; name each by its own "
+         "name, as stone"},
         {"flags.collection", "--columns: no field is called \"flags.collection\" (did you mean collection?)"},
     };
     for (const auto& c : refused) {
@@ -154,7 +156,8 @@ TEST(ToolList, ColumnsAddFieldsAsShowPrintsAndWritesThem) {
         EXPECT_EQ(run.err, "artifact-tool: " + c.line + "; run 'artifact-tool list --help'\n");
         EXPECT_EQ(run.out, "");
     }
-    EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monster", "--columns", "stone"}).exitCode, 2);
+    EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monster", "--columns", "stone"}).exitCode,
+              2);
 }
 
 TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {

@@ -54,8 +54,7 @@ std::optional<FieldNameHint> fieldNameHint(std::string_view text) {
         return std::nullopt;
     }
     const Field& found = field(*named);
-    return FieldNameHint{std::string(found.name), exampleFor(found),
-                         found.kind == FieldKind::ModifierBlock};
+    return FieldNameHint{std::string(found.name), exampleFor(found), found.kind == FieldKind::ModifierBlock};
 }
 
 std::vector<FieldId> fieldsNamedIn(std::string_view query) {

@@ -54,7 +54,8 @@ public:
     UserSettings() {
         const QString path = settingsFilePath();
         if (path.isEmpty()) {
-            file_ = std::make_unique<QSettings>(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor"));
+            file_ = std::make_unique<QSettings>(QStringLiteral("artifact-editor"),
+                                                QStringLiteral("artifact-editor"));
             return;
         }
         const PathLook look = lookAt(QFile::encodeName(path).toStdString(), Links::Follow);
@@ -69,8 +70,8 @@ public:
             }
             return;
         }
-        // The file alone, without the system-wide ones that QSettings would read besides (and which the editor
-        // never writes).
+        // The file alone, without the system-wide ones that QSettings would read besides (and which the
+        // editor never writes).
         file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
 

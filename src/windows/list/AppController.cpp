@@ -1,6 +1,7 @@
 #include "windows/list/AppController.h"
 
 #include "install/Log.h"
+#include "query/FieldValues.h"
 #include "ui_ArtifactList.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
@@ -10,8 +11,6 @@
 #include "windows/common/WindowNotifications.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/dialogs/SavedQueriesDialog.h"
-#include "query/FieldValues.h"
-#include "query/QueryHints.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
 #include "windows/list/FieldColumnsMenu.h"
@@ -105,6 +104,13 @@ void AppController::awakeFromNib() {
     restoreFieldColumns();
     fitNarrowColumns(true);
     ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
+    // The names keep room to be read, whatever the field columns beside them take.
+    table.viewport()->installEventFilter(this);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != ArtifactListModel::NameColumn) {
+            keepRoomForNames();
+        }
+    });
     table.installEventFilter(this);             // Enter opens
     ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
     const auto guarded = [this](const QString& doing, auto action) {
@@ -364,6 +370,11 @@ void AppController::fitColumn(int column, bool exactly) {
     }
 }
 
+void AppController::keepRoomForNames() {
+    ListWindowWidth::keepRoomForNames(*ui_->tableView, ArtifactListModel::NameColumn,
+                                      listModel_.archiveFace());
+}
+
 void AppController::restoreFieldColumns() {
     std::vector<FieldId> fields;
     for (const QString& name : EditorSettings::listFieldColumns()) {
@@ -393,10 +404,10 @@ void AppController::showFieldColumn(FieldId id, bool shown) {
         ui_->tableView->sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
     }
     listModel_.showFieldColumn(id, shown);
+    keepRoomForNames();
     if (shown) {
-        const int added = *listModel_.columnOfField(id);
-        fitColumn(added, true);
-        ui_->tableView->scrollTo(ui_->tableView->currentIndex().siblingAtColumn(added));
+        fitColumn(*listModel_.columnOfField(id), true);
+        widenForNames(); // the names keep their room, as far as the screen allows
     }
     rememberFieldColumns();
 }
@@ -493,6 +504,9 @@ void AppController::showProblems() {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->tableView->viewport() && event->type() == QEvent::Resize) {
+        keepRoomForNames();
+    }
     if (event->type() != QEvent::KeyPress) {
         return WindowController::eventFilter(watched, event);
     }
@@ -582,7 +596,7 @@ void AppController::setUpQueryActions() {
         *columns, [this] { return listModel_.fieldColumns(); },
         [this] {
             const QString text = ui_->filterField->text();
-            return ListQuery::isQuery(text) ? fieldsNamedIn(text.toStdString()) : std::vector<FieldId>();
+            return ListQuery::fieldsOf(text);
         },
         this);
     connect(columnsMenu_, &FieldColumnsMenu::fieldToggled, this, &AppController::showFieldColumn);
@@ -678,17 +692,7 @@ void AppController::saveCurrentQuery() {
 }
 
 void AppController::filterTextChanged(const QString& text) {
-    const std::optional<FieldNameHint> hint = fieldNameHint(text.toStdString());
-    fieldHint_ =
-        !hint ? QString()
-        : hint->modifierBlock
-            //: Under the filter, for a text that is the name of the effect modifiers' block; %2 is a query.
-            ? tr("%1 holds the nine effect modifiers: type %2 to ask for one of them")
-                  .arg(QString::fromStdString(hint->field), QString::fromStdString(hint->example))
-            //: Under the filter, for a text that is a field's name alone, which the filter takes as a part of
-            //: a name; %1 is the field and %2 a query that asks for it, both as the user types them.
-            : tr("%1 is a field: type %2 to ask for it")
-                  .arg(QString::fromStdString(hint->field), QString::fromStdString(hint->example));
+    fieldHint_ = ListQuery::fieldHint(text);
     if (!ListQuery::isQuery(text)) {
         queryNoteText_.clear();
         queryFailed_ = false;
@@ -703,8 +707,7 @@ void AppController::filterTextChanged(const QString& text) {
 void AppController::runQuery() {
     const QString text = ui_->filterField->text().trimmed();
     if (tables_.tables() == nullptr) {
-        queryNoteText_ =
-            tr("The artifacts' definitions are still being read; the query runs once they are.");
+        queryNoteText_ = tr("The artifacts' definitions are still being read; the query runs once they are.");
         showFilterNote();
         return;
     }
@@ -728,7 +731,8 @@ void AppController::showFilterNote() {
     const QLineEdit& field = *ui_->filterField;
     // The field takes no more: a paste past its length was cut there, which the user is to know.
     if (field.text().size() >= field.maxLength()) {
-        lines << tr("The filter holds at most %L1 characters: a paste past that is cut.").arg(field.maxLength());
+        lines << tr("The filter holds at most %L1 characters: a paste past that is cut.")
+                     .arg(field.maxLength());
     }
     lines << (queryNoteText_.isEmpty() ? fieldHint_ : queryNoteText_);
     lines.removeAll(QString());

@@ -142,6 +142,8 @@ private:
     void rememberFieldColumns();
     // Wide enough for the longest names of the install, within the screen.
     void widenForNames();
+    // The name column never narrower than a name of some length, the table scrolling sideways instead.
+    void keepRoomForNames();
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);
@@ -192,7 +194,7 @@ private:
     bool hadTables_ = false;   // the field columns have shown the values of the tables as they are now
     FieldColumnsMenu* columnsMenu_ = nullptr;
     SavedQueriesDialog* savedQueries_ = nullptr; // a child of the window, made when first shown
-    QProgressBar* readingProgress_ = nullptr;   // in the status bar while the tables are read
+    QProgressBar* readingProgress_ = nullptr;    // in the status bar while the tables are read
     QLabel* readingNote_ = nullptr;
     QStringListModel recentQueries_; // the filter's completions
     QMenu* savedQueriesMenu_ = nullptr;

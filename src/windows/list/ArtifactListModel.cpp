@@ -115,9 +115,8 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     if (index.column() == ProblemColumn) {
         return problemData(row, role);
     }
-    if (const std::optional<FieldId> id = fieldOfColumn(index.column());
-        id && (role == Qt::DisplayRole || role == Qt::TextAlignmentRole)) {
-        return fieldData(*id, row, role);
+    if (const std::optional<FieldId> id = fieldOfColumn(index.column()); id && role == Qt::DisplayRole) {
+        return fieldText(*id, row);
     }
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
@@ -157,12 +156,7 @@ const DefinitionTable* ArtifactListModel::readDefinitions() const {
     return definitions_ ? definitions_() : nullptr;
 }
 
-QVariant ArtifactListModel::fieldData(FieldId id, std::size_t row, int role) const {
-    if (role == Qt::TextAlignmentRole) {
-        const FieldKind kind = field(id).kind;
-        const bool number = kind == FieldKind::Number || kind == FieldKind::Modifier;
-        return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
+QVariant ArtifactListModel::fieldText(FieldId id, std::size_t row) const {
     const DefinitionTable* table = readDefinitions();
     if (table == nullptr || row >= table->size() || !table->isRead(row)) {
         return {};
@@ -226,7 +220,8 @@ void ArtifactListModel::fieldValuesChanged(const TableChange& change) {
     }
     for (const std::size_t row : change.rows) {
         if (row < static_cast<std::size_t>(rowCount())) {
-            emit dataChanged(index(static_cast<int>(row), FirstFieldColumn), index(static_cast<int>(row), last));
+            emit dataChanged(index(static_cast<int>(row), FirstFieldColumn),
+                             index(static_cast<int>(row), last));
         }
     }
 }
@@ -496,8 +491,12 @@ bool ArtifactListModel::fieldLess(FieldId id, std::size_t left, std::size_t righ
         return !read(left) && read(right);
     }
     if (field(id).kind == FieldKind::Reference) {
-        // The shown text begins with the TagId's text, and one TagId shows one name.
-        return foldedLess(referenceTagText(*table, left, id), referenceTagText(*table, right, id));
+        // The shown text begins with the TagId's text, and one TagId shows one name. Compared as views of
+        // the bytes: a sort of 100,000 rows compares some two million pairs.
+        const TagId a = table->reference(left, id);
+        const TagId b = table->reference(right, id);
+        return foldedLess(noTagChecked(a.bytes.data(), a.bytes.size()),
+                          noTagChecked(b.bytes.data(), b.bytes.size()));
     }
     return fieldNumber(*table, left, id) < fieldNumber(*table, right, id);
 }

@@ -96,7 +96,8 @@ public:
 
 private:
     QString sourceText(std::size_t row) const;
-    QVariant fieldData(FieldId id, std::size_t row, int role) const;
+    // A field column's text: none while the definitions are not read, or for a row that could not be.
+    QVariant fieldText(FieldId id, std::size_t row) const;
     bool fieldLess(FieldId id, std::size_t left, std::size_t right) const;
     const DefinitionTable* readDefinitions() const;
     const QIcon& problemIcon() const;

@@ -58,7 +58,8 @@ QString CatalogueStatus::countLine(Shown what, int shown) const {
         //: The status bar while the filter shows some of the artifacts: "3 of 32 artifacts".
         return tr("%1 of %n artifact(s)", nullptr, count).arg(shown);
     case Shown::Query:
-        //: The status bar while a query of the filter shows some of the artifacts: "Query: 3 of 32 artifacts".
+        //: The status bar while a query of the filter shows some of the artifacts: "Query: 3 of 32
+        //: artifacts".
         return tr("Query: %1 of %n artifact(s)", nullptr, count).arg(shown);
     case Shown::AllAfterError:
         //: The status bar while the filter's query has an error and the list shows every artifact.

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-
 namespace ae {
 
 // What the list window says about the catalogue that it shows.

@@ -85,7 +85,8 @@ void FieldColumnsMenu::refresh() {
         QSet<QChar> takenInKind;
         for (FieldId id : kFormFields) {
             if (field(id).kind == kMenuKinds[i]) {
-                addFieldItem(kindMenu, id, shown, withMnemonic(ArtifactListModel::fieldLabel(id), takenInKind),
+                addFieldItem(kindMenu, id, shown,
+                             withMnemonic(ArtifactListModel::fieldLabel(id), takenInKind),
                              QStringLiteral("column_") + nameText(id));
             }
         }

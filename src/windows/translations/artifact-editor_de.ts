@@ -802,6 +802,16 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <extracomment>Under the list&apos;s filter: what is wrong with the query and where.</extracomment>
         <translation>Spalte %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds the nine effect modifiers: type %2 to ask for one of them</source>
+        <extracomment>Under the filter, for a text that is the name of the effect modifiers&apos; block; %2 is a query.</extracomment>
+        <translation>%1 enthält die neun Effekt-Modifikatoren: geben Sie %2 ein, um nach einem davon zu fragen</translation>
+    </message>
+    <message>
+        <source>%1 is a field: type %2 to ask for it</source>
+        <extracomment>Under the filter, for a text that is a field&apos;s name alone, which the filter takes as a part of a name; %1 is the field and %2 a query that asks for it, both as the user types them.</extracomment>
+        <translation>%1 ist ein Feld: geben Sie %2 ein, um danach zu fragen</translation>
+    </message>
 </context>
 <context>
     <name>ProblemText</name>
@@ -980,15 +990,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>At most %1 queries are saved; remove one to save another</source>
         <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
-    </message>
-    <message>
-        <source>%1 holds the nine effect modifiers: type %2 to ask for one of them</source>
-        <translation>%1 enthält die neun Effekt-Modifikatoren: geben Sie %2 ein, um nach einem davon zu fragen</translation>
-    </message>
-    <message>
-        <source>%1 is a field: type %2 to ask for it</source>
-        <extracomment>Under the filter, for a text that is a field&apos;s name alone, which the filter takes as a part of a name; %1 is the field and %2 a query that asks for it, both as the user types them.</extracomment>
-        <translation>%1 ist ein Feld: geben Sie %2 ein, um danach zu fragen</translation>
     </message>
     <message>
         <source>The filter holds at most %L1 characters: a paste past that is cut.</source>

@@ -1,10 +1,11 @@
 // The user's settings file: the one that QSettings reads, and one that cannot be read (a named pipe, a
 // folder, a device) passed over and left as it stands, with the editor run as the program.
 
+#include "windows/common/EditorSettings.h"
+
 #include "support/DemoFixture.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
-#include "windows/common/EditorSettings.h"
 
 #include <QByteArray>
 #include <QSettings>

@@ -1,5 +1,6 @@
-// The list's filter as a query: the rows and the status, the error line, the last and the saved queries, the
-// problem marks and the problem list, and the definitions read on a worker for a large install.
+// The list's filter as a query: the rows and the status, the line under the filter, the last and the saved
+// queries, the field columns, the problem marks and the problem list, and the definitions read on a worker
+// for a large install.
 
 #include "demo/DemoInstall.h"
 #include "demo/DemoNames.h"
@@ -20,10 +21,10 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QHeaderView>
 #include <QMenu>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -267,7 +268,8 @@ public:
 
 private:
     static void forget() {
-        QSettings(EditorSettings::filePath(), QSettings::IniFormat).remove(QStringLiteral("windows/list/fieldColumns"));
+        QSettings(EditorSettings::filePath(), QSettings::IniFormat)
+            .remove(QStringLiteral("windows/list/fieldColumns"));
     }
 };
 
@@ -287,8 +289,9 @@ TEST_F(ListQueryTest, ViewColumnsShowsTheQuerysFieldsAsTheToolPrintsThem) {
     ASSERT_NE(columns, nullptr);
     field()->setText("stone>2 and not flags.cannotBeHolstered");
     emit columns->aboutToShow();
-    EXPECT_EQ(actionTexts(*columns), (QStringList{"&Stone", "&Cannot be holstered", "", "&Flags", "&References",
-                                                  "&Numbers", "&Effect Modifiers", "", "&Hide Field Columns"}));
+    EXPECT_EQ(actionTexts(*columns),
+              (QStringList{"&Stone", "&Cannot be holstered", "", "&Flags", "&References", "&Numbers",
+                           "&Effect Modifiers", "", "&Hide Field Columns"}));
     EXPECT_EQ(actionTexts(*columns->findChild<QMenu*>("menuModifierColumns")),
               (QStringList{"&Slashing", "&Kinetic", "&Explosive", "E&lectrical", "&Fire", "&Paralysis",
                            "S&tone", "&Gas", "&Confusion"}))
@@ -311,8 +314,9 @@ TEST_F(ListQueryTest, ViewColumnsShowsTheQuerysFieldsAsTheToolPrintsThem) {
     ASSERT_EQ(lines.size(), 32u);
     for (int row = 0; row < 32; ++row) {
         const int catalogueRow = filter->mapToSource(filter->index(row, 0)).row();
-        const std::string expected = "  stone=" + shown.index(row, stone).data().toString().toStdString() +
-                                     "  collection=" + shown.index(row, stone + 1).data().toString().toStdString();
+        const std::string expected =
+            "  stone=" + shown.index(row, stone).data().toString().toStdString() +
+            "  collection=" + shown.index(row, stone + 1).data().toString().toStdString();
         EXPECT_TRUE(lines[static_cast<std::size_t>(catalogueRow)].ends_with(expected)) << expected;
     }
 
@@ -329,9 +333,10 @@ TEST_F(ListQueryTest, ViewColumnsShowsTheQuerysFieldsAsTheToolPrintsThem) {
     // Another program gives the added artifact another stone: its cell follows.
     demo::ArtifactValues values;
     values.modifiers[2 * ae::field(FieldId::stone).index] = 0xC8;
-    test::writeFile(install / "local/artifacts/Lantern of Small Hours",
-                    demo::looseTagFile(demo::tagHeaderBlock("Lantern of Small Hours", TagId::fromText("anew"), 0, 168),
-                                       demo::artifactDefinition(values)));
+    test::writeFile(
+        install / "local/artifacts/Lantern of Small Hours",
+        demo::looseTagFile(demo::tagHeaderBlock("Lantern of Small Hours", TagId::fromText("anew"), 0, 168),
+                           demo::artifactDefinition(values)));
     const auto added = [&] {
         return filter->mapFromSource(filter->sourceModel()->index(31, stone)).data().toString();
     };
@@ -360,7 +365,8 @@ demo::InstallModel manyArtifacts() {
         const std::string name = "Extra " + std::to_string(i);
         char id[5];
         std::snprintf(id, sizeof id, "%04x", i);
-        model.looseFiles.push_back({"local/artifacts/" + name, test::looseFile(TagKind::Arti, name, TagId::fromText(id))});
+        model.looseFiles.push_back(
+            {"local/artifacts/" + name, test::looseFile(TagKind::Arti, name, TagId::fromText(id))});
     }
     return model;
 }
@@ -399,7 +405,9 @@ TEST_F(ListQueryTest, OfALongListInTheSettingsTheFirstHundredAreReadAndNoneIsLos
     for (int i = 0; i < 100000; ++i) {
         recent << QStringLiteral("row>%1").arg(i);
     }
-    const auto settings = [] { return std::make_unique<QSettings>(EditorSettings::filePath(), QSettings::IniFormat); };
+    const auto settings = [] {
+        return std::make_unique<QSettings>(EditorSettings::filePath(), QSettings::IniFormat);
+    };
     app.reset();
     settings()->setValue(QStringLiteral("queries/saved"), saved);
     settings()->setValue(QStringLiteral("queries/recent"), recent);
