@@ -73,6 +73,10 @@ AppController::~AppController() {
     Log::write("Deallocating Stuff");
     center_.removeObserver(this);
     artiController_.reset();
+    if (tableViewport_ != nullptr) { // nothing of the table that goes is to resize its columns
+        tableViewport_->removeEventFilter(this);
+        disconnect(ui_->tableView->horizontalHeader(), nullptr, this, nullptr);
+    }
     discardWindow(); // the table goes before the models that it shows
 }
 
@@ -86,6 +90,7 @@ std::unique_ptr<QWidget> AppController::buildWindow() {
 void AppController::awakeFromNib() {
     listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
     QTableView& table = *ui_->tableView;
+    restoreFieldColumns(); // before the table shows the model, so that its header is made with them
     table.setModel(&filter_);
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
     QHeaderView* rows = table.verticalHeader();
@@ -101,11 +106,11 @@ void AppController::awakeFromNib() {
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
     columns->setStretchLastSection(false);
-    restoreFieldColumns();
     fitNarrowColumns(true);
     ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
     // The names keep room to be read, whatever the field columns beside them take.
-    table.viewport()->installEventFilter(this);
+    tableViewport_ = table.viewport();
+    tableViewport_->installEventFilter(this);
     connect(columns, &QHeaderView::sectionResized, this, [this](int column) {
         if (column != ArtifactListModel::NameColumn) {
             keepRoomForNames();
@@ -504,7 +509,8 @@ void AppController::showProblems() {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->tableView->viewport() && event->type() == QEvent::Resize) {
+    // Compared by its pointer alone: the viewport is told of events while the table is destroyed, too.
+    if (watched == tableViewport_ && event->type() == QEvent::Resize) {
         keepRoomForNames();
     }
     if (event->type() != QEvent::KeyPress) {

@@ -182,6 +182,7 @@ private:
 
     std::unique_ptr<Ui::ArtifactList> ui_;
     QMainWindow* listWindow = nullptr; // the list window itself
+    QWidget* tableViewport_ = nullptr; // whose resizes give the names their room
     ElidedLabel* catalogueStatus_ =
         nullptr;             // in the status bar; made here, since a nib cannot place it there
     CatalogueStatus status_; // of the catalogue as the list shows it
