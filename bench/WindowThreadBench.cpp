@@ -1,17 +1,20 @@
 // The list window's thread while a large install's definitions are read on the worker and a query then runs
 // on them: the longest gap between two events of a 1 ms timer on that thread, which is how long the window
-// could not answer the user. The time per iteration is the read and the query with their redraws.
+// could not answer the user. The time per iteration is the read and the query with their redraws; once with
+// the list as it first shows, once sorted by a field column.
 
 #include "BenchInstall.h"
 #include "windows/common/LiveArtifactTables.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/list/AppController.h"
+#include "windows/list/ArtifactListModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTableView>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -50,7 +53,9 @@ void runUntil(Done done) {
     }
 }
 
-void BM_WindowThreadWhileReadingAndQuerying(benchmark::State& state) {
+// With `fieldColumns`, the list shows two field columns and is sorted by the first: the values that come
+// with the read sort every row again.
+void measureReadAndQuery(benchmark::State& state, bool fieldColumns) {
     const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
     qint64 longest = 0;
     for (auto _ : state) {
@@ -59,6 +64,13 @@ void BM_WindowThreadWhileReadingAndQuerying(benchmark::State& state) {
         NotificationCenter center;
         auto app = std::make_unique<AppController>(install.globals(), center);
         app->showWindow();
+        if (fieldColumns) {
+            app->showFieldColumn(FieldId::stone, true);
+            app->showFieldColumn(FieldId::collection, true);
+            app->window()
+                ->findChild<QTableView*>(QStringLiteral("tableView"))
+                ->sortByColumn(ArtifactListModel::FirstFieldColumn, Qt::DescendingOrder);
+        }
         QCoreApplication::processEvents();
         auto* field = app->window()->findChild<QLineEdit*>(QStringLiteral("filterField"));
         state.ResumeTiming();
@@ -77,12 +89,30 @@ void BM_WindowThreadWhileReadingAndQuerying(benchmark::State& state) {
         longest = std::max(longest, gaps.longestNs());
 
         state.PauseTiming();
+        if (fieldColumns) {
+            app->showFieldColumn(FieldId::stone, false); // not remembered for the next run
+            app->showFieldColumn(FieldId::collection, false);
+        }
         app.reset();
         state.ResumeTiming();
     }
     state.counters["longest_gap_ns"] = static_cast<double>(longest);
 }
+
+void BM_WindowThreadWhileReadingAndQuerying(benchmark::State& state) {
+    measureReadAndQuery(state, false);
+}
 BENCHMARK(BM_WindowThreadWhileReadingAndQuerying)
+    ->ArgName("extra")
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_WindowThreadSortedByAFieldColumn(benchmark::State& state) {
+    measureReadAndQuery(state, true);
+}
+BENCHMARK(BM_WindowThreadSortedByAFieldColumn)
     ->ArgName("extra")
     ->Arg(100'000)
     ->Iterations(1)

@@ -110,6 +110,10 @@ ROWS = [
     Row("editor: the read and the query of that row, with their redraws, in all / 100 ms",
         lambda t: t("BM_WindowThreadWhileReadingAndQuerying/extra:100000/iterations:1/real_time"),
         lambda t: 100e6, None),
+    Row("editor: the same longest block with the list sorted by a field column (stone, beside collection) / "
+        "100 ms",
+        lambda t: t("BM_WindowThreadSortedByAFieldColumn/extra:100000/iterations:1/real_time#longest_gap_ns"),
+        lambda t: 100e6, 1),
     Row("editor: opening an artifact, catalogue 10 times the demo's / demo catalogue",
         lambda t: t("BM_OpenArtifactInEditor/scale:10/real_time"),
         lambda t: t("BM_OpenArtifactInEditor/scale:1/real_time"), 1.5),

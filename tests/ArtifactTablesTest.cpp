@@ -1,8 +1,11 @@
 #include "query/ArtifactTables.h"
 
+#include "artifact/ArtifactForm.h"
+#include "artifact/ShownArtifact.h"
 #include "catalogue/Tags.h"
 #include "demo/DemoInstall.h"
 #include "demo/DemoNames.h"
+#include "query/FieldValues.h"
 #include "support/CatalogueComparison.h"
 #include "support/DemoFixture.h"
 
@@ -233,6 +236,55 @@ TEST(ArtifactTables, RandomChangesKeepThemEqualToAFreshRead) {
     }
     EXPECT_TRUE(stepsSeen[0]) << "no change inserted an entry in place";
     EXPECT_TRUE(stepsSeen[1]) << "no change removed an entry in place";
+}
+
+// The values that the list's field columns and `list --columns` show are read from the table; they are to
+// be what `show` prints for the artifact loaded from the same bytes: every field of every artifact, with
+// references to a tag that is gone, to no tag in both its spellings and to a tag that two entries share,
+// counts and ranges at their ends, and a row that could not be read.
+TEST(ArtifactTables, FieldValuesAreWhatShowPrintsForTheArtifactLoadedFromTheSameBytes) {
+    demo::InstallModel model = demo::demoModel();
+    demo::ArtifactValues odd;
+    odd.projectile = TagId::fromText("gone");
+    odd.collection = TagId{{0, 0, 0, 0}};
+    odd.monsterOverrideTag = model.tags(TagKind::Mons)[3].id;
+    odd.initialCharges = 0xFFFF;
+    odd.initialChargeCount = 0xFFFF;
+    odd.vanishSeconds = 0xFFFF;
+    odd.modifiers = {0xFF, 0xFF, 0x00, 0xFF, 0x01, 0x00, 0x7F, 0x80, 0x00, 0x05, 0xFE, 0x01};
+    model.tags(TagKind::Arti)[2].data = demo::artifactDefinition(odd);
+    model.tags(TagKind::Mons)[4].id = model.tags(TagKind::Mons)[3].id; // two monsters with one TagId
+    odd = {};
+    odd.initialCharges = 3; // a first charge with a count of 0 shows as its own last charge
+    model.tags(TagKind::Arti)[5].data = demo::artifactDefinition(odd);
+    const InstallFixture install(model);
+    fs::resize_file(install / "local/artifacts/Lantern of Small Hours", 200); // cannot be read
+    const auto tags = std::make_shared<Tags>(install.readCatalogue());
+    const ArtifactTables tables = ArtifactTables::of(*tags);
+
+    ASSERT_EQ(tables.definitions.size(), 32u);
+    for (std::size_t row = 0; row < tables.definitions.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const Result<ArtifactForm> form =
+            ArtifactForm::load(HeaderArray{tags->artiDataAtIndex(static_cast<std::int32_t>(row)),
+                                           static_cast<std::int32_t>(row)},
+                               tags, tags->globals());
+        ASSERT_EQ(form.ok(), tables.definitions.isRead(row));
+        if (!form) {
+            continue;
+        }
+        const ShownArtifact shown = ShownArtifact::of(*form);
+        for (const ShownArtifact::FieldText& expected : shown.fieldTexts()) {
+            EXPECT_EQ(shownFieldText(*tags, tables.definitions, row, expected.id), expected.value)
+                << expected.field;
+        }
+        for (FieldId id : kReferenceFields) {
+            EXPECT_EQ(referenceTagText(tables.definitions, row, id), shown.references[field(id).index]);
+        }
+    }
+    EXPECT_EQ(shownFieldText(*tags, tables.definitions, 2, FieldId::projectile),
+              "gone  gone (not in the catalogue)");
+    EXPECT_EQ(fieldNumber(tables.definitions, 2, FieldId::initialCharges_To), 0xFFFF + 0xFFFF - 1);
 }
 
 // The tables read on another thread from a copy of the catalogue's entries while the catalogue goes on

@@ -3,6 +3,7 @@
 #include "artifact/EffectModifierValue.h"
 #include "demo/DemoNames.h"
 #include "query/ArtifactTables.h"
+#include "query/QueryHints.h"
 #include "query/QuerySyntax.h"
 #include "support/DemoFixture.h"
 
@@ -266,6 +267,57 @@ TEST(Query, AModifiersShownValueNeverFallsAsItsBytesRise) {
         last = shown;
     }
     EXPECT_EQ(last, 256.0);
+}
+
+// A field's name alone in the list's filter is taken as a part of a name; the hint under it offers a query
+// that asks for the field, which must itself be one that runs and names that field.
+TEST(QueryText, AFieldsNameAloneGetsAnExampleThatRunsAndAsksForIt) {
+    const InstallFixture install;
+    const QueryBench bench(install);
+    std::vector<std::string> names = {"problem"};
+    for (const Field& named : kFields) {
+        names.emplace_back(named.name);
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<FieldNameHint> hint = fieldNameHint(name);
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_EQ(hint->field, name);
+        EXPECT_TRUE(looksLikeQuery(hint->example)) << hint->example;
+        const std::variant<Query, QueryError> compiled = bench.compile(hint->example);
+        EXPECT_TRUE(std::holds_alternative<Query>(compiled)) << hint->example;
+        const std::optional<FieldId> id = fieldNamed(name);
+        if (id && !hint->modifierBlock) {
+            EXPECT_EQ(fieldsNamedIn(hint->example), std::vector<FieldId>{*id}) << hint->example;
+        }
+        EXPECT_EQ(hint->modifierBlock, name == "effectModifiers");
+    }
+    const struct {
+        std::string text;
+        std::optional<std::string> example;
+    } cases[] = {
+        {"  CANNOTbeholstered ", "cannotBeHolstered=on"},
+        {"references.Collection", "collection!=\"No Tag\""},
+        {"Problem", "problem=on"},
+        {"flags.stone", std::nullopt}, // under another group's key
+        {"name", std::nullopt},        // not a field of the table
+        {"lantern", std::nullopt},
+        {"stone ward", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FieldNameHint> hint = fieldNameHint(c.text);
+        EXPECT_EQ(hint ? std::optional(hint->example) : std::nullopt, c.example) << c.text;
+    }
+}
+
+// The fields that View > Columns offers first: those of the query's terms, each once, in the order they come.
+TEST(QueryText, TheFieldsAQueryNamesInTheOrderTheyCome) {
+    using Fields = std::vector<FieldId>;
+    EXPECT_EQ(fieldsNamedIn("stone>1 and (not flags.CannotBeHolstered or STONE<3) and name~x and row<3 and "
+                            "references.collection=caac"),
+              (Fields{FieldId::stone, FieldId::cannotBeHolstered, FieldId::collection}));
+    EXPECT_EQ(fieldsNamedIn("effectModifiers>1 or problem"), Fields{});
+    EXPECT_EQ(fieldsNamedIn("stone>1 and ("), Fields{}) << "a text that does not parse names none";
 }
 
 TEST(QueryText, IsAQueryOnlyWithAnOperatorOutsideQuotes) {

@@ -1,8 +1,13 @@
+#include "artifact/DefinitionLayout.h"
 #include "support/DemoFixture.h"
 #include "support/RunProgram.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace ae {
 namespace {
@@ -98,6 +103,61 @@ TEST(ToolList, AKindListsItsEntriesAsTheReferenceBoxesDo) {
                   6u);
     }
     EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monsters"}).exitCode, 2);
+}
+
+// --columns adds fields to each line as show prints them, and to each object as show --json writes them;
+// an artifact whose bytes cannot be read has none.
+TEST(ToolList, ColumnsAddFieldsAsShowPrintsAndWritesThem) {
+    const test::InstallFixture install;
+    fs::resize_file(install / "local/artifacts/Lantern of Small Hours", 200);
+    const test::ProgramRun text = runTool({"--root", install.root(), "list", "--where", "row<2 or row>30",
+                                           "--columns", "STONE,flags.cannotBeHolstered,collection,stone"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(
+        lines(text.out),
+        (std::vector<std::string>{
+            "   0  aaaa  archive   Ember Lantern  stone=2.4  cannotBeHolstered=off  collection=caac  Cedar "
+            "Keep",
+            "   1  aaab  archive   Glass Compass  stone=3.521569  cannotBeHolstered=on  collection=caap  "
+            "Pewter Keep",
+            "  31  anew  added     Lantern of Small Hours  local/artifacts/Lantern of Small Hours  stone=  "
+            "cannotBeHolstered=  collection="}));
+
+    std::string every;
+    for (FieldId id : kFormFields) {
+        every += (every.empty() ? "" : ",") + dottedKey(id);
+    }
+    const test::ProgramRun json = runTool({"--root", install.root(), "list", "--json", "--columns", every});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto listed = nlohmann::ordered_json::parse(json.out);
+    ASSERT_EQ(listed.size(), 32u);
+    for (const std::size_t row : {0u, 3u, 30u}) {
+        const test::ProgramRun show =
+            runTool({"--root", install.root(), "show", "#" + std::to_string(row), "--json"});
+        ASSERT_EQ(show.exitCode, 0) << show.err;
+        EXPECT_EQ(listed[row].dump(), nlohmann::ordered_json::parse(show.out).dump()) << "row " << row;
+    }
+    EXPECT_TRUE(listed[31]["effectModifiers"]["stone"].is_null());
+    EXPECT_TRUE(listed[31]["initialCharges"].is_null());
+
+    const struct {
+        std::string columns;
+        std::string line;
+    } refused[] = {
+        {"stone,stne", "--columns: no field is called \"stne\" (did you mean stone?)"},
+        {"effectModifiers",
+         "--columns: effectModifiers holds the nine effect modifiers; name each by its own "
+         "name, as stone"},
+        {"flags.collection", "--columns: no field is called \"flags.collection\" (did you mean collection?)"},
+    };
+    for (const auto& c : refused) {
+        const test::ProgramRun run = runTool({"--root", install.root(), "list", "--columns", c.columns});
+        EXPECT_EQ(run.exitCode, 2) << c.columns;
+        EXPECT_EQ(run.err, "artifact-tool: " + c.line + "; run 'artifact-tool list --help'\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(runTool({"--root", install.root(), "list", "--kind", "monster", "--columns", "stone"}).exitCode,
+              2);
 }
 
 TEST(ToolList, FailuresAndUsageErrorsHaveTheirExitStatus) {

@@ -123,7 +123,8 @@ $values"
     [ "$count" -ge 6 ] || ae_die "the manual page of artifact-tool shows $count examples, not 6"
 }
 
-# The completion offers the commands, a command's options, and field names after `set ARTIFACT`.
+# The completion offers the commands, a command's options, field names after `set ARTIFACT`, and the next field
+# of a list after `list --columns`.
 ae_check_completion() {
     local completion=$1
     local offered
@@ -139,9 +140,10 @@ ae_check_completion() {
         complete_line artifact-tool list --
         complete_line artifact-tool set "#0" cannotBe
         complete_line artifact-tool set "#0" flags.cannotBeH
+        complete_line artifact-tool list --columns stone,in
     ' bash "$completion")
     local expected
-    expected=$'make-demo\nlist\n--verbose --version\nlist\n--kind --where --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered='
+    expected=$'make-demo\nlist\n--verbose --version\nlist\n--kind --where --columns --json --help\ncannotBeHolstered= cannotBeDiscarded=\nflags.cannotBeHolstered=\nstone,initialCharges stone,initialCharges_To stone,inventory'
     [ "$offered" = "$expected" ] || ae_die "the bash completion offered:
 $offered
 instead of:

@@ -6,6 +6,7 @@
 #include "cli/ReviewCommands.h"
 #include "cli/ToolCommands.h"
 #include "codec/Text.h"
+#include "query/FieldValues.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,17 @@ void setupList(CLI::App& app, ChosenCommand& chosen) {
                      std::string(kWhereHelp) + "; with --kind, the tags whose name, tagId, source, row or "
                                                "usedBy fit, as usedBy=0")
         ->type_name("QUERY");
+    list->add_option("--columns", options->columns,
+                     "Add these fields' values to each artifact's line, as show prints them (with --json, "
+                     "their keys as show --json writes them): names as set takes them, joined by commas")
+        ->delimiter(',')
+        ->type_name("FIELD,...")
+        ->check(
+            [](const std::string& name) {
+                return valueFieldNamed(name) ? std::string() : unknownValueFieldMessage(name);
+            },
+            "")
+        ->excludes(list->get_option("--kind"));
     runOnInstall(list, chosen, options, runList);
 }
 

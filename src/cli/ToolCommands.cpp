@@ -14,6 +14,7 @@
 #include "codec/Text.h"
 #include "demo/DemoInstall.h"
 #include "platform/FileSystem.h"
+#include "query/FieldValues.h"
 
 #include <algorithm>
 #include <functional>
@@ -155,6 +156,57 @@ void listKind(const Tags& tags, TagKind kind, bool json, const RowSelection& sel
     }
 }
 
+// The fields of `list --columns`, each once, in the order given; the names were checked when parsed.
+std::vector<FieldId> columnFields(const std::vector<std::string>& names) {
+    std::vector<FieldId> fields;
+    for (const std::string& name : names) {
+        const std::optional<FieldId> id = valueFieldNamed(name);
+        if (id && std::find(fields.begin(), fields.end(), *id) == fields.end()) {
+            fields.push_back(*id);
+        }
+    }
+    return fields;
+}
+
+// A field's value on a line of `list`, as `show` prints it; nothing for an artifact whose bytes could not be
+// read.
+std::string fieldLineValue(const Tags& tags, const DefinitionTable& table, std::size_t row, FieldId id) {
+    return table.isRead(row) ? shownLatin1(shownFieldText(tags, table, row, id)) : std::string();
+}
+
+// A field's key and value in an artifact's object, as `show --json` writes them (a flag, reference or
+// modifier in its group's object); null for an artifact whose bytes could not be read.
+void addFieldJson(OrderedJson& object, const Tags& tags, const DefinitionTable& table, std::size_t row,
+                  FieldId id) {
+    const Field& named = field(id);
+    OrderedJson value(nullptr);
+    if (table.isRead(row)) {
+        switch (named.kind) {
+        case FieldKind::Flag:
+            value = table.flag(row, id);
+            break;
+        case FieldKind::Reference:
+            value = latin1ToUtf8(referenceTagText(table, row, id));
+            break;
+        case FieldKind::Number:
+            value = fieldNumber(table, row, id);
+            break;
+        default:
+            value = shownFieldText(tags, table, row, id);
+            break;
+        }
+    }
+    const std::string group(jsonGroup(named.kind));
+    if (group.empty()) {
+        object[std::string(named.name)] = std::move(value);
+        return;
+    }
+    if (!object.contains(group)) {
+        object[group] = OrderedJson::object();
+    }
+    object[group][std::string(named.name)] = std::move(value);
+}
+
 } // namespace
 
 std::shared_ptr<Tags> readCatalogue(const Globals& globals) {
@@ -192,9 +244,10 @@ std::string kindArguments() {
 int runList(const Globals& globals, const ListOptions& options, const ToolStreams& streams) {
     const bool json = options.json;
     const std::optional<TagKind> kind = options.kind ? kindFromArgument(*options.kind) : std::nullopt;
+    const std::vector<FieldId> columns = columnFields(options.columns);
     const std::shared_ptr<Tags> tags = readCatalogue(globals);
-    const std::variant<RowSelection, int> made =
-        RowSelection::make(tags, options.where, kind, kind.has_value() && json, streams);
+    const std::variant<RowSelection, int> made = RowSelection::make(
+        tags, options.where, kind, (kind.has_value() && json) || !columns.empty(), streams);
     if (const int* status = std::get_if<int>(&made)) {
         return *status;
     }
@@ -208,7 +261,11 @@ int runList(const Globals& globals, const ListOptions& options, const ToolStream
         OrderedJson array = OrderedJson::array();
         for (std::size_t row = 0; row < artifacts.size(); ++row) {
             if (selection.selects(row)) {
-                array.push_back(entryJson(*tags, row));
+                OrderedJson object = entryJson(*tags, row);
+                for (FieldId id : columns) {
+                    addFieldJson(object, *tags, selection.tables().definitions, row, id);
+                }
+                array.push_back(std::move(object));
             }
         }
         streams.out << array.dump(2) << "\n";
@@ -216,7 +273,12 @@ int runList(const Globals& globals, const ListOptions& options, const ToolStream
     }
     for (std::size_t row = 0; row < artifacts.size(); ++row) {
         if (selection.selects(row)) {
-            streams.out << entryLine(*tags, row) << "\n";
+            streams.out << entryLine(*tags, row);
+            for (FieldId id : columns) {
+                streams.out << "  " << field(id).name << "="
+                            << fieldLineValue(*tags, selection.tables().definitions, row, id);
+            }
+            streams.out << "\n";
         }
     }
     return kExitSuccess;

@@ -50,6 +50,9 @@ struct ListOptions {
     bool json = false;
     std::optional<std::string> kind;  // a kind's argument, checked when it was parsed
     std::optional<std::string> where; // a query: only the rows that it selects
+    // Fields whose values each artifact's line (or object) gains, by their names as `set` takes them,
+    // checked when they were parsed; not with a kind.
+    std::vector<std::string> columns;
 };
 int runList(const Globals& globals, const ListOptions& options, const ToolStreams& streams);
 

@@ -64,12 +64,13 @@ void LiveArtifactTables::takeWorkerRead(const std::shared_ptr<ArtifactTables>& t
 
 void LiveArtifactTables::catalogueChanged(const CatalogueChange& change) {
     const Tags& tags = *catalogue_.tags();
+    lastUpdate_ = {};
     if (tags.globals().ROOT() != readRoot_) {
         readAll(); // another install
         return;
     }
     if (tables_) {
-        tables_->update(tags, change);
+        lastUpdate_ = tables_->update(tags, change);
         tellChanged();
     }
 }

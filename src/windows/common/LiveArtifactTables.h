@@ -35,6 +35,10 @@ public:
     // None while the first read of the install runs.
     const ArtifactTables* tables() const { return tables_.get(); }
     bool reading() const { return worker_ != nullptr; }
+    // Which rows of the definitions the latest change of the catalogue changed, for a window that follows
+    // the catalogue's changes as they come: asked while the catalogue's `changed` is told (the tables follow
+    // it first). Empty when the tables were not there to follow it.
+    const TableChange& lastUpdate() const { return lastUpdate_; }
 
 signals:
     // A read on the worker began, of this many artifacts (told from the event loop, as `changed` is).
@@ -54,6 +58,7 @@ private:
     LiveCatalogue& catalogue_;
     int workerReadFrom_;
     std::unique_ptr<ArtifactTables> tables_;
+    TableChange lastUpdate_;
     std::string readRoot_; // the InstallRoot that the tables were read from
     QThread* worker_ = nullptr;
     quint64 generation_ = 0;

@@ -1,6 +1,7 @@
 #include "windows/list/AppController.h"
 
 #include "install/Log.h"
+#include "query/FieldValues.h"
 #include "ui_ArtifactList.h"
 #include "windows/common/ClearButton.h"
 #include "windows/common/EditorSettings.h"
@@ -10,8 +11,10 @@
 #include "windows/common/ProblemText.h"
 #include "windows/common/WindowNotifications.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
+#include "windows/dialogs/SavedQueriesDialog.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
+#include "windows/list/FieldColumnsMenu.h"
 #include "windows/list/ListQuery.h"
 #include "windows/list/ListWindowWidth.h"
 #include "windows/tags/TagsWindow.h"
@@ -41,6 +44,13 @@ namespace {
 // Room above and below a row's text.
 constexpr int kRowPadding = 6;
 constexpr int kColumnSlack = 6; // room beyond the style's margins, so that no text is cut by a pixel
+// How many saved queries View > Saved Queries lists itself, each with its digit; All Saved Queries... lists
+// them all.
+constexpr std::size_t kSavedQueriesInMenu = 9;
+
+QString fieldName(FieldId id) {
+    return QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size()));
+}
 
 } // namespace
 
@@ -54,6 +64,9 @@ AppController::AppController(Globals globals, NotificationCenter& center, UserPr
     connect(&tables_, &LiveArtifactTables::changed, this, &AppController::tablesChanged);
     connect(&tables_, &LiveArtifactTables::readingStarted, this, &AppController::tablesReadingStarted);
     filter_.setSourceModel(&listModel_);
+    listModel_.setDefinitions([this]() -> const DefinitionTable* {
+        return tables_.tables() != nullptr ? &tables_.tables()->definitions : nullptr;
+    });
     loadWindow();
 }
 
@@ -61,6 +74,10 @@ AppController::~AppController() {
     Log::write("Deallocating Stuff");
     center_.removeObserver(this);
     artiController_.reset();
+    if (tableViewport_ != nullptr) { // nothing of the table that goes is to resize its columns
+        tableViewport_->removeEventFilter(this);
+        disconnect(ui_->tableView->horizontalHeader(), nullptr, this, nullptr);
+    }
     discardWindow(); // the table goes before the models that it shows
 }
 
@@ -74,6 +91,7 @@ std::unique_ptr<QWidget> AppController::buildWindow() {
 void AppController::awakeFromNib() {
     listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
     QTableView& table = *ui_->tableView;
+    restoreFieldColumns(); // before the table shows the model, so that its header is made with them
     table.setModel(&filter_);
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
     QHeaderView* rows = table.verticalHeader();
@@ -91,6 +109,14 @@ void AppController::awakeFromNib() {
     columns->setStretchLastSection(false);
     fitNarrowColumns(true);
     ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
+    // The names keep room to be read, whatever the field columns beside them take.
+    tableViewport_ = table.viewport();
+    tableViewport_->installEventFilter(this);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != ArtifactListModel::NameColumn) {
+            keepRoomForNames();
+        }
+    });
     table.installEventFilter(this);             // Enter opens
     ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
     nameClearButton(*ui_->filterField);
@@ -128,7 +154,6 @@ void AppController::awakeFromNib() {
     ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     catalogueStatus_ = new ElidedLabel(listWindow->statusBar());
     catalogueStatus_->setObjectName(QStringLiteral("catalogueStatus"));
-    catalogueStatus_->setAccessibleName(tr("Catalogue status"));
     connect(catalogueStatus_, &ElidedLabel::activated, this, &AppController::showProblems);
     listWindow->statusBar()->addWidget(catalogueStatus_, 1);
     readingNote_ = new QLabel(listWindow->statusBar());
@@ -311,9 +336,29 @@ void AppController::rememberListState() {
     scrolledTo_ = ui_->tableView->verticalScrollBar()->value();
 }
 
-// The TagId, Source and Row columns are as wide as the widest text that they can hold, worked out from the
-// fonts: sized to their contents, they would measure every row again after each change of one.
+// The TagId, Source, Row and field columns are as wide as the widest text that they can hold, worked out
+// from the fonts: sized to their contents, they would measure every row again after each change of one.
 void AppController::fitNarrowColumns(bool firstTime) {
+    for (int column :
+         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
+        fitColumn(column, firstTime);
+    }
+    if (firstTime) {
+        QHeaderView& columns = *ui_->tableView->horizontalHeader();
+        const QStyle& style = *columns.style();
+        const int cellRoom =
+            2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui_->tableView) + 1) + kColumnSlack;
+        // the problem marks: an icon wide
+        columns.resizeSection(ArtifactListModel::ProblemColumn,
+                              style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, ui_->tableView) +
+                                  cellRoom);
+        for (int column = ArtifactListModel::FirstFieldColumn; column < listModel_.columnCount(); ++column) {
+            fitColumn(column, true);
+        }
+    }
+}
+
+void AppController::fitColumn(int column, bool exactly) {
     QHeaderView& columns = *ui_->tableView->horizontalHeader();
     const QStyle& style = *columns.style();
     const QFontMetrics cell(listModel_.archiveFace()); // the bold face, the wider of the two
@@ -322,26 +367,64 @@ void AppController::fitNarrowColumns(bool firstTime) {
         2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui_->tableView) + 1) + kColumnSlack;
     const int headerRoom = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &columns) +
                            style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &columns) + kColumnSlack;
-    const auto fit = [&](int column, const QStringList& texts) {
-        int width = header.horizontalAdvance(
-                        listModel_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                    headerRoom;
-        for (const QString& text : texts) {
-            width = std::max(width, cell.horizontalAdvance(text) + cellRoom);
-        }
-        // Never narrower than the user made it.
-        if (firstTime || width > columns.sectionSize(column)) {
-            columns.resizeSection(column, width);
-        }
-    };
-    for (int column :
-         {ArtifactListModel::TagIdColumn, ArtifactListModel::SourceColumn, ArtifactListModel::RowColumn}) {
-        fit(column, listModel_.widestTexts(column));
+    int width =
+        header.horizontalAdvance(listModel_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+        headerRoom;
+    for (const QString& text : listModel_.widestTexts(column)) {
+        width = std::max(width, cell.horizontalAdvance(text) + cellRoom);
     }
-    if (firstTime) { // the problem marks: an icon wide
-        columns.resizeSection(ArtifactListModel::ProblemColumn,
-                              style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, ui_->tableView) +
-                                  cellRoom);
+    // Never narrower than the user made it.
+    if (exactly || width > columns.sectionSize(column)) {
+        columns.resizeSection(column, width);
+    }
+}
+
+void AppController::keepRoomForNames() {
+    ListWindowWidth::keepRoomForNames(*ui_->tableView, ArtifactListModel::NameColumn,
+                                      listModel_.archiveFace());
+}
+
+void AppController::restoreFieldColumns() {
+    std::vector<FieldId> fields;
+    for (const QString& name : EditorSettings::listFieldColumns()) {
+        if (const std::optional<FieldId> id = valueFieldNamed(name.toStdString())) {
+            fields.push_back(*id);
+        }
+    }
+    listModel_.setFieldColumns(std::move(fields));
+}
+
+void AppController::rememberFieldColumns() {
+    QStringList names;
+    for (FieldId id : listModel_.fieldColumns()) {
+        names << fieldName(id);
+    }
+    EditorSettings::setListFieldColumns(names);
+}
+
+void AppController::showFieldColumn(FieldId id, bool shown) {
+    const std::optional<int> column = listModel_.columnOfField(id);
+    if (shown == column.has_value()) {
+        return;
+    }
+    QHeaderView& columns = *ui_->tableView->horizontalHeader();
+    if (!shown && columns.sortIndicatorSection() == *column) {
+        // The catalogue's order again, rather than an order that no column shows.
+        ui_->tableView->sortByColumn(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    }
+    listModel_.showFieldColumn(id, shown);
+    keepRoomForNames();
+    if (shown) {
+        fitColumn(*listModel_.columnOfField(id), true);
+        widenForNames(); // the names keep their room, as far as the screen allows
+    }
+    rememberFieldColumns();
+}
+
+void AppController::hideFieldColumns() {
+    const std::vector<FieldId> shown = listModel_.fieldColumns();
+    for (auto field = shown.rbegin(); field != shown.rend(); ++field) {
+        showFieldColumn(*field, false);
     }
 }
 
@@ -371,6 +454,8 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
             fitNarrowColumns(false);
         }
         listModel_.entriesChanged(change.changedEntries[kindIndex(TagKind::Arti)]);
+        // The definitions that the change read again, which the field columns show.
+        listModel_.fieldValuesChanged(tables_.lastUpdate());
     }
     if (change.entriesMoved(TagKind::Arti) || change.problemsChanged) {
         showCatalogueState();
@@ -395,13 +480,17 @@ void AppController::showCatalogueState() {
 }
 
 void AppController::showStatusLine() {
-    if (filter_.showsQuery()) {
-        catalogueStatus_->setFullText(status_.querySummary(filter_.rowCount()));
-        return;
-    }
+    using Shown = CatalogueStatus::Shown;
     const bool filtered = !filter_.filterText().isEmpty();
-    catalogueStatus_->setFullText(
-        status_.summary(filtered ? std::optional(filter_.rowCount()) : std::nullopt));
+    Shown shown = filter_.showsQuery() ? Shown::Query : filtered ? Shown::Filtered : Shown::All;
+    if (queryFailed_) {
+        shown = shown == Shown::Query      ? Shown::QueryAfterError
+                : shown == Shown::Filtered ? Shown::FilteredAfterError
+                                           : Shown::AllAfterError;
+    }
+    catalogueStatus_->setFullText(status_.summary(shown, filter_.rowCount()));
+    // A screen reader names the status by its count; the problems follow in its description.
+    catalogueStatus_->setAccessibleName(status_.countLine(shown, filter_.rowCount()));
 }
 
 void AppController::chooseInstallFolder() {
@@ -424,6 +513,10 @@ void AppController::showProblems() {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
+    // Compared by its pointer alone: the viewport is told of events while the table is destroyed, too.
+    if (watched == tableViewport_ && event->type() == QEvent::Resize) {
+        keepRoomForNames();
+    }
     if (event->type() != QEvent::KeyPress) {
         return WindowController::eventFilter(watched, event);
     }
@@ -491,7 +584,7 @@ void AppController::setUpQueryActions() {
     });
     queryNote_ = new QLabel(listWindow);
     queryNote_->setObjectName(QStringLiteral("queryNote"));
-    queryNote_->setAccessibleName(tr("Query problem"));
+    queryNote_->setAccessibleName(tr("Filter note"));
     queryNote_->setWordWrap(true);
     queryNote_->setTextFormat(Qt::PlainText);
     queryNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -507,6 +600,17 @@ void AppController::setUpQueryActions() {
     tags->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     tags->setToolTip(tr("The tags of each kind, and the artifacts that use them"));
     connect(tags, &QAction::triggered, this, &AppController::showTags);
+    QMenu* columns = ui_->viewMenu->addMenu(tr("&Columns"));
+    columns->setObjectName(QStringLiteral("menuColumns"));
+    columnsMenu_ = new FieldColumnsMenu(
+        *columns, [this] { return listModel_.fieldColumns(); },
+        [this] {
+            const QString text = ui_->filterField->text();
+            return ListQuery::fieldsOf(text);
+        },
+        this);
+    connect(columnsMenu_, &FieldColumnsMenu::fieldToggled, this, &AppController::showFieldColumn);
+    connect(columnsMenu_, &FieldColumnsMenu::hideAll, this, &AppController::hideFieldColumns);
     savedQueriesMenu_ = ui_->viewMenu->addMenu(tr("Saved &Queries"));
     savedQueriesMenu_->setObjectName(QStringLiteral("menuSavedQueries"));
     connect(savedQueriesMenu_, &QMenu::aboutToShow, this, &AppController::listSavedQueries);
@@ -519,36 +623,71 @@ void AppController::listSavedQueries() {
     qDeleteAll(
         menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)); // the Remove submenu of the last listing
     const std::vector<EditorSettings::SavedQuery> saved = EditorSettings::savedQueries();
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        const QString& name = saved[i].first;
-        const QString& query = saved[i].second;
-        QString label = QString(name).replace('&', "&&");
-        if (i < 9) {
-            label = QStringLiteral("&%1 %2").arg(i + 1).arg(label);
-        }
-        QAction* use = menu.addAction(label);
+    // The first few by their digits; any more in a window of their own, so that the menu never outgrows the
+    // screen.
+    const std::size_t listed = std::min(saved.size(), kSavedQueriesInMenu);
+    const auto numbered = [](std::size_t i, const QString& name) {
+        return QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace('&', "&&"));
+    };
+    for (std::size_t i = 0; i < listed; ++i) {
+        const QString query = saved[i].second;
+        QAction* use = menu.addAction(numbered(i, saved[i].first));
         use->setToolTip(query);
         connect(use, &QAction::triggered, this, [this, query] { ui_->filterField->setText(query); });
+    }
+    if (saved.size() > listed) {
+        //: %1 is how many queries are saved.
+        QAction* all = menu.addAction(tr("&All Saved Queries (%1)...").arg(saved.size()));
+        all->setObjectName(QStringLiteral("actionAllSavedQueries"));
+        connect(all, &QAction::triggered, this, &AppController::showSavedQueries);
     }
     if (!saved.empty()) {
         menu.addSeparator();
     }
     QAction* save = menu.addAction(tr("&Save Current Query..."));
     save->setObjectName(QStringLiteral("actionSaveQuery"));
-    save->setEnabled(filter_.showsQuery());
+    const bool full = saved.size() >= static_cast<std::size_t>(EditorSettings::kSavedQueries);
+    save->setEnabled(filter_.showsQuery() && !full);
+    if (full) {
+        save->setToolTip(tr("At most %1 queries are saved; remove one to save another")
+                             .arg(EditorSettings::kSavedQueries));
+    }
     connect(save, &QAction::triggered, this, &AppController::saveCurrentQuery);
     QMenu* remove = menu.addMenu(tr("&Remove"));
     remove->setObjectName(QStringLiteral("menuRemoveQuery"));
     remove->setEnabled(!saved.empty());
-    for (std::size_t i = 0; i < saved.size(); ++i) {
+    for (std::size_t i = 0; i < listed; ++i) {
         const QString name = saved[i].first;
-        QAction* drop = remove->addAction(
-            i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace('&', "&&")) : name);
+        QAction* drop = remove->addAction(numbered(i, name));
         connect(drop, &QAction::triggered, this, [this, name] {
             EditorSettings::removeQuery(name);
             listSavedQueries();
         });
     }
+    if (saved.size() > listed) {
+        remove->addSeparator();
+        QAction* all = remove->addAction(tr("&All Saved Queries (%1)...").arg(saved.size()));
+        connect(all, &QAction::triggered, this, &AppController::showSavedQueries);
+    }
+    if (savedQueries_ != nullptr && savedQueries_->isVisible()) {
+        savedQueries_->showQueries(saved);
+    }
+}
+
+void AppController::showSavedQueries() {
+    if (savedQueries_ == nullptr) {
+        savedQueries_ = new SavedQueriesDialog(listWindow);
+        connect(savedQueries_, &SavedQueriesDialog::useQuery, this,
+                [this](const QString& query) { ui_->filterField->setText(query); });
+        connect(savedQueries_, &SavedQueriesDialog::removeQuery, this, [this](const QString& name) {
+            EditorSettings::removeQuery(name);
+            listSavedQueries();
+        });
+    }
+    savedQueries_->showQueries(EditorSettings::savedQueries());
+    savedQueries_->show();
+    savedQueries_->raise();
+    savedQueries_->activateWindow();
 }
 
 void AppController::saveCurrentQuery() {
@@ -563,9 +702,12 @@ void AppController::saveCurrentQuery() {
 }
 
 void AppController::filterTextChanged(const QString& text) {
+    fieldHint_ = ListQuery::fieldHint(text);
     if (!ListQuery::isQuery(text)) {
-        showQueryNote({});
+        queryNoteText_.clear();
+        queryFailed_ = false;
         filter_.setFilterText(text);
+        showFilterNote();
         showStatusLine(); // the count alone changes
         return;
     }
@@ -575,20 +717,36 @@ void AppController::filterTextChanged(const QString& text) {
 void AppController::runQuery() {
     const QString text = ui_->filterField->text().trimmed();
     if (tables_.tables() == nullptr) {
-        showQueryNote(tr("The artifacts' definitions are still being read; the query runs once they are."));
+        queryNoteText_ = tr("The artifacts' definitions are still being read; the query runs once they are.");
+        showFilterNote();
         return;
     }
     std::variant<QueryRows, QString> result = ListQuery::run(text, tagHeaders(), *tables_.tables());
     if (const auto* error = std::get_if<QString>(&result)) {
-        showQueryNote(*error); // the rows of the last good filter stay
+        queryNoteText_ = *error; // the rows of the last good filter stay
+        queryFailed_ = true;
+        showFilterNote();
+        showStatusLine();
         return;
     }
-    showQueryNote({});
+    queryNoteText_.clear();
+    queryFailed_ = false;
+    showFilterNote();
     filter_.setQueryRows(std::move(std::get<QueryRows>(result).rows));
     showStatusLine();
 }
 
-void AppController::showQueryNote(const QString& note) {
+void AppController::showFilterNote() {
+    QStringList lines;
+    const QLineEdit& field = *ui_->filterField;
+    // The field takes no more: a paste past its length was cut there, which the user is to know.
+    if (field.text().size() >= field.maxLength()) {
+        lines << tr("The filter holds at most %L1 characters: a paste past that is cut.")
+                     .arg(field.maxLength());
+    }
+    lines << (queryNoteText_.isEmpty() ? fieldHint_ : queryNoteText_);
+    lines.removeAll(QString());
+    const QString note = lines.join(QLatin1Char('\n'));
     queryNote_->setText(note);
     queryNote_->setVisible(!note.isEmpty());
     // A screen reader reads it with the field.
@@ -596,6 +754,7 @@ void AppController::showQueryNote(const QString& note) {
 }
 
 void AppController::tablesReadingStarted() {
+    hadTables_ = false; // the field columns show nothing until the definitions are read
     problemMarks_.reset();
     problemMarkChanges_.addEverything();
     listModel_.setProblemMarks({}, {});
@@ -615,6 +774,9 @@ void AppController::tablesChanged() {
         readingProgress_->setVisible(false);
     }
     showProblemMarks();
+    if (!std::exchange(hadTables_, true)) {
+        listModel_.fieldValuesChanged(TableChange{.rebuilt = true, .steps = {}, .rows = {}});
+    }
     if (ui_->filterField != nullptr && ListQuery::isQuery(ui_->filterField->text())) {
         runQuery();
     }

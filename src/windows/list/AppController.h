@@ -33,7 +33,9 @@ class ArtifactList;
 namespace ae {
 
 class ElidedLabel;
+class FieldColumnsMenu;
 class InstallProblemsDialog;
+class SavedQueriesDialog;
 class TagsWindow;
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
@@ -90,6 +92,11 @@ public:
     void showTags();
     // View > Saved Queries > Save Current Query...: asks a name and keeps the filter's query under it.
     void saveCurrentQuery();
+    // View > Saved Queries > All Saved Queries...: every saved query in a list of its own.
+    void showSavedQueries();
+    // View > Columns: shows the field's column at the end of the list, or hides it, and remembers the columns
+    // in the settings.
+    void showFieldColumn(FieldId id, bool shown);
 
     const Tags& tagHeaders() const { return *catalogue_.tags(); }
     LiveCatalogue& liveCatalogue() { return catalogue_; }
@@ -97,6 +104,8 @@ public:
     // The tags window; none before the first showing.
     TagsWindow* tagsWindow() const { return tagsWindow_; }
     InstallProblemsDialog* problemsWindow() const { return problems_; }
+    // The saved queries' window; none before the first showing.
+    SavedQueriesDialog* savedQueriesWindow() const { return savedQueries_; }
     // The editor controller; none before the first open.
     ArtiController* editor() const { return artiController_.get(); }
 
@@ -130,8 +139,17 @@ private:
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
     void fitNarrowColumns(bool firstTime);
+    // Wide enough for the header and the widest texts that the column can show; when not `exactly`, only
+    // ever wider.
+    void fitColumn(int column, bool exactly);
+    // The field columns of the last run, as the settings keep them.
+    void restoreFieldColumns();
+    void hideFieldColumns();
+    void rememberFieldColumns();
     // Wide enough for the longest names of the install, within the screen.
     void widenForNames();
+    // The name column never narrower than a name of some length, the table scrolling sideways instead.
+    void keepRoomForNames();
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);
@@ -146,8 +164,10 @@ private:
     void filterTextChanged(const QString& text);
     // Asks the filter's query of the tables; an error keeps the rows shown and says what is wrong.
     void runQuery();
-    // The line under the filter: what is wrong with the query, or empty.
-    void showQueryNote(const QString& note);
+    // The line under the filter: that the filter is full, what is wrong with the query or that it waits
+    // for the definitions, or how to ask for a field whose name is the filter's text; hidden when there is
+    // nothing to say.
+    void showFilterNote();
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
     void tablesReadingStarted();
@@ -168,13 +188,20 @@ private:
 
     std::unique_ptr<Ui::ArtifactList> ui_;
     QMainWindow* listWindow = nullptr; // the list window itself
+    QWidget* tableViewport_ = nullptr; // whose resizes give the names their room
     ElidedLabel* catalogueStatus_ =
         nullptr;             // in the status bar; made here, since a nib cannot place it there
     CatalogueStatus status_; // of the catalogue as the list shows it
     InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
     TagsWindow* tagsWindow_ = nullptr;          // a child of the window, made when first shown
     QLabel* queryNote_ = nullptr;               // under the filter
-    QProgressBar* readingProgress_ = nullptr;   // in the status bar while the tables are read
+    QString queryNoteText_;                     // what is wrong with the filter's query, or why it waits
+    QString fieldHint_;                         // how to ask for the field that the filter's text names
+    bool queryFailed_ = false; // the filter's query has an error: the rows shown are the last good filter's
+    bool hadTables_ = false;   // the field columns have shown the values of the tables as they are now
+    FieldColumnsMenu* columnsMenu_ = nullptr;
+    SavedQueriesDialog* savedQueries_ = nullptr; // a child of the window, made when first shown
+    QProgressBar* readingProgress_ = nullptr;    // in the status bar while the tables are read
     QLabel* readingNote_ = nullptr;
     QStringListModel recentQueries_; // the filter's completions
     QMenu* savedQueriesMenu_ = nullptr;

@@ -1,9 +1,11 @@
 #include "windows/list/ArtifactListModel.h"
 
 #include "codec/HexDec.h"
+#include "query/FieldValues.h"
 #include "windows/common/EntryDisplay.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStyle>
 
@@ -34,6 +36,10 @@ QString ArtifactListModel::faceLegend() {
         "archive artifact or adds one.");
 }
 
+QString ArtifactListModel::fieldLabel(FieldId id) {
+    return QCoreApplication::translate("ae::Field", std::string(field(id).label).c_str());
+}
+
 int ArtifactListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
@@ -42,13 +48,27 @@ int ArtifactListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ArtifactListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : ColumnCount + static_cast<int>(fieldColumns_.size());
 }
 
 namespace {
 
 QString rowText(int row) {
     return QStringLiteral("#%1").arg(row);
+}
+
+// A value as wide as the widest that a field shows, or for a reference, a TagId and a name of common length.
+QString typicalFieldText(FieldId id) {
+    switch (field(id).kind) {
+    case FieldKind::Flag:
+        return QStringLiteral("off");
+    case FieldKind::Reference:
+        return QStringLiteral("WWWW  Tusked Crawler");
+    case FieldKind::Modifier:
+        return QStringLiteral("000.000000");
+    default:
+        return QStringLiteral("00000");
+    }
 }
 
 } // namespace
@@ -76,6 +96,9 @@ QStringList ArtifactListModel::widestTexts(int column) const {
         return {QStringLiteral("#") + QString(last.size(), QLatin1Char('0')), rowText(rowCount() - 1)};
     }
     default:
+        if (const std::optional<FieldId> id = fieldOfColumn(column)) {
+            return {typicalFieldText(*id)};
+        }
         return {};
     }
 }
@@ -91,6 +114,9 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(entryIndex);
     if (index.column() == ProblemColumn) {
         return problemData(row, role);
+    }
+    if (const std::optional<FieldId> id = fieldOfColumn(index.column()); id && role == Qt::DisplayRole) {
+        return fieldText(*id, row);
     }
     const TagEntry& entry = tags_.entry(TagKind::Arti, row);
     switch (role) {
@@ -123,6 +149,80 @@ QVariant ArtifactListModel::data(const QModelIndex& index, int role) const {
         return displayedTagId(entry);
     default:
         return {};
+    }
+}
+
+const DefinitionTable* ArtifactListModel::readDefinitions() const {
+    return definitions_ ? definitions_() : nullptr;
+}
+
+QVariant ArtifactListModel::fieldText(FieldId id, std::size_t row) const {
+    const DefinitionTable* table = readDefinitions();
+    if (table == nullptr || row >= table->size() || !table->isRead(row)) {
+        return {};
+    }
+    const std::string text = shownFieldText(tags_, *table, row, id);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ArtifactListModel::setDefinitions(std::function<const DefinitionTable*()> definitions) {
+    definitions_ = std::move(definitions);
+}
+
+std::optional<int> ArtifactListModel::columnOfField(FieldId id) const {
+    const auto found = std::find(fieldColumns_.begin(), fieldColumns_.end(), id);
+    if (found == fieldColumns_.end()) {
+        return std::nullopt;
+    }
+    return FirstFieldColumn + static_cast<int>(found - fieldColumns_.begin());
+}
+
+std::optional<FieldId> ArtifactListModel::fieldOfColumn(int column) const {
+    if (column < FirstFieldColumn || column >= columnCount()) {
+        return std::nullopt;
+    }
+    return fieldColumns_[static_cast<std::size_t>(column - FirstFieldColumn)];
+}
+
+void ArtifactListModel::setFieldColumns(std::vector<FieldId> fields) {
+    beginResetModel();
+    fieldColumns_.clear();
+    for (FieldId id : fields) {
+        if (std::find(fieldColumns_.begin(), fieldColumns_.end(), id) == fieldColumns_.end()) {
+            fieldColumns_.push_back(id);
+        }
+    }
+    endResetModel();
+}
+
+void ArtifactListModel::showFieldColumn(FieldId id, bool shown) {
+    const std::optional<int> column = columnOfField(id);
+    if (shown && !column) {
+        const int at = columnCount();
+        beginInsertColumns({}, at, at);
+        fieldColumns_.push_back(id);
+        endInsertColumns();
+    } else if (!shown && column) {
+        beginRemoveColumns({}, *column, *column);
+        fieldColumns_.erase(fieldColumns_.begin() + (*column - FirstFieldColumn));
+        endRemoveColumns();
+    }
+}
+
+void ArtifactListModel::fieldValuesChanged(const TableChange& change) {
+    if (fieldColumns_.empty() || rowCount() == 0) {
+        return;
+    }
+    const int last = columnCount() - 1;
+    if (change.rebuilt) {
+        emit dataChanged(index(0, FirstFieldColumn), index(rowCount() - 1, last));
+        return;
+    }
+    for (const std::size_t row : change.rows) {
+        if (row < static_cast<std::size_t>(rowCount())) {
+            emit dataChanged(index(static_cast<int>(row), FirstFieldColumn),
+                             index(static_cast<int>(row), last));
+        }
     }
 }
 
@@ -188,6 +288,12 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
         case ProblemColumn:
             return tr("Marks an artifact with a problem; View > Install Problems lists them all");
         default:
+            if (const std::optional<FieldId> id = fieldOfColumn(section)) {
+                //: A field column's header; %1 is the field's name as queries and artifact-tool write it.
+                return tr("%1, as artifact-tool show prints it (View > Columns)")
+                    .arg(QString::fromLatin1(field(*id).name.data(),
+                                             static_cast<qsizetype>(field(*id).name.size())));
+            }
             return {};
         }
     }
@@ -196,6 +302,9 @@ QVariant ArtifactListModel::headerData(int section, Qt::Orientation orientation,
     }
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (const std::optional<FieldId> id = fieldOfColumn(section)) {
+        return fieldLabel(*id);
     }
     switch (section) {
     case NameColumn:
@@ -287,7 +396,7 @@ void ArtifactListModel::applyRowSteps(const std::vector<RowStep>& steps) {
 void ArtifactListModel::entriesChanged(const std::vector<std::size_t>& entries) {
     for (std::size_t entry : entries) {
         const auto row = static_cast<int>(entry);
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
 }
 
@@ -366,8 +475,33 @@ bool ArtifactListModel::lessThan(int column, int left, int right) const {
     case ProblemColumn: // the unmarked first; rows of one mark keep their order
         return !hasProblem(static_cast<std::size_t>(left)) && hasProblem(static_cast<std::size_t>(right));
     default:
+        if (const std::optional<FieldId> id = fieldOfColumn(column)) {
+            return fieldLess(*id, static_cast<std::size_t>(left), static_cast<std::size_t>(right));
+        }
         return left < right;
     }
+}
+
+bool ArtifactListModel::fieldLess(FieldId id, std::size_t left, std::size_t right) const {
+    const DefinitionTable* table = readDefinitions();
+    if (table == nullptr) {
+        return false; // nothing shown yet: the rows keep their order
+    }
+    const auto read = [table](std::size_t row) {
+        return row < table->size() && table->isRead(row);
+    };
+    if (!read(left) || !read(right)) {
+        return !read(left) && read(right);
+    }
+    if (field(id).kind == FieldKind::Reference) {
+        // The shown text begins with the TagId's text, and one TagId shows one name. Compared as views of
+        // the bytes: a sort of 100,000 rows compares some two million pairs.
+        const TagId a = table->reference(left, id);
+        const TagId b = table->reference(right, id);
+        return foldedLess(noTagChecked(a.bytes.data(), a.bytes.size()),
+                          noTagChecked(b.bytes.data(), b.bytes.size()));
+    }
+    return fieldNumber(*table, left, id) < fieldNumber(*table, right, id);
 }
 
 } // namespace ae

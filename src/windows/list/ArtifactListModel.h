@@ -1,7 +1,9 @@
 #pragma once
 
+#include "artifact/DefinitionLayout.h"
 #include "catalogue/CatalogueChange.h"
 #include "catalogue/Tags.h"
+#include "query/DefinitionTable.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -20,11 +22,17 @@ namespace ae {
 // archive artifact, or a loose file that adds one), the row (the catalogue's order, as artifact-tool's #ROW
 // counts), and a narrow column that marks an artifact with a problem of the install's problem list. Archive
 // entries are bold, loose ones regular, both in one family at 11 points.
+//
+// After these come the columns of the fields that the user chose, each showing a field's value as
+// artifact-tool's `show` prints it, read from the definitions table; while the table is not read yet (a
+// large install reads it on a worker after the list shows), they show nothing.
 class ArtifactListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The columns that are always there; ColumnCount of them, then the field columns.
     enum Column { NameColumn, TagIdColumn, SourceColumn, RowColumn, ProblemColumn, ColumnCount };
+    static constexpr int FirstFieldColumn = ColumnCount;
 
     // The entry's TagId text, for the filter.
     static constexpr int TagIdRole = Qt::UserRole + 1;
@@ -55,21 +63,43 @@ public:
     void problemMarksChanged(const std::vector<std::size_t>& rows);
     bool hasProblem(std::size_t row) const { return problemMarked_ && problemMarked_(row); }
 
+    // Where the field columns read their values: the definitions table as it is now, or none while it is
+    // being read.
+    void setDefinitions(std::function<const DefinitionTable*()> definitions);
+    // The fields shown as columns, in column order after the fixed columns.
+    const std::vector<FieldId>& fieldColumns() const { return fieldColumns_; }
+    void setFieldColumns(std::vector<FieldId> fields);
+    // Adds the field's column at the end, or removes it; the other columns keep their contents.
+    void showFieldColumn(FieldId id, bool shown);
+    // The column that shows a field, or none.
+    std::optional<int> columnOfField(FieldId id) const;
+    std::optional<FieldId> fieldOfColumn(int column) const;
+    // The definitions table changed as `change` says (rows read again, or all of them).
+    void fieldValuesChanged(const TableChange& change);
+
     // Whether row `left` comes before row `right` when the list is sorted by `column` (not the Row column),
-    // as their texts compare in any case; the texts are read from the entries' bytes, none is made.
+    // as their texts compare in any case; the texts are read from the entries' bytes, none is made. A field
+    // column compares values: flags off before on, numbers and effect modifiers as numbers, references by
+    // their TagId's text in any case; an artifact whose bytes were not read comes first.
     bool lessThan(int column, int left, int right) const;
 
     const QFont& archiveFace() const { return archiveFace_; }
 
     // The texts that are the widest a column can show, of which the widest sets its width; for the TagId,
-    // Source and Row columns, none for the names.
+    // Source and Row columns and the field columns (of a reference, a typical one), none for the names.
     QStringList widestTexts(int column) const;
 
     // What the faces mean, for a legend.
     static QString faceLegend();
+    // A field's label in the user's language, as its column's header and View > Columns name it.
+    static QString fieldLabel(FieldId id);
 
 private:
     QString sourceText(std::size_t row) const;
+    // A field column's text: none while the definitions are not read, or for a row that could not be.
+    QVariant fieldText(FieldId id, std::size_t row) const;
+    bool fieldLess(FieldId id, std::size_t left, std::size_t right) const;
+    const DefinitionTable* readDefinitions() const;
     const QIcon& problemIcon() const;
     QVariant problemData(std::size_t row, int role) const;
 
@@ -87,6 +117,8 @@ private:
     std::function<bool(std::size_t)> problemMarked_;
     std::function<QString(std::size_t)> problemReason_;
     mutable std::optional<QIcon> problemIcon_;
+    std::function<const DefinitionTable*()> definitions_;
+    std::vector<FieldId> fieldColumns_;
 };
 
 } // namespace ae

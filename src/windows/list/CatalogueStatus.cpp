@@ -49,17 +49,31 @@ CatalogueStatus CatalogueStatus::of(const Tags& tags) {
     return status;
 }
 
-QString CatalogueStatus::summary(std::optional<int> shown) const {
-    const int count = static_cast<int>(artifacts);
-    //: The status bar while the filter shows some of the artifacts: "3 of 32 artifacts".
-    const QString line =
-        shown ? tr("%1 of %n artifact(s)", nullptr, count).arg(*shown) : tr("%n artifact(s)", nullptr, count);
-    return line + problems;
-}
-
-QString CatalogueStatus::querySummary(int shown) const {
-    //: The status bar while a query of the filter shows some of the artifacts: "Query: 3 of 32 artifacts".
-    return tr("Query: %1 of %n artifact(s)", nullptr, artifacts).arg(shown) + problems;
+QString CatalogueStatus::countLine(Shown what, int shown) const {
+    const int count = artifacts;
+    switch (what) {
+    case Shown::All:
+        break;
+    case Shown::Filtered:
+        //: The status bar while the filter shows some of the artifacts: "3 of 32 artifacts".
+        return tr("%1 of %n artifact(s)", nullptr, count).arg(shown);
+    case Shown::Query:
+        //: The status bar while a query of the filter shows some of the artifacts: "Query: 3 of 32
+        //: artifacts".
+        return tr("Query: %1 of %n artifact(s)", nullptr, count).arg(shown);
+    case Shown::AllAfterError:
+        //: The status bar while the filter's query has an error and the list shows every artifact.
+        return tr("No filter: %n artifact(s)", nullptr, count);
+    case Shown::FilteredAfterError:
+        //: The status bar while the filter's query has an error: the rows shown are those of the text that
+        //: the filter held before.
+        return tr("Last good filter: %1 of %n artifact(s)", nullptr, count).arg(shown);
+    case Shown::QueryAfterError:
+        //: The status bar while the filter's query has an error: the rows shown are those of the last query
+        //: that could be used.
+        return tr("Last good query: %1 of %n artifact(s)", nullptr, count).arg(shown);
+    }
+    return tr("%n artifact(s)", nullptr, count);
 }
 
 bool holdsInstall(const Globals& globals) {

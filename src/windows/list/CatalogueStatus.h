@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <optional>
-
 namespace ae {
 
 // What the list window says about the catalogue that it shows.
@@ -21,11 +19,22 @@ public:
 
     static CatalogueStatus of(const Tags& tags);
 
-    // One line for the status bar: the artifact count and the first problems. `shown`: how many artifacts
-    // the list shows while a filter narrows it.
-    QString summary(std::optional<int> shown = std::nullopt) const;
-    // The same while a query narrows the list: "Query: 3 of 32 artifacts".
-    QString querySummary(int shown) const;
+    // Which of the artifacts the list shows.
+    enum class Shown {
+        All,
+        Filtered, // those whose name or TagId holds the filter's text
+        Query,    // those that the filter's query selects
+        // While the filter's query has an error, the rows of the last good filter stay: all of them, those
+        // of a text, or those of a query.
+        AllAfterError,
+        FilteredAfterError,
+        QueryAfterError,
+    };
+    // The artifact count as the status bar begins with it: "32 artifacts", "3 of 32 artifacts", "Query: 3 of
+    // 32 artifacts", "Last good query: 3 of 32 artifacts"; `shown` is how many rows the list shows.
+    QString countLine(Shown what, int shown) const;
+    // One line for the status bar: the count and the first problems.
+    QString summary(Shown what, int shown) const { return countLine(what, shown) + problems; }
 };
 
 // Whether the InstallRoot is an install: "tags" with an archive, or "local" with "artifacts".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "artifact/DefinitionLayout.h"
 #include "catalogue/Tags.h"
 #include "query/ArtifactTables.h"
 
@@ -29,6 +30,11 @@ public:
                                                 const ArtifactTables& tables);
     // The query that finds the artifacts using a tag: uses=KIND:TAGID, the TagId quoted.
     static QString usesQuery(TagKind kind, const TagId& id);
+    // For a text that is a field's name alone, which the filter takes as a part of a name: how to ask for
+    // the field instead, for the line under the filter. Empty for any other text.
+    static QString fieldHint(const QString& text);
+    // The fields that the filter's text names when it is a query, in the order they come; none otherwise.
+    static std::vector<FieldId> fieldsOf(const QString& text);
 };
 
 } // namespace ae

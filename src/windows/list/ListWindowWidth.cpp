@@ -26,6 +26,9 @@ constexpr std::size_t kNamesMeasured = 64;
 // Room in a cell beside its text: the style's margins and a little more, as the narrow columns have it.
 constexpr int kCellRoom = 16;
 
+// How many characters of a name the name column shows at least, however many columns stand beside it.
+constexpr int kLeastNameCharacters = 16;
+
 } // namespace
 
 int ListWindowWidth::forNames(const QMainWindow& window, const QTableView& table, int nameColumn,
@@ -68,6 +71,25 @@ void ListWindowWidth::widenForNames(QMainWindow& window, const QTableView& table
                                     const QFont& face, const Tags& catalogue) {
     ScreenFit::resizeWithinScreen(
         window, QSize(forNames(window, table, nameColumn, face, catalogue, window.width()), window.height()));
+}
+
+void ListWindowWidth::keepRoomForNames(QTableView& table, int nameColumn, const QFont& face) {
+    QHeaderView& columns = *table.horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < columns.count(); ++column) {
+        if (column != nameColumn && !columns.isSectionHidden(column)) {
+            others += columns.sectionSize(column);
+        }
+    }
+    const int least = QFontMetrics(face).averageCharWidth() * kLeastNameCharacters + kCellRoom;
+    const bool fits = others + least <= table.viewport()->width();
+    const QHeaderView::ResizeMode wanted = fits ? QHeaderView::Stretch : QHeaderView::Interactive;
+    if (columns.sectionResizeMode(nameColumn) != wanted) {
+        columns.setSectionResizeMode(nameColumn, wanted);
+    }
+    if (!fits && columns.sectionSize(nameColumn) != least) {
+        columns.resizeSection(nameColumn, least);
+    }
 }
 
 QList<int> ListWindowWidth::columnWidths(const QTableView& table, int nameColumn) {

@@ -24,6 +24,11 @@ public:
     static void widenForNames(QMainWindow& window, const QTableView& table, int nameColumn, const QFont& face,
                               const Tags& catalogue);
 
+    // The name column takes the room that the other columns leave, but never less than a name of some
+    // length needs: where the other columns leave less (many field columns, a narrow screen), it keeps that
+    // width and the table scrolls sideways.
+    static void keepRoomForNames(QTableView& table, int nameColumn, const QFont& face);
+
     // The widths of the columns that the user sizes (all but the name column, which takes the rest), as the
     // user's settings keep them with the window's geometry. A restored width only widens a column: each is as
     // wide as its texts need already.

@@ -549,6 +549,30 @@
             <numerusform>Abfrage: %1 von %n Artefakten</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>No filter: %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error and the list shows every artifact.</extracomment>
+        <translation>
+            <numerusform>Kein Filter: %n Artefakt</numerusform>
+            <numerusform>Kein Filter: %n Artefakte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last good filter: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error: the rows shown are those of the text that the filter held before.</extracomment>
+        <translation>
+            <numerusform>Letzter gültiger Filter: %1 von %n Artefakt</numerusform>
+            <numerusform>Letzter gültiger Filter: %1 von %n Artefakten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last good query: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error: the rows shown are those of the last query that could be used.</extracomment>
+        <translation>
+            <numerusform>Letzte gültige Abfrage: %1 von %n Artefakt</numerusform>
+            <numerusform>Letzte gültige Abfrage: %1 von %n Artefakten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClearButton</name>
@@ -797,6 +821,16 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <extracomment>Under the list&apos;s filter: what is wrong with the query and where.</extracomment>
         <translation>Spalte %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds the nine effect modifiers: type %2 to ask for one of them</source>
+        <extracomment>Under the filter, for a text that is the name of the effect modifiers&apos; block; %2 is a query.</extracomment>
+        <translation>%1 enthält die neun Effekt-Modifikatoren: geben Sie %2 ein, um nach einem davon zu fragen</translation>
+    </message>
+    <message>
+        <source>%1 is a field: type %2 to ask for it</source>
+        <extracomment>Under the filter, for a text that is a field&apos;s name alone, which the filter takes as a part of a name; %1 is the field and %2 a query that asks for it, both as the user types them.</extracomment>
+        <translation>%1 ist ein Feld: geben Sie %2 ein, um danach zu fragen</translation>
+    </message>
 </context>
 <context>
     <name>ProblemText</name>
@@ -903,10 +937,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Die Definitionen werden gelesen</translation>
     </message>
     <message>
-        <source>Query problem</source>
-        <translation>Problem der Abfrage</translation>
-    </message>
-    <message>
         <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
         <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
     </message>
@@ -952,10 +982,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>die Installation neu einlesen</translation>
     </message>
     <message>
-        <source>Catalogue status</source>
-        <translation>Katalogstatus</translation>
-    </message>
-    <message>
         <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
         <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
@@ -982,6 +1008,27 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Reading the definitions for queries...</source>
         <translation>Die Definitionen werden für Abfragen gelesen...</translation>
+    </message>
+    <message>
+        <source>Filter note</source>
+        <translation>Hinweis zum Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;All Saved Queries (%1)...</source>
+        <extracomment>%1 is how many queries are saved.</extracomment>
+        <translation>&amp;Alle gespeicherten Abfragen (%1)...</translation>
+    </message>
+    <message>
+        <source>At most %1 queries are saved; remove one to save another</source>
+        <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
+    </message>
+    <message>
+        <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
+        <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1260,11 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Problem</source>
         <translation>Problem</translation>
+    </message>
+    <message>
+        <source>%1, as artifact-tool show prints it (View &gt; Columns)</source>
+        <extracomment>A field column&apos;s header; %1 is the field&apos;s name as queries and artifact-tool write it.</extracomment>
+        <translation>%1, wie artifact-tool show es ausgibt (Ansicht &gt; Spalten)</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1827,34 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::FieldColumnsMenu</name>
+    <message>
+        <source>A column of %1 in the list</source>
+        <extracomment>The tooltip of an item of View &gt; Columns; %1 is the field&apos;s name as queries write it.</extracomment>
+        <translation>Eine Spalte für %1 in der Liste</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Verweise</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Effect Modifiers</source>
+        <translation>Effekt-Modifikatoren</translation>
+    </message>
+    <message>
+        <source>Hide Field Columns</source>
+        <translation>Feldspalten ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>ae::FieldError</name>
     <message>
         <source>names none of the box&apos;s items; choose one from its list</source>
@@ -2302,6 +2382,37 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>a save writes other bytes here</source>
         <translation>Speichern schreibt hier andere Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ae::SavedQueriesDialog</name>
+    <message>
+        <source>Saved Queries</source>
+        <translation>Gespeicherte Abfragen</translation>
+    </message>
+    <message>
+        <source>&amp;Saved queries; Enter puts the selected one into the filter:</source>
+        <translation>&amp;Gespeicherte Abfragen; die Eingabetaste setzt die ausgewählte in den Filter:</translation>
+    </message>
+    <message>
+        <source>Saved queries</source>
+        <translation>Gespeicherte Abfragen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,30 @@
             <numerusform>Query: %1 of %n artifacts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>No filter: %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error and the list shows every artifact.</extracomment>
+        <translation>
+            <numerusform>No filter: %n artifact</numerusform>
+            <numerusform>No filter: %n artifacts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last good filter: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error: the rows shown are those of the text that the filter held before.</extracomment>
+        <translation>
+            <numerusform>Last good filter: %1 of %n artifact</numerusform>
+            <numerusform>Last good filter: %1 of %n artifacts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last good query: %1 of %n artifact(s)</source>
+        <extracomment>The status bar while the filter&apos;s query has an error: the rows shown are those of the last query that could be used.</extracomment>
+        <translation>
+            <numerusform>Last good query: %1 of %n artifact</numerusform>
+            <numerusform>Last good query: %1 of %n artifacts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProblemText</name>

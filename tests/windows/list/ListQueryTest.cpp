@@ -1,15 +1,19 @@
-// The list's filter as a query: the rows and the status, the error line, the last and the saved queries, the
-// problem marks and the problem list, and the definitions read on a worker for a large install.
+// The list's filter as a query: the rows and the status, the line under the filter, the last and the saved
+// queries, the field columns, the problem marks and the problem list, and the definitions read on a worker
+// for a large install.
 
 #include "demo/DemoInstall.h"
 #include "demo/DemoNames.h"
 #include "support/DemoFixture.h"
+#include "support/EditorSession.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
+#include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/LiveArtifactTables.h"
 #include "windows/common/Translations.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
+#include "windows/dialogs/SavedQueriesDialog.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
 
@@ -17,10 +21,12 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -129,6 +135,67 @@ TEST_F(ListQueryTest, AQueryShowsTheToolsRowsAndAnErrorKeepsThemAndTheText) {
     EXPECT_EQ(status(), QStringLiteral("%1 of 32 artifacts").arg(shownRows().size()));
 }
 
+// While the filter's query has an error, the list keeps the rows of the last good filter, and the status says
+// whose rows they are; a field's name alone is a part of a name, with a hint under the field.
+TEST_F(ListQueryTest, TheStatusAndTheLineUnderTheFilterSayWhatTheRowsAre) {
+    const struct {
+        const char* text;
+        const char* status; // %1: the rows shown
+        const char* note;
+    } steps[] = {
+        {"=3", "No filter: 32 artifacts", "Column 1: expected a field before \"=\""},
+        {"lantern", "%1 of 32 artifacts", ""},
+        {"lantern=", "Last good filter: %1 of 32 artifacts", nullptr},
+        {"initialCharges>3", "Query: %1 of 32 artifacts", ""},
+        {"initialCharges>3 and", "Last good query: %1 of 32 artifacts",
+         "Column 18: \"and\" needs a term after it"},
+        {"cannotBeHolstered", "%1 of 32 artifacts",
+         "cannotBeHolstered is a field: type cannotBeHolstered=on to ask for it"},
+        {" STONE ", "%1 of 32 artifacts", "stone is a field: type stone>1 to ask for it"},
+        {"references.projectile", "%1 of 32 artifacts",
+         "projectile is a field: type projectile!=\"No Tag\" to ask for it"},
+        {"effectmodifiers", "%1 of 32 artifacts",
+         "effectModifiers holds the nine effect modifiers: type stone>1 to ask for one of them"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        field()->setText(QString::fromUtf8(step.text));
+        QString expected = QString::fromUtf8(step.status);
+        if (expected.contains(QLatin1String("%1"))) {
+            expected = expected.arg(shownRows().size());
+        }
+        EXPECT_EQ(status().toStdString(), expected.toStdString());
+        EXPECT_EQ(accessible(app->window()->findChild<ElidedLabel*>("catalogueStatus"))
+                      .text(QAccessible::Name)
+                      .toStdString(),
+                  expected.toStdString())
+            << "a screen reader hears the count in the status's name";
+        if (step.note != nullptr) {
+            EXPECT_EQ(note()->text().toStdString(), step.note);
+            EXPECT_EQ(note()->isVisibleTo(app->window()), *step.note != '\0');
+        }
+        if (note()->isVisibleTo(app->window())) {
+            EXPECT_EQ(accessible(field()).text(QAccessible::Description), note()->text());
+        }
+    }
+    // A field's name alone still matches names, as any other text.
+    field()->setText("stone");
+    EXPECT_EQ(shownRows(), toolRows("name~stone or tagId~stone"));
+}
+
+TEST_F(ListQueryTest, APastePastTheFiltersLengthIsToldUnderIt) {
+    field()->insert(QString(40000, QLatin1Char('x'))); // as a paste inserts it
+    EXPECT_EQ(field()->text().size(), field()->maxLength());
+    EXPECT_TRUE(note()->isVisibleTo(app->window()));
+    EXPECT_EQ(note()->text(), "The filter holds at most 32,767 characters: a paste past that is cut.");
+    field()->setText(QStringLiteral("initialCharges>3 and ") + QString(40000, QLatin1Char('(')));
+    EXPECT_TRUE(note()->text().startsWith("The filter holds at most 32,767 characters: a paste past that is "
+                                          "cut.\nColumn "))
+        << "and what is wrong with the query under it: " << note()->text().toStdString();
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    EXPECT_FALSE(note()->text().startsWith("The filter holds")) << note()->text().toStdString();
+}
+
 TEST_F(ListQueryTest, AWrongQueryIsToldInGermanWithItsFieldsTagsAndWhatWasTypedAsTheyAre) {
     const Translations german{QLocale(QLocale::German, QLocale::Germany)};
     const struct {
@@ -143,6 +210,7 @@ TEST_F(ListQueryTest, AWrongQueryIsToldInGermanWithItsFieldsTagsAndWhatWasTypedA
          "Spalte 12: collection: \"cedar\" passt auf 18 Tags (Sammlung): caac Cedar Keep, caba Cedar Hollow, "
          "caby Cedar Reach, cacw Cedar Fen, cadu Cedar Spire und 13 weitere; nennen Sie eines mit seiner "
          "TagId"},
+        {"Problem", "problem ist ein Feld: geben Sie problem=on ein, um danach zu fragen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -187,6 +255,202 @@ TEST_F(ListQueryTest, TheFieldRemembersQueriesAndViewSavedQueriesKeepsNamedOnes)
     remove->actions().front()->trigger();
     emit saved->aboutToShow();
     EXPECT_EQ(saved->actions().size(), 2) << "Save Current Query... and an empty Remove";
+}
+
+// The list's field columns are remembered in the settings: each test that shows some starts and ends
+// without any.
+class NoFieldColumns {
+public:
+    NoFieldColumns() { forget(); }
+    ~NoFieldColumns() { forget(); }
+    NoFieldColumns(const NoFieldColumns&) = delete;
+    NoFieldColumns& operator=(const NoFieldColumns&) = delete;
+
+private:
+    static void forget() {
+        QSettings(EditorSettings::filePath(), QSettings::IniFormat)
+            .remove(QStringLiteral("windows/list/fieldColumns"));
+    }
+};
+
+QStringList actionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts << action->text();
+    }
+    return texts;
+}
+
+// View > Columns offers the query's fields first; a field's column shows what artifact-tool's `list
+// --columns` prints, sorts by value, follows the disk and is there again in the next run.
+TEST_F(ListQueryTest, ViewColumnsShowsTheQuerysFieldsAsTheToolPrintsThem) {
+    const NoFieldColumns none;
+    QMenu* columns = app->window()->findChild<QMenu*>("menuColumns");
+    ASSERT_NE(columns, nullptr);
+    field()->setText("stone>2 and not flags.cannotBeHolstered");
+    emit columns->aboutToShow();
+    EXPECT_EQ(actionTexts(*columns),
+              (QStringList{"&Stone", "&Cannot be holstered", "", "&Flags", "&References", "&Numbers",
+                           "&Effect Modifiers", "", "&Hide Field Columns"}));
+    EXPECT_EQ(actionTexts(*columns->findChild<QMenu*>("menuModifierColumns")),
+              (QStringList{"&Slashing", "&Kinetic", "&Explosive", "E&lectrical", "&Fire", "&Paralysis",
+                           "S&tone", "&Gas", "&Confusion"}))
+        << "each with a letter of its own";
+    EXPECT_FALSE(columns->findChild<QAction*>("actionHideFieldColumns")->isEnabled());
+
+    columns->findChild<QAction*>("queryColumn_stone")->trigger();
+    app->showFieldColumn(FieldId::collection, true);
+    QAbstractItemModel& shown = *table()->model();
+    ASSERT_EQ(shown.columnCount(), ArtifactListModel::ColumnCount + 2);
+    const int stone = ArtifactListModel::FirstFieldColumn;
+    EXPECT_EQ(shown.headerData(stone, Qt::Horizontal).toString(), "Stone");
+    field()->clear();
+    // The values of every row, as the tool prints them.
+    const test::ProgramRun listed =
+        test::runTool({"--root", install.root(), "list", "--columns", "stone,collection"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const auto* filter = static_cast<QSortFilterProxyModel*>(table()->model());
+    const std::vector<std::string> lines = test::lines(listed.out);
+    ASSERT_EQ(lines.size(), 32u);
+    for (int row = 0; row < 32; ++row) {
+        const int catalogueRow = filter->mapToSource(filter->index(row, 0)).row();
+        const std::string expected =
+            "  stone=" + shown.index(row, stone).data().toString().toStdString() +
+            "  collection=" + shown.index(row, stone + 1).data().toString().toStdString();
+        EXPECT_TRUE(lines[static_cast<std::size_t>(catalogueRow)].ends_with(expected)) << expected;
+    }
+
+    // Numbers as numbers: 10.2 after 9.8, not before it.
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        table()->sortByColumn(stone, order);
+        for (int row = 1; row < 32; ++row) {
+            const double before = shown.index(row - 1, stone).data().toString().toDouble();
+            const double after = shown.index(row, stone).data().toString().toDouble();
+            EXPECT_TRUE(order == Qt::AscendingOrder ? before <= after : before >= after) << row;
+        }
+    }
+
+    // Another program gives the added artifact another stone: its cell follows.
+    demo::ArtifactValues values;
+    values.modifiers[2 * ae::field(FieldId::stone).index] = 0xC8;
+    test::writeFile(
+        install / "local/artifacts/Lantern of Small Hours",
+        demo::looseTagFile(demo::tagHeaderBlock("Lantern of Small Hours", TagId::fromText("anew"), 0, 168),
+                           demo::artifactDefinition(values)));
+    const auto added = [&] {
+        return filter->mapFromSource(filter->sourceModel()->index(31, stone)).data().toString();
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return added() == "200"; })) << added().toStdString();
+    EXPECT_EQ(filter->index(0, stone).data().toString(), "200") << "and the sort with it";
+
+    // The next run shows the same columns; hiding them goes back to the catalogue's order.
+    app = std::make_unique<AppController>(install.globals(), center, prompts);
+    ASSERT_EQ(table()->model()->columnCount(), ArtifactListModel::ColumnCount + 2);
+    EXPECT_EQ(table()->model()->headerData(stone + 1, Qt::Horizontal).toString(), "Collection");
+    table()->sortByColumn(stone, Qt::AscendingOrder);
+    columns = app->window()->findChild<QMenu*>("menuColumns");
+    emit columns->aboutToShow();
+    EXPECT_TRUE(columns->findChild<QAction*>("column_stone")->isChecked());
+    columns->findChild<QAction*>("actionHideFieldColumns")->trigger();
+    EXPECT_EQ(table()->model()->columnCount(), ArtifactListModel::ColumnCount);
+    EXPECT_EQ(table()->horizontalHeader()->sortIndicatorSection(), ArtifactListModel::RowColumn);
+    EXPECT_TRUE(EditorSettings::listFieldColumns().isEmpty());
+}
+
+// An install large enough to have its definitions read on a worker: its field columns show nothing until
+// they are read, then every value, sorted.
+demo::InstallModel manyArtifacts() {
+    demo::InstallModel model = demo::demoModel();
+    for (int i = 0; i < LiveArtifactTables::kWorkerReadFrom; ++i) {
+        const std::string name = "Extra " + std::to_string(i);
+        char id[5];
+        std::snprintf(id, sizeof id, "%04x", i);
+        model.looseFiles.push_back(
+            {"local/artifacts/" + name, test::looseFile(TagKind::Arti, name, TagId::fromText(id))});
+    }
+    return model;
+}
+
+class LargeListTest : public ListQueryTest {
+protected:
+    LargeListTest() : ListQueryTest(manyArtifacts()) {}
+};
+
+TEST_F(LargeListTest, FieldColumnsShowNothingUntilTheDefinitionsAreRead) {
+    const NoFieldColumns none;
+    ASSERT_EQ(app->artifactTables().tables(), nullptr) << "read on the worker";
+    app->showFieldColumn(FieldId::stone, true);
+    const int stone = ArtifactListModel::FirstFieldColumn;
+    table()->sortByColumn(stone, Qt::DescendingOrder);
+    EXPECT_TRUE(table()->model()->index(0, stone).data().toString().isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return app->artifactTables().tables() != nullptr; }));
+    // The largest stone comes first once the values are there.
+    const test::ProgramRun listed = test::runTool({"--root", install.root(), "list", "--columns", "stone"});
+    double largest = 0;
+    for (const std::string& line : test::lines(listed.out)) {
+        largest = std::max(largest, std::stod(line.substr(line.rfind('=') + 1)));
+    }
+    EXPECT_EQ(table()->model()->index(0, stone).data().toString().toDouble(), largest);
+}
+
+// A settings file that another program filled: of its 20,000 saved queries and 100,000 recent ones, the
+// first hundred are read; the menu lists a few and a window of their own all of those, and a removal keeps
+// every query that was not read.
+TEST_F(ListQueryTest, OfALongListInTheSettingsTheFirstHundredAreReadAndNoneIsLost) {
+    QStringList saved;
+    QStringList recent;
+    for (int i = 0; i < 20000; ++i) {
+        saved << QStringLiteral("Query %1").arg(i) << QStringLiteral("row=%1").arg(i);
+    }
+    for (int i = 0; i < 100000; ++i) {
+        recent << QStringLiteral("row>%1").arg(i);
+    }
+    const auto settings = [] {
+        return std::make_unique<QSettings>(EditorSettings::filePath(), QSettings::IniFormat);
+    };
+    app.reset();
+    settings()->setValue(QStringLiteral("queries/saved"), saved);
+    settings()->setValue(QStringLiteral("queries/recent"), recent);
+    const test::LogCapture log;
+    app = std::make_unique<AppController>(install.globals(), center, prompts);
+    EXPECT_TRUE(log.contains("Settings: 20000 saved queries under queries/saved; the first 100 are read, the "
+                             "rest passed over"));
+    EXPECT_TRUE(log.contains("Settings: 100000 recent queries under queries/recent; the first 100 are read"));
+    const auto* completions = static_cast<QStringListModel*>(field()->completer()->model());
+    EXPECT_EQ(completions->stringList(), recent.mid(0, 10));
+
+    QMenu* menu = app->window()->findChild<QMenu*>("menuSavedQueries");
+    field()->setText("row<3");
+    emit menu->aboutToShow();
+    const QStringList texts = actionTexts(*menu);
+    ASSERT_EQ(texts.size(), 13) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts[8], "&9 Query 8");
+    EXPECT_EQ(texts[9], "&All Saved Queries (100)...");
+    QAction* save = app->window()->findChild<QAction*>("actionSaveQuery");
+    EXPECT_FALSE(save->isEnabled()) << "a query saved now would not be read";
+    EXPECT_EQ(save->toolTip(), "At most 100 queries are saved; remove one to save another");
+
+    app->window()->findChild<QAction*>("actionAllSavedQueries")->trigger();
+    SavedQueriesDialog* all = app->savedQueriesWindow();
+    ASSERT_NE(all, nullptr);
+    QTableWidget* listed = all->queryTable();
+    ASSERT_EQ(listed->rowCount(), 100);
+    listed->setCurrentCell(50, 0);
+    QTest::keyClick(listed, Qt::Key_Return);
+    EXPECT_EQ(field()->text(), "row=50");
+    EXPECT_FALSE(all->isVisible());
+    emit menu->aboutToShow();
+    app->window()->findChild<QAction*>("actionAllSavedQueries")->trigger();
+    listed->setCurrentCell(0, 0);
+    QTest::keyClick(listed, Qt::Key_Delete);
+    ASSERT_EQ(listed->rowCount(), 100);
+    EXPECT_EQ(listed->item(0, 0)->text(), "Query 1");
+    EXPECT_EQ(listed->item(99, 0)->text(), "Query 100") << "the next one read in its place";
+    const QStringList kept = settings()->value(QStringLiteral("queries/saved")).toStringList();
+    EXPECT_EQ(kept, saved.mid(2)) << "every other query kept, those not read included";
+
+    app.reset();
+    settings()->remove(QStringLiteral("queries"));
 }
 
 // An install with problems: artifact 2 refers to a projectile that is gone, and 8 and 9 share a TagId.
