@@ -3,6 +3,7 @@
 #include "artifact/RecoveryFolder.h"
 #include "support/DemoRows.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
+#include "windows/dialogs/SavedQueriesDialog.h"
 #include "windows/recovery/RestoreEditsDialog.h"
 #include "windows/tags/TagsWindow.h"
 
@@ -22,6 +23,8 @@ EveryWindow::EveryWindow(EditorSession& session) {
     windows_.push_back({"list", app.window()});
     app.showTags();
     windows_.push_back({"tags", app.tagsWindow()});
+    app.showSavedQueries();
+    windows_.push_back({"saved queries", app.savedQueriesWindow()});
     app.window()->findChild<QAction*>(QStringLiteral("actionShowProblems"))->trigger();
     windows_.push_back({"install problems", app.problemsWindow()});
 

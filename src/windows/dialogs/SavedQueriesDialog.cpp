@@ -44,7 +44,8 @@ SavedQueriesDialog::SavedQueriesDialog(QWidget* parent)
     connect(remove_, &QPushButton::clicked, this, &SavedQueriesDialog::removeCurrent);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
-    ScreenFit::resizeWithinScreen(*this, QSize(560, 360));
+    resize(560, 360);
+    ScreenFit::fitEachShowing(*this); // over the list, and whole on a small screen or at a large scale
     selectionMoved();
 }
 
