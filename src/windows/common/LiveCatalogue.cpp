@@ -4,8 +4,8 @@
 #include "install/Log.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 
 #ifdef Q_OS_WIN
 #include <QWinEventNotifier>
@@ -80,16 +80,14 @@ LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     watchAfresh();
     shape_ = installShape();
     tags_->ReadTagHeaders();
-    if (QCoreApplication* application = QCoreApplication::instance()) {
-        application->installEventFilter(this);
+    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) {
+                        fromEventLoop([this] { lookAtLinkedFiles(); });
+                    }
+                });
     }
-}
-
-bool LiveCatalogue::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ApplicationStateChange && watched == QCoreApplication::instance()) {
-        fromEventLoop([this] { lookAtLinkedFiles(); });
-    }
-    return false;
 }
 
 void LiveCatalogue::startWatching() {

@@ -68,7 +68,7 @@ public:
     // Looks at the loose files that another name can change without a report of the watch (symbolic links,
     // files with hard links: Tags::changedLinkedLooseFiles), and reads those that changed now. The windows
     // follow such a change when the catalogue is asked for a save, and when the application becomes active
-    // or inactive (the user comes back from the program that wrote through the other name, say).
+    // (the user comes back from the program that wrote through the other name, say).
     void lookAtLinkedFiles();
 
     // Takes in every change that the system has reported so far (applyPendingChanges) and every change of a
@@ -77,8 +77,6 @@ public:
     // asks this once it holds the install's lock, and then looks its TagId up rather than looking through
     // the folder.
     const Tags* upToDateCatalogue();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The catalogue is about to change: windows note what their controls show while it still means what it

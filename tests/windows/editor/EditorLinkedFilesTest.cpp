@@ -8,9 +8,8 @@
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
 
-#include <QApplicationStateChangeEvent>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
 
@@ -53,8 +52,7 @@ std::vector<std::string> filesHolding(EditorSession& session, const std::string&
 }
 
 void comeBackToTheEditor() {
-    QApplicationStateChangeEvent active(Qt::ApplicationActive);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &active);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
 }
 
 testing::AssertionResult catalogueIsTheDisks(EditorSession& session) {
