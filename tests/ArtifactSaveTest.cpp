@@ -161,21 +161,41 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
 
 #ifndef _WIN32
 // POSIX only: links.
-TEST(ArtifactSave, ALinkedLooseFileIsReplacedThroughTheLink) {
-    FormFixture fixture;
-    const fs::path folder = fixture.install() / "local/artifacts";
-    const fs::path real = fixture.install() / "elsewhere/real file";
-    fs::create_directories(real.parent_path());
-    fs::rename(folder / "Lantern of Small Hours", real);
-    fs::create_symlink(real, folder / "Lantern of Small Hours");
-    fixture.rereadCatalogue();
+// A loose file that is a link (a mod manager's, say) is read through, and its save puts a regular file of its
+// own in the link's place, with the linked file's permissions and tail; the file that the link named is left
+// as it was.
+TEST(ArtifactSave, ALinkedLooseFileIsReplacedByAFileOfItsOwnAndWhatItNamedIsKept) {
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "a symbolic link" : "a hard link");
+        FormFixture fixture;
+        const fs::path linked = fixture.install() / "local/artifacts/Lantern of Small Hours";
+        const fs::path real = fixture.install() / "elsewhere/real file";
+        fs::create_directories(real.parent_path());
+        fs::rename(linked, real);
+        Bytes original = test::readFile(real);
+        original.insert(original.end(), {'t', 'a', 'i', 'l'});
+        test::writeFile(real, original);
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        if (symbolic) {
+            fs::create_symlink(real, linked);
+        } else {
+            fs::create_hard_link(real, linked);
+        }
+        fixture.rereadCatalogue();
 
-    ArtifactForm form = fixture.load(31);
-    form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
-    const Result<std::string> saved = saveChanges(form, fixture.globals());
-    ASSERT_TRUE(saved) << saved.error().message;
-    EXPECT_TRUE(fs::is_symlink(folder / "Lantern of Small Hours"));
-    EXPECT_EQ(readBig16(test::readFile(real), 114), 4321);
+        ArtifactForm form = fixture.load(31);
+        form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
+        const Result<std::string> saved = saveChanges(form, fixture.globals());
+        ASSERT_TRUE(saved) << saved.error().message;
+        EXPECT_EQ(*saved, linked.string());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(linked)));
+        EXPECT_EQ(fs::hard_link_count(linked), 1u);
+        EXPECT_EQ(fs::status(linked).permissions(), fs::status(real).permissions());
+        const Bytes written = test::readFile(linked);
+        EXPECT_EQ(readBig16(written, 114), 4321);
+        EXPECT_EQ(Bytes(written.end() - 4, written.end()), Bytes({'t', 'a', 'i', 'l'}));
+        EXPECT_EQ(test::readFile(real), original) << "the file that the link named changed";
+    }
 }
 
 // POSIX only: holes, laid out with pwrite and ftruncate and counted in st_blocks.

@@ -702,5 +702,131 @@ TEST(CatalogueUpdate, RandomChangesKeepItEqualToAFreshRead) {
     }
 }
 
+#ifndef _WIN32
+// POSIX only: links.
+// A loose file that another name can change (a symbolic link, a file with hard links) changes without a
+// report from a watch of its folder: the catalogue keeps such files, however it learnt of them, and tells
+// which of them stand otherwise than as read, looking at no other file.
+TEST(CatalogueUpdate, LinkedLooseFilesThatChangedThroughAnotherNameAreFoundByTheirIdentity) {
+    enum class Learnt { FullRead, FileUpdate, FolderUpdate };
+    struct LinkCase {
+        const char* what;
+        Learnt learnt;
+        // Puts the loose files in place, with `elsewhere` a folder outside the install.
+        void (*make)(const fs::path& folder, const fs::path& elsewhere);
+        // The other program's change, through the other name.
+        void (*change)(const fs::path& folder, const fs::path& elsewhere);
+        std::vector<std::string> changed; // what changedLinkedLooseFiles then names
+        bool linkedAfter;                 // whether a linked file is left once those are read again
+    };
+    static const auto rewrite = [](const fs::path& file) {
+        test::writeFile(file, looseArtifact("Rewritten", TagId::fromText("aaaa")));
+    };
+    const LinkCase cases[] = {
+        {"no links: a file rewritten in place is the watch's to report",
+         Learnt::FullRead,
+         [](const fs::path&, const fs::path&) {},
+         [](const fs::path& folder, const fs::path&) { rewrite(folder / kAdded); },
+         {},
+         false},
+        {"a symbolic link, its file rewritten in place",
+         Learnt::FullRead,
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "staged", folder / "Linked");
+         },
+         [](const fs::path&, const fs::path& elsewhere) { rewrite(elsewhere / "staged"); },
+         {"Linked"},
+         true},
+        {"a symbolic link, its file replaced by a rename",
+         Learnt::FileUpdate,
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "staged", folder / "Linked");
+         },
+         [](const fs::path&, const fs::path& elsewhere) {
+             replaceFile(elsewhere / "staged", looseArtifact("New", TagId::fromText("aaaa")));
+         },
+         {"Linked"},
+         true},
+        {"a symbolic link to nothing, whose file comes",
+         Learnt::FolderUpdate,
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::create_symlink(elsewhere / "missing", folder / "Linked");
+         },
+         [](const fs::path&, const fs::path& elsewhere) { rewrite(elsewhere / "missing"); },
+         {"Linked"},
+         true},
+        {"a hard link, rewritten through the other name",
+         Learnt::FolderUpdate,
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::create_hard_link(elsewhere / "staged", folder / "Linked");
+         },
+         [](const fs::path&, const fs::path& elsewhere) { rewrite(elsewhere / "staged"); },
+         {"Linked"},
+         true},
+        {"two names in the folder, rewritten through one",
+         Learnt::FileUpdate,
+         [](const fs::path& folder, const fs::path&) {
+             fs::create_hard_link(folder / kAdded, folder / "Second Name");
+         },
+         [](const fs::path& folder, const fs::path&) { rewrite(folder / "Second Name"); },
+         {kAdded, "Second Name"},
+         true},
+        {"a hard link whose other name goes",
+         Learnt::FullRead,
+         [](const fs::path& folder, const fs::path& elsewhere) {
+             fs::create_hard_link(elsewhere / "staged", folder / "Linked");
+         },
+         [](const fs::path&, const fs::path& elsewhere) { fs::remove(elsewhere / "staged"); },
+         {"Linked"},
+         false},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstallFixture install;
+        const test::TempDir elsewhere;
+        const fs::path folder = kindFolder(install, TagKind::Arti);
+        test::writeFile(elsewhere / "staged", looseArtifact("Staged", TagId::fromText("zlnk")));
+        Tags tags(install.globals());
+        if (c.learnt != Learnt::FullRead) {
+            tags.ReadTagHeaders();
+        }
+        c.make(folder, elsewhere.path());
+        switch (c.learnt) {
+        case Learnt::FullRead:
+            tags.ReadTagHeaders();
+            break;
+        case Learnt::FileUpdate:
+            for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+                (void)tags.updateLooseFile(TagKind::Arti, file.path().filename().string());
+            }
+            break;
+        case Learnt::FolderUpdate:
+            (void)tags.updateKindFolder(TagKind::Arti);
+            break;
+        }
+        EXPECT_EQ(tags.hasLinkedLooseFiles(), !c.changed.empty());
+        EXPECT_TRUE(tags.changedLinkedLooseFiles().empty()) << "nothing changed yet";
+
+        test::waitForTheFileClockToTick(folder);
+        c.change(folder, elsewhere.path());
+        std::vector<std::string> changed;
+        for (const LooseFileName& file : tags.changedLinkedLooseFiles()) {
+            EXPECT_EQ(file.kind, TagKind::Arti);
+            changed.push_back(file.name);
+        }
+        std::sort(changed.begin(), changed.end());
+        EXPECT_EQ(changed, c.changed);
+        for (const std::string& name : changed) {
+            (void)tags.updateLooseFile(TagKind::Arti, name);
+        }
+        EXPECT_TRUE(tags.changedLinkedLooseFiles().empty());
+        EXPECT_EQ(tags.hasLinkedLooseFiles(), c.linkedAfter);
+        if (!c.changed.empty()) {
+            EXPECT_TRUE(test::sameContents(tags, install.readCatalogue()));
+        }
+    }
+}
+#endif
+
 } // namespace
 } // namespace ae

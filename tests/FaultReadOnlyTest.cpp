@@ -102,13 +102,14 @@ TEST(ArchivesAreReadOnly, EveryToolCommandButMakeDemoLeavesThemAsTheyWere) {
         {{"check"}, 0, "", {}},
         // Writes that would land on an archive are refused.
         {{"export", "--output", smallInstall}, 1, "which is never written", {}},
+        // A link to an archive is read through, and a save puts a file of its own in the link's place.
         {{"set", "#32", "stone=3"},
-         1,
-         "which is never written",
+         0,
+         "",
          [&] {
              fs::create_symlink(smallInstall, artifacts + "/Linked archive");
          }},
-        {{"revert", "#32", "--yes"}, 0, "", {}}, // removes the link, not the archive
+        {{"revert", "#32", "--yes"}, 0, "", {}}, // removes that file, not the archive
         {{"set", "#31", "stone=3"},
          1,
          "which is never written",

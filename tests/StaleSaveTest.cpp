@@ -16,6 +16,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -23,7 +25,10 @@
 #include <share.h>
 #include <sys/stat.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -513,9 +518,11 @@ TEST(InstallLock, OneHolderAtATimeAndNeverAHangOnWhatStandsInItsPlace) {
         const Result<InstallLock> held = InstallLock::acquire(globals, InstallLock::kToolPatience);
         ASSERT_TRUE(held) << held.error().message;
         EXPECT_TRUE(fs::is_regular_file(lockFile));
-        const Result<InstallLock> second = InstallLock::acquire(globals, std::chrono::milliseconds(50));
+        const Result<InstallLock> second = InstallLock::acquire(globals, std::chrono::milliseconds(200));
         ASSERT_FALSE(second);
         EXPECT_TRUE(InstallLock::isBusy(second.error())) << second.error().message;
+        EXPECT_NE(second.error().message.find("for the whole wait of 0.2 seconds"), std::string::npos)
+            << second.error().message;
     }
     EXPECT_TRUE(InstallLock::acquire(globals, std::chrono::milliseconds(0))) << "released with its holder";
 
@@ -579,6 +586,83 @@ TEST(InstallLock, ALockFileThatAnotherUserMadeServesEveryUserOfTheInstall) {
     const fs::perms made = fs::status(local / ".artifact-editor.lock").permissions();
     EXPECT_EQ(made & (fs::perms::group_read | fs::perms::group_write),
               fs::perms::group_read | fs::perms::group_write);
+}
+
+// A lock file that this user may not open or make leaves the folder's lock to serve alone: the save goes on,
+// it still waits for a holder that locks the same way, and the file is left as it is. Another user is a
+// child that stops being root.
+TEST(InstallLock, ALockFileThatCannotBeOpenedLeavesTheFoldersLockToServeAlone) {
+    struct LockCase {
+        const char* what;
+        bool localWritable;
+        // The mode of a lock file that is there, none when there is none: root's at 0600 is another user's
+        // for the user "nobody"; one that is not root reads its own no more at 0200.
+        std::optional<fs::perms> lockFile;
+    };
+    const fs::perms unreadable =
+        ::geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_write;
+    const LockCase cases[] = {
+        {"no write permission in local, and no lock file", false, std::nullopt},
+        {"another user's lock file, which may not be read", true, unreadable},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FormFixture fixture;
+        const Globals globals = fixture.globals();
+        const fs::path local = fixture.install() / "local";
+        const fs::path lockFile = local / ".artifact-editor.lock";
+        if (c.lockFile) {
+            (void)lockOf(fixture);
+            fs::permissions(lockFile, *c.lockFile, fs::perm_options::replace);
+        }
+        fs::permissions(fixture.install().root(), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add); // so that the other user reaches the install
+        fs::permissions(local / "artifacts", fs::perms::all, fs::perm_options::replace);
+        fs::permissions(local,
+                        c.localWritable
+                            ? fs::perms::all
+                            : fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::replace);
+        const auto statusOfLockFile = [&] {
+            struct stat status {};
+            return ::lstat(lockFile.c_str(), &status) == 0
+                       ? std::to_string(status.st_ino) + " " + std::to_string(status.st_mode) + " " +
+                             std::to_string(status.st_uid)
+                       : std::string("none");
+        };
+        const std::string before = statusOfLockFile();
+        const auto asAnotherUser = [&](const std::function<std::string()>& body) {
+            const test::ChildRun run = test::runInChild(
+                [&] { return test::stopBeingRoot() ? body() : std::string("cannot stop being root"); },
+                kTimeLimit);
+            EXPECT_TRUE(run.finished);
+            return run.result;
+        };
+        {
+            // A program that locks as ours do holds the folder's lock (and here makes no lock file).
+            const int holder = ::open(local.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+            const std::string busy = asAnotherUser([&] {
+                const Result<InstallLock> lock = InstallLock::acquire(globals, std::chrono::milliseconds(50));
+                return lock                                ? std::string("locked beside the holder")
+                       : InstallLock::isBusy(lock.error()) ? std::string("busy")
+                                                           : lock.error().message;
+            });
+            ::close(holder);
+            EXPECT_EQ(busy, "busy");
+        }
+        const std::string saved = asAnotherUser([&] {
+            ArtifactForm form = fixture.load(kLanternOfHours);
+            form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
+            const Result<std::string> path = saveChanges(form, globals);
+            return path ? globals.relativeToRoot(*path) : path.error().message;
+        });
+        EXPECT_EQ(saved, kLanternFile);
+        EXPECT_EQ(readBig16(test::readFile(fixture.install() / kLanternFile), 114), 4321);
+        EXPECT_EQ(statusOfLockFile(), before) << "the lock file was made, removed or replaced";
+        fs::permissions(local, fs::perms::all, fs::perm_options::replace);
+    }
 }
 
 // POSIX only: a holder in a forked child, and named pipes.

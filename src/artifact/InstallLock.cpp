@@ -40,13 +40,23 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
             break;
         }
         if (std::chrono::steady_clock::now() >= giveUpAt) {
-            return Error::of(
-                AE_TRANSLATE_NOOP(
-                    "ae::Error", "another program is saving to this install (%1); try again when it is done"),
-                {globals.ROOT()});
+            return Error::of(AE_TRANSLATE_NOOP("ae::Error",
+                                               "another program is saving to this install (%1) and held its "
+                                               "lock for the whole wait of %2 seconds; try again when it is "
+                                               "done"),
+                             {globals.ROOT(), secondsText(patience)});
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+std::string InstallLock::secondsText(std::chrono::milliseconds wait) {
+    const long long tenths = (wait.count() + 50) / 100;
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += "." + std::to_string(tenths % 10);
+    }
+    return text;
 }
 
 bool InstallLock::isBusy(const Error& error) {

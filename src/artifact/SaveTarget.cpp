@@ -8,11 +8,8 @@
 #include "platform/WriteFailure.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace ae {
 
@@ -59,18 +56,9 @@ Result<bool> isFree(const std::string& path) {
     return look.missing();
 }
 
-// The file that a link at `path` names, or `path` itself when it is no link; none when the link leads
-// nowhere.
-std::optional<std::string> followLink(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_symlink(utf8Path(path), error)) {
-        return path;
-    }
-    const fs::path resolved = fs::canonical(utf8Path(path), error);
-    if (error) {
-        return std::nullopt;
-    }
-    return utf8Text(resolved);
+// Whether `path` is a link that leads to nothing that can be found (nothing there, a loop of links).
+bool isLinkToNothing(const std::string& path) {
+    return lookAt(path, Links::DoNotFollow).type == FileType::Link && !lookAt(path, Links::Follow).found();
 }
 
 DiskConflict conflict(DiskConflict::Kind kind, std::string path, LoadedFile found) {
@@ -81,22 +69,23 @@ DiskConflict gone(std::string path, Error reason) {
     return DiskConflict::gone(std::move(path), std::move(reason));
 }
 
+// The loose file goes back where it was loaded from. A link there (symbolic or hard) is read through, but the
+// save puts a new file in place of the link and leaves the file that it names as it is: that file is
+// another program's (a mod manager's staged copy, say), which the game reads only through this name.
 Result<std::variant<SaveTarget, DiskConflict>> checkLooseFile(const LoadedFile& loaded) {
-    const std::optional<std::string> target = followLink(loaded.path);
-    if (!target) {
+    if (isLinkToNothing(loaded.path)) {
         return {gone(loaded.path, Error::of(AE_TRANSLATE_NOOP(
                                       "ae::Error", "a link that leads nowhere stands there now")))};
     }
-    Result<LooseFileNow> now = readLooseFileNow(*target);
+    Result<LooseFileNow> now = readLooseFileNow(loaded.path);
     if (!now) {
         return Error::of(AE_TRANSLATE_NOOP("ae::Error", "Could not write %1"), {now.error()});
     }
     LoadedFile seen = now->file;
-    // A file found is named as the catalogue names it, not by the link's target.
     if (std::optional<DiskConflict> found = DiskConflict::between(loaded, loaded.path, std::move(*now))) {
         return {std::move(*found)};
     }
-    return {SaveTarget{*target, true, std::move(seen)}};
+    return {SaveTarget{loaded.path, true, std::move(seen)}};
 }
 
 // The search for the loose file that holds a TagId reads the folder as the catalogue does: hidden names are

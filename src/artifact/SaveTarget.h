@@ -42,8 +42,9 @@ struct KnownLooseFiles {
 
 // Where a save of the artifact loaded as `loaded` goes, checked against the disk as it is now; callers hold
 // the install's lock, so that nothing of ours changes the answer before the write.
-// - An artifact read from a loose file goes back to that file (a link is followed to the file it names), as
-//   long as it still holds the bytes that were loaded.
+// - An artifact read from a loose file goes back to that file, as long as it still holds the bytes that were
+//   loaded; a link there is read through, and replaced by the save's new file (the file it names is left as
+//   it is).
 //   When that file went or holds another artifact now, but a loose file with the artifact's TagId stands in
 //   the folder under another name, that file is the artifact's now (it was renamed, say): Changed, with its
 //   path.

@@ -15,6 +15,16 @@ void KindCatalogue::clear() {
     shownFile_.clear();
     shadowsAFile_.clear();
     addedBy_.clear();
+    linked_.clear();
+}
+
+void KindCatalogue::noteLinks(LooseFileCache::Id id) {
+    const LooseFileRecord& file = files_[id];
+    if (file.link || file.header.linkCount > 1) {
+        linked_.insert(id);
+    } else {
+        linked_.erase(id);
+    }
 }
 
 void KindCatalogue::reserveArchiveEntries(std::size_t count) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -76,6 +77,16 @@ public:
 
     LooseFileCache& files() { return files_; }
     const LooseFileCache& files() const { return files_; }
+
+    // The files of the folder that can change with no report from a watch of the folder: names that are
+    // symbolic links, and files with other names as well (hard links), whose writes through those names are
+    // reported, if at all, where those names are. Noted as each file is read.
+    const std::set<LooseFileCache::Id>& linkedFiles() const { return linked_; }
+    // After file `id` was read (again): notes whether it is one of those.
+    void noteLinks(LooseFileCache::Id id);
+    // Before file `id` is released.
+    void forgetLinks(LooseFileCache::Id id) { linked_.erase(id); }
+    TagKind kind() const { return kind_; }
     const std::string& folder() const { return folder_; }
 
     const std::vector<TagEntry>& entries() const { return entries_; }
@@ -114,6 +125,7 @@ private:
     std::vector<bool> shadowsAFile_;            // by entry: it shows a file that shadows an earlier one
     // By added entry (index - archiveCount_): the file that added it, the first of its TagId in name order.
     std::vector<LooseFileCache::Id> addedBy_;
+    std::set<LooseFileCache::Id> linked_;
 };
 
 } // namespace ae

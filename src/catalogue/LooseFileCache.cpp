@@ -140,6 +140,7 @@ std::vector<LooseFileCache::Relisted> LooseFileCache::relist(const std::vector<F
             const Id id = *cached++;
             if (records_[id].inode != item.inode) {
                 records_[id].inode = item.inode;
+                records_[id].link = item.link;
                 found.push_back({id, Relisted::What::Replaced});
             }
             order.push_back(id);
@@ -148,6 +149,7 @@ std::vector<LooseFileCache::Relisted> LooseFileCache::relist(const std::vector<F
         LooseFileRecord added;
         added.name = item.name;
         added.inode = item.inode;
+        added.link = item.link;
         const Id id = allocate(std::move(added));
         found.push_back({id, Relisted::What::Added});
         order.push_back(id);

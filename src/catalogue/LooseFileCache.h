@@ -17,6 +17,7 @@ struct LooseFileRecord {
 
     std::string name;        // the file's name in its folder
     std::uint64_t inode = 0; // as the folder's listing gives it
+    bool link = false;       // the name is a symbolic link, as the listing gives it
     LooseHeader header;
     std::uint32_t shownAt = kShadowed; // the entry that shows the file; only for a file whose header was read
 };
@@ -54,9 +55,9 @@ public:
     void release(Id id);
 
     // Brings the name order in line with a folder's new listing (sorted; its hidden names are passed over): a
-    // name that is new gets a record with its inode and no header yet; a name whose inode differs gets the
-    // new inode; a name that went leaves the name order (to be released). Returns those names, in name
-    // order; the names whose inode is the same are taken to hold what was read.
+    // name that is new gets a record with its inode (and whether it is a link) and no header yet; a name
+    // whose inode differs gets the new inode; a name that went leaves the name order (to be released).
+    // Returns those names, in name order; the names whose inode is the same are taken to hold what was read.
     std::vector<Relisted> relist(const std::vector<FolderItem>& listing);
 
 private:

@@ -12,11 +12,14 @@ namespace ae {
 
 namespace {
 
-LooseHeader skipped(Error reason, bool unreadable, FileIdentity identity = {}) {
+LooseHeader skipped(Error reason, bool unreadable, const ReadOnlyFile* file = nullptr) {
     LooseHeader header;
     header.skipReason = std::move(reason);
     header.unreadable = unreadable;
-    header.identity = identity;
+    if (file != nullptr) {
+        header.identity = file->identity();
+        header.linkCount = file->linkCount();
+    }
     return header;
 }
 
@@ -37,18 +40,19 @@ LooseHeader readLooseHeader(const std::string& path) {
     }
     const Result<Bytes> bytes = file->readAt(0, kLooseHeaderBytes);
     if (!bytes) {
-        return skipped(bytes.error(), true, file->identity());
+        return skipped(bytes.error(), true, &*file);
     }
     if (bytes->size() < kLooseHeaderBytes) {
         LooseHeader header =
             skipped(Error{"shorter than the " + std::to_string(kLooseHeaderBytes) +
                           " bytes of a tag header: " + std::to_string(bytes->size()) + " bytes"},
-                    false, file->identity());
+                    false, &*file);
         header.shortLength = bytes->size();
         return header;
     }
     LooseHeader header;
     header.identity = file->identity();
+    header.linkCount = file->linkCount();
     std::memcpy(header.name.data(), bytes->data() + kTagNameOffset, header.name.size());
     std::memcpy(header.tagId.bytes.data(), bytes->data() + kTagIdOffsetInHeader, header.tagId.bytes.size());
     return header;

@@ -28,6 +28,8 @@ struct LooseHeader {
     bool unreadable = false;
     // The file as it stood when it was opened (links followed); all 0 when it could not be opened.
     FileIdentity identity;
+    // How many names the file had then (ReadOnlyFile::linkCount); 0 when it could not be opened.
+    std::uint64_t linkCount = 0;
 
     bool wasRead() const { return skipReason.message.empty(); }
 };

@@ -116,6 +116,29 @@ std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name,
     return files[*id].header.tagId;
 }
 
+bool Tags::hasLinkedLooseFiles() const {
+    return std::ranges::any_of(kinds_, [](const KindCatalogue& kind) { return !kind.linkedFiles().empty(); });
+}
+
+std::vector<LooseFileName> Tags::changedLinkedLooseFiles() const {
+    std::vector<LooseFileName> changed;
+    for (const KindCatalogue& catalogue : kinds_) {
+        const LooseFileCache& files = catalogue.files();
+        for (const LooseFileCache::Id id : catalogue.linkedFiles()) {
+            const LooseFileRecord& file = files[id];
+            // What the name leads to now, against the file that was opened: the identity of a file that
+            // could not be opened (a link to nothing, to a folder) is all 0, as the header keeps it.
+            const PathLook now = lookAt(catalogue.folder() + file.name, Links::Follow);
+            const FileIdentity identity =
+                now.found() && now.type == FileType::Regular ? now.identity : FileIdentity{};
+            if (!(identity == file.header.identity)) {
+                changed.push_back({catalogue.kind(), file.name});
+            }
+        }
+    }
+    return changed;
+}
+
 std::vector<CatalogueProblem> Tags::unreadableLooseFiles(TagKind kind) const {
     // Each file that was not read has its problem, in name order among its folder's: the few problems are
     // looked through, not the many files.
@@ -373,13 +396,16 @@ void Tags::overlayKindFolder(TagKind kind) {
             continue;
         }
         std::string path = folder + item.name;
-        LooseFileRecord record{std::move(item.name), item.inode, std::move(headers[i])};
-        if (!record.header.wasRead()) {
-            noteProblem(kind, CatalogueProblem::of(std::move(path), skippedReason(record.header)));
-            files.append(std::move(record));
-            continue;
+        LooseFileRecord record{std::move(item.name), item.inode, item.link, std::move(headers[i])};
+        const bool wasRead = record.header.wasRead();
+        if (!wasRead) {
+            noteProblem(kind, CatalogueProblem::of(path, skippedReason(record.header)));
         }
-        catalogue.layOver(files.append(std::move(record)), std::move(path), shadowedLooseFiles_);
+        const LooseFileCache::Id id = files.append(std::move(record));
+        catalogue.noteLinks(id);
+        if (wasRead) {
+            catalogue.layOver(id, std::move(path), shadowedLooseFiles_);
+        }
     }
 }
 
@@ -411,6 +437,7 @@ Tags::FileOnDisk Tags::examine(const std::string& path) const {
     }
     if (look.found()) {
         file.inode = look.identity.inode;
+        file.link = look.type == FileType::Link;
     }
     file.header = readLooseHeader(path);
     return file;
@@ -439,12 +466,16 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
         before = files[id].header;
         if (now.gone) {
             files.remove(id);
+            catalogue.forgetLinks(id);
         } else {
             files[id].inode = now.inode;
+            files[id].link = now.link;
             files[id].header = std::move(now.header);
+            catalogue.noteLinks(id);
         }
     } else {
-        id = files.insert({fileName, now.inode, std::move(now.header)});
+        id = files.insert({fileName, now.inode, now.link, std::move(now.header)});
+        catalogue.noteLinks(id);
     }
     const FileChange fileChange = applyFileChange(kind, id, before ? &*before : nullptr, now.gone, false);
     if (noteLaidOver(kind, fileChange.laidOver, change)) {
@@ -489,8 +520,10 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
         }
         if (name.what == What::Gone) {
             gone.push_back(name.id);
+            catalogue.forgetLinks(name.id);
         } else {
             file.header = readLooseHeader(catalogue.folder() + file.name);
+            catalogue.noteLinks(name.id);
             reread.push_back(name.id);
         }
         const FileChange fileChange = applyFileChange(kind, name.id, before ? &*before : nullptr,

@@ -31,6 +31,14 @@ std::optional<EntrySource> sourceNamed(std::string_view name);
 // The kind whose argument (in the kinds table: "string-list") is `argument`, in any case.
 std::optional<TagKind> kindNamed(std::string_view argument);
 
+// A loose file by its kind and its name in the kind's folder.
+struct LooseFileName {
+    TagKind kind;
+    std::string name;
+
+    friend bool operator==(const LooseFileName&, const LooseFileName&) = default;
+};
+
 // The catalogue of the tags that the editor can name: for each kind, every tag's name, TagId and where its
 // data lies. ReadTagHeaders fills it from the archives' header tables, then lays the loose files of "local"
 // over them: a loose file takes the place of the entry with the same TagId, or adds an entry at the end.
@@ -101,6 +109,14 @@ public:
     // size and times, so it was neither replaced nor rewritten since); none when the catalogue cannot say.
     std::optional<TagId> knownLooseTagId(TagKind kind, std::string_view name, const FileIdentity& now) const;
 
+    // Whether a kind folder holds a loose file that can change with no report from a watch of the folder: a
+    // symbolic link, or a file with other names as well (KindCatalogue::linkedFiles).
+    bool hasLinkedLooseFiles() const;
+    // Those of them that no longer stand as they were read: what the name leads to is another file now, or
+    // was written, had its link count or permissions changed, since (its identity differs). One look (a stat)
+    // at each of them, and none at any other file; updateLooseFile reads each again.
+    std::vector<LooseFileName> changedLinkedLooseFiles() const;
+
     // The loose files of a kind folder that the last read could not open or read (no permission, say), with
     // why, in name order: nobody can tell which TagIds they hold.
     std::vector<CatalogueProblem> unreadableLooseFiles(TagKind kind) const;
@@ -139,6 +155,7 @@ private:
     struct FileOnDisk {
         bool gone = false;
         std::uint64_t inode = 0;
+        bool link = false;
         LooseHeader header;
     };
     // What one file's change did.

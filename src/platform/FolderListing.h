@@ -15,6 +15,9 @@ namespace ae {
 struct FolderItem {
     std::string name;
     std::uint64_t inode = 0;
+    // The name is a symbolic link (on Windows, any reparse point), as the listing tells without a look at
+    // each file: what it leads to can change with no change in this folder.
+    bool link = false;
 
     friend bool operator==(const FolderItem&, const FolderItem&) = default;
 };

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -31,6 +32,17 @@ TextTemplate whyNotListed(const std::string& path, int error) {
     return FolderListing::notListed(std::error_code(error, std::generic_category()).message());
 }
 
+// Whether the name is a symbolic link: the listing's own type, or, on a file system whose listing gives none,
+// a look at the name itself.
+bool isLink(DIR* folder, const dirent& item) {
+    if (item.d_type != DT_UNKNOWN) {
+        return item.d_type == DT_LNK;
+    }
+    struct stat status {};
+    return ::fstatat(::dirfd(folder), item.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(status.st_mode);
+}
+
 } // namespace
 
 FolderListing listFolder(const std::string& path, ListingOrder order) {
@@ -52,7 +64,8 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
         }
         const std::string_view name = item->d_name;
         if (name != "." && name != "..") {
-            listing.items.push_back({std::string(name), static_cast<std::uint64_t>(item->d_ino)});
+            listing.items.push_back(
+                {std::string(name), static_cast<std::uint64_t>(item->d_ino), isLink(folder, *item)});
         }
     }
     const int error = errno;

@@ -68,7 +68,8 @@ FolderListing listFolder(const std::string& path, ListingOrder order) {
             const auto* item = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(buffer.data() + at);
             std::string name = windows::utf8(item->FileName, item->FileNameLength / sizeof(wchar_t));
             if (name != "." && name != "..") {
-                listing.items.push_back({std::move(name), static_cast<std::uint64_t>(item->FileId.QuadPart)});
+                listing.items.push_back({std::move(name), static_cast<std::uint64_t>(item->FileId.QuadPart),
+                                         (item->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
             }
             if (item->NextEntryOffset == 0) {
                 break;

@@ -24,7 +24,10 @@ public:
     // refused, never followed to a file elsewhere, and so is anything that is not a regular file (a named
     // pipe there never blocks). A new lock file is readable and writable by the folder's group where the
     // folder is group-writable; a run as root gives it the owner of its folder, so that the user's own later
-    // runs can open it. On failure the Error says why, without the path.
+    // runs can open it. On POSIX, where this user may not open or make the file (no write permission in its
+    // folder, another user's file without read permission), the folder's lock serves alone, and the file is
+    // left as it is: the folder's lock keeps out every program that locks as this one does. On failure the
+    // Error says why, without the path.
     static Result<LockFile> open(const std::string& path);
     // Its words for what stands in the lock file's place, the same on every system.
     static Error linkInItsPlace() {
@@ -47,7 +50,7 @@ public:
 private:
     LockFile(SystemHandle file, SystemHandle folder) : file_(std::move(file)), folder_(std::move(folder)) {}
 
-    SystemHandle file_;
+    SystemHandle file_;   // not open where the folder's lock serves alone
     SystemHandle folder_; // POSIX: the folder that holds the file, locked before it
     bool folderLocked_ = false;
 };

@@ -23,6 +23,13 @@ Error openFailure(int error) {
     return error == ELOOP ? LockFile::linkInItsPlace() : Error{std::strerror(error)};
 }
 
+// Whether the lock file may not be opened or made by this user: "local" may not be written to (or lies on a
+// read-only file system), or the file is another user's and may not be read. The folder's lock serves alone
+// then, and the file is left as it is.
+bool refusedToThisUser(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
 // Opens the lock file, making it when missing; `made` says whether this call made it.
 int openOrMake(const std::string& path, bool& made) {
     for (;;) {
@@ -74,7 +81,11 @@ Result<LockFile> LockFile::open(const std::string& path) {
     bool made = false;
     Descriptor file(openOrMake(path, made));
     if (!file.isOpen()) {
-        return openFailure(errno);
+        const int error = errno;
+        if (refusedToThisUser(error)) {
+            return LockFile(Descriptor(), std::move(folder));
+        }
+        return openFailure(error);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -99,6 +110,9 @@ LockFile::Attempt LockFile::tryLock(std::string& reason) {
             return Attempt::Failed;
         }
         folderLocked_ = true;
+    }
+    if (!file_.isOpen()) {
+        return Attempt::Taken; // the folder's lock alone: the file cannot be opened by this user
     }
     // Held meanwhile only by an earlier version of our programs, which locks the file alone.
     if (!tryFlock(descriptorOf(file_), error)) {

@@ -46,15 +46,19 @@ public:
     std::uint64_t size() const { return identity_.size; }
     // The file as it stood when it was opened.
     const FileIdentity& identity() const { return identity_; }
+    // How many names the file had when it was opened: more than one where it has hard links.
+    std::uint64_t linkCount() const { return linkCount_; }
 
     // Up to `count` bytes from `offset`, fewer when the file ends first; one read where the system allows.
     Result<Bytes> readAt(std::uint64_t offset, std::size_t count) const;
 
 private:
-    ReadOnlyFile(SystemHandle file, FileIdentity identity) : file_(std::move(file)), identity_(identity) {}
+    ReadOnlyFile(SystemHandle file, FileIdentity identity, std::uint64_t linkCount)
+        : file_(std::move(file)), identity_(identity), linkCount_(linkCount) {}
 
     SystemHandle file_;
     FileIdentity identity_;
+    std::uint64_t linkCount_ = 1;
 };
 
 } // namespace ae

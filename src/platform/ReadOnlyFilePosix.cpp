@@ -61,7 +61,7 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
         why = Failure::NotAFile;
         return notAFile;
     }
-    return ReadOnlyFile(std::move(file), identityOf(status));
+    return ReadOnlyFile(std::move(file), identityOf(status), static_cast<std::uint64_t>(status.st_nlink));
 }
 
 Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {

@@ -54,7 +54,7 @@ Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failur
         return nonRegularFile(FileType::Folder);
     }
     const FileIdentity identity = windows::identityOf(file.get(), information);
-    return ReadOnlyFile(std::move(file), identity);
+    return ReadOnlyFile(std::move(file), identity, information.nNumberOfLinks);
 }
 
 Result<Bytes> ReadOnlyFile::readAt(std::uint64_t offset, std::size_t count) const {

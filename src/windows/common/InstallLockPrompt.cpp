@@ -30,7 +30,9 @@ std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts&
             parent,
             {InstallLockPrompt::tr("Install Busy"),
              InstallLockPrompt::tr("Another program is saving to this install."),
-             InstallLockPrompt::tr("Try again when it is done, or cancel; your changes stay in the window."),
+             InstallLockPrompt::tr("It held the install's lock for the whole wait of %1 seconds. Try again "
+                                   "when it is done, or cancel; your changes stay in the window.")
+                 .arg(QString::fromStdString(InstallLock::secondsText(InstallLock::kEditorPatience))),
              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry});
         if (answer != QMessageBox::Retry) {
             return std::nullopt;

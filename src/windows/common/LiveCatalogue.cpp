@@ -3,7 +3,9 @@
 #include "catalogue/LooseFileCache.h"
 #include "install/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #ifdef Q_OS_WIN
 #include <QWinEventNotifier>
@@ -78,6 +80,14 @@ LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     watchAfresh();
     shape_ = installShape();
     tags_->ReadTagHeaders();
+    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) {
+                        fromEventLoop([this] { lookAtLinkedFiles(); });
+                    }
+                });
+    }
 }
 
 void LiveCatalogue::startWatching() {
@@ -354,7 +364,27 @@ void LiveCatalogue::applyPendingChanges() {
     });
 }
 
+bool LiveCatalogue::noteChangedLinkedFiles() {
+    if (!tags_->hasLinkedLooseFiles()) {
+        return false; // nothing to look at: the usual case, which costs nothing then
+    }
+    const std::vector<LooseFileName> changed = tags_->changedLinkedLooseFiles();
+    for (const LooseFileName& file : changed) {
+        noteLooseFile(file.kind, file.name, FolderWatch::Change::Written);
+    }
+    return !changed.empty();
+}
+
+void LiveCatalogue::lookAtLinkedFiles() {
+    if (noteChangedLinkedFiles()) {
+        applyPendingChanges();
+    }
+}
+
 const Tags* LiveCatalogue::upToDateCatalogue() {
+    // The watch reports a write through the link's own name, and nothing of one through another name: those
+    // files are looked at by their identity, as a search of the folder would look at them.
+    noteChangedLinkedFiles();
     applyPendingChanges();
     return watchIsComplete() && FolderWatch::reportsChangesAtOnce() ? tags_.get() : nullptr;
 }
@@ -366,6 +396,12 @@ void LiveCatalogue::noteOwnWrite(TagKind kind, const std::string& path) {
     const bool inKindFolder = file && file->kind == kind;
     if (inKindFolder) {
         filesPending_.erase({kind, file->name});
+    }
+    // A file shown by a window is watched anew: the save put a new file in place of the link or of the
+    // hard-linked file, whose old file still stands and would go on being watched.
+    if (const auto shown = watchOf_.find(path);
+        shown != watchOf_.end() && watches_.at(shown->second).role == Role::ShownFile) {
+        forget(shown->second);
     }
     apply([&] {
         watchInstall();

@@ -65,10 +65,17 @@ public:
     // changes that applyPendingChanges takes in is what a full read would find.
     bool watchIsComplete() const { return watch_.has_value() && watchComplete_; }
 
-    // Takes in every change that the system has reported so far (applyPendingChanges) and gives the
-    // catalogue when it is then what a full read would find: the watch is complete and the system reports
-    // each change as it is made. None otherwise. A save asks this once it holds the install's lock, and then
-    // looks its TagId up rather than looking through the folder.
+    // Looks at the loose files that another name can change without a report of the watch (symbolic links,
+    // files with hard links: Tags::changedLinkedLooseFiles), and reads those that changed now. The windows
+    // follow such a change when the catalogue is asked for a save, and when the application becomes active
+    // (the user comes back from the program that wrote through the other name, say).
+    void lookAtLinkedFiles();
+
+    // Takes in every change that the system has reported so far (applyPendingChanges) and every change of a
+    // linked loose file (lookAtLinkedFiles), and gives the catalogue when it is then what a full read would
+    // find: the watch is complete and the system reports each change as it is made. None otherwise. A save
+    // asks this once it holds the install's lock, and then looks its TagId up rather than looking through
+    // the folder.
     const Tags* upToDateCatalogue();
 
 signals:
@@ -108,6 +115,8 @@ private:
     // Notes what `event` means to the catalogue; whether that is something to read again.
     bool takeIn(const FolderWatch::Event& event, bool& shapeMayHaveChanged);
     bool noteLooseFile(TagKind kind, const std::string& name, FolderWatch::Change change);
+    // Notes the linked loose files that changed as the watch notes a report; whether there were any.
+    bool noteChangedLinkedFiles();
     bool isOwnWritesEcho(const std::string& path) const;
 
     void scheduleUpdate();

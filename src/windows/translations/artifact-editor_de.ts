@@ -810,8 +810,8 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Ein anderes Programm speichert gerade in diese Installation.</translation>
     </message>
     <message>
-        <source>Try again when it is done, or cancel; your changes stay in the window.</source>
-        <translation>Versuchen Sie es erneut, wenn es fertig ist, oder brechen Sie ab; Ihre Änderungen bleiben im Fenster.</translation>
+        <source>It held the install&apos;s lock for the whole wait of %1 seconds. Try again when it is done, or cancel; your changes stay in the window.</source>
+        <translation>Es hielt die Sperre der Installation während der ganzen Wartezeit von %1 Sekunden. Versuchen Sie es erneut, wenn es fertig ist, oder brechen Sie ab; Ihre Änderungen bleiben im Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1448,10 +1448,6 @@ Die Archivkopie hat hier %1.</translation>
         <translation>Die Installation kann nicht gesperrt werden: %1: %2</translation>
     </message>
     <message>
-        <source>another program is saving to this install (%1); try again when it is done</source>
-        <translation>ein anderes Programm speichert gerade in diese Installation (%1); versuchen Sie es erneut, wenn es fertig ist</translation>
-    </message>
-    <message>
         <source>no such file</source>
         <translation>keine solche Datei</translation>
     </message>
@@ -1658,6 +1654,10 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>the new contents are %1 bytes long, not the %2 after which the old file&apos;s bytes are kept</source>
         <translation>der neue Inhalt ist %1 Bytes lang, nicht die %2, nach denen die Bytes der alten Datei behalten werden</translation>
+    </message>
+    <message>
+        <source>another program is saving to this install (%1) and held its lock for the whole wait of %2 seconds; try again when it is done</source>
+        <translation>ein anderes Programm speichert gerade in diese Installation (%1) und hielt ihre Sperre während der ganzen Wartezeit von %2 Sekunden; versuchen Sie es erneut, wenn es fertig ist</translation>
     </message>
 </context>
 <context>

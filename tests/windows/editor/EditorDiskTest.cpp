@@ -473,6 +473,8 @@ TEST(EditorDisk, WhileAnotherProgramSavesTheSaveAsksToTryAgain) {
     }
     ASSERT_EQ(session.questions.size(), 1u);
     EXPECT_EQ(session.questions[0].title, "Install Busy");
+    EXPECT_TRUE(session.questions[0].details.contains("for the whole wait of 0.8 seconds"))
+        << session.questions[0].details.toStdString();
     EXPECT_EQ(test::readFile(session / kLanternFile), before);
     EXPECT_TRUE(session.editorWindow().isWindowModified());
 
