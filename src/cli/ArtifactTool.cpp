@@ -4,6 +4,7 @@
 #include "catalogue/InstallShape.h"
 #include "cli/CommandSetup.h"
 #include "cli/ToolCommands.h"
+#include "cli/ToolOutput.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
 #include "platform/Process.h"
@@ -173,14 +174,20 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
     // Only revert asks a question, read from standard input when a person types there.
     const ToolStreams streams{out, err, &std::cin, standardInputIsTerminal()};
     std::string command = "artifact-tool";
+    int status = kExitFailure;
     try {
-        return runCommandLine(argc, argv, streams, command);
+        status = runCommandLine(argc, argv, streams, command);
     } catch (const std::bad_alloc&) {
         // Whatever the command held has been freed on the way here; the few bytes of this line are there.
-        return failWith(streams, "out of memory while running " + command);
+        status = failWith(streams, "out of memory while running " + command);
     } catch (const std::exception& error) {
-        return failWith(streams, command + " failed: " + error.what());
+        status = failWith(streams, command + " failed: " + error.what());
     }
+    // Output that could not be written fails the command, whatever it did besides.
+    if (Status written = finishOutput(out); !written) {
+        return failWith(streams, written.error().message);
+    }
+    return status;
 }
 
 } // namespace ae

@@ -339,8 +339,7 @@ int runExport(const Globals& globals, const ExportOptions& options, const ToolSt
     const RowSelection& selection = std::get<RowSelection>(made);
     if (!output) {
         const Status exported = writeExport(tags, globals, selection, [&streams](std::string_view piece) {
-            streams.out << piece;
-            return true;
+            return static_cast<bool>(streams.out << piece);
         });
         return exported ? kExitSuccess : failWith(streams, exported.error().message);
     }
@@ -458,8 +457,9 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
         streams.out << "Nothing to change: every artifact already has these values.\n";
         return kExitSuccess;
     }
-    if (dryRun) {
-        return kExitSuccess;
+    // Nothing is saved that the report above could not tell of.
+    if (dryRun || !(streams.out << std::flush)) {
+        return streams.out ? kExitSuccess : kExitFailure;
     }
     // The lock is held from here on: an import that is not a dry run and still has a change took it above.
     // Saves one artifact; when a program that does not lock the install changed its file since the read, the
@@ -494,7 +494,26 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
                                                         "program that does not lock the install"};
     };
     std::vector<std::string> saved;
+    const auto savedList = [&] {
+        std::string list;
+        for (const std::string& path : saved) {
+            list += (list.empty() ? "" : ", ") + utf8WithReplacement(globals.relativeToRoot(path));
+        }
+        return list.empty() ? std::string("none") : list;
+    };
+    const auto notSavedFrom = [&](std::size_t first) {
+        std::vector<std::size_t> rows;
+        for (std::size_t j = first; j < changed.size(); ++j) {
+            rows.push_back(changed[j].row);
+        }
+        return describeRows(*tags, rows);
+    };
     for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (!streams.out) {
+            // What was saved could not be said: nothing more is saved, and standard error says what was.
+            return failWith(streams, "import stopped: its report could not be written; saved: " +
+                                         savedList() + "; not saved: " + notSavedFrom(i));
+        }
         const Result<std::optional<std::string>> written = save(changed[i]);
         if (written && !*written) {
             streams.out << "Unchanged " << describeRow(*tags, changed[i].row)
@@ -503,18 +522,8 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
             continue;
         }
         if (!written) {
-            std::vector<std::size_t> notSaved;
-            for (std::size_t j = i; j < changed.size(); ++j) {
-                notSaved.push_back(changed[j].row);
-            }
-            std::string savedList;
-            for (const std::string& path : saved) {
-                savedList +=
-                    (savedList.empty() ? "" : ", ") + utf8WithReplacement(globals.relativeToRoot(path));
-            }
-            return failWith(streams, "import stopped: " + written.error().message +
-                                         "; saved: " + (savedList.empty() ? "none" : savedList) +
-                                         "; not saved: " + describeRows(*tags, notSaved));
+            return failWith(streams, "import stopped: " + written.error().message + "; saved: " + savedList() +
+                                         "; not saved: " + notSavedFrom(i));
         }
         saved.push_back(**written);
         // Flushed at once, so that an import killed during a later save has said what it wrote.

@@ -43,7 +43,8 @@ int runRefs(const Globals& globals, const RefsOptions& options, const ToolStream
         streams.out << "\"" << escapeControls(options.tag) << "\" matched \"" << describeTag(tag, true)
                     << "\"\n";
     }
-    for (const TagUse& use : uses) {
+    for (std::size_t i = 0; i < uses.size() && streams.out; ++i) {
+        const TagUse& use = uses[i];
         streams.out << describeRow(*tags, use.row) << "  " << field(use.field).name << "\n";
     }
     return kExitSuccess;

@@ -144,7 +144,7 @@ void listKind(const Tags& tags, TagKind kind, bool json, const RowSelection& sel
         streams.out << array.dump(2) << "\n";
         return;
     }
-    for (std::size_t index = 0; index < entries.size(); ++index) {
+    for (std::size_t index = 0; index < entries.size() && streams.out; ++index) {
         if (!selection.selects(index)) {
             continue;
         }
@@ -172,7 +172,8 @@ void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook) {
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
     // Names, paths and values in a message come from the install or the user; no control byte of theirs
-    // reaches the terminal.
+    // reaches the terminal. What the command printed before comes first, where both go to one terminal.
+    streams.out.flush();
     streams.err << "artifact-tool: " << escapeControls(oneLine(message)) << "\n";
     return status;
 }
@@ -214,7 +215,7 @@ int runList(const Globals& globals, const ListOptions& options, const ToolStream
         streams.out << array.dump(2) << "\n";
         return kExitSuccess;
     }
-    for (std::size_t row = 0; row < artifacts.size(); ++row) {
+    for (std::size_t row = 0; row < artifacts.size() && streams.out; ++row) {
         if (selection.selects(row)) {
             streams.out << entryLine(*tags, row) << "\n";
         }
