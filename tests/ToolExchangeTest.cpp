@@ -178,7 +178,7 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
          {"initialCharges", "whole number"}},
         {"a count with a fraction",
          [](Json& a) { a[2]["initialCharges"] = 3.5; },
-         {"initialCharges", "must be a whole number, not 3.5"}},
+         {"initialCharges", "0 to 65535", "not \"3.5\""}},
         {"a modifier that is neither number nor text",
          [](Json& a) { a[2]["effectModifiers"]["stone"] = true; },
          {"effectModifiers.stone", "must be a number or a string"}},
