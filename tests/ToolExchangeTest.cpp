@@ -268,6 +268,51 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
 #endif
 
 #ifndef _WIN32
+// POSIX only: a memory limit set by the shell (ulimit).
+TEST(ToolImport, WhitespaceLongStringsAndLongNumbersAreReadInBoundedMemory) {
+    if (test::kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
+    }
+    const test::InstallFixture install;
+    const Json all = exported(install);
+    Json changed = all[1];
+    changed["effectModifiers"]["stone"] = "2";
+    // Each file is larger than the address space below, which the tool's own start takes most of: a reader
+    // that kept what it skipped, or a whole string or number, could not read it.
+    constexpr std::size_t kLarge = std::size_t{96} << 20;
+    const std::string tagId = "{\"tagId\":\"";
+    const struct {
+        const char* what;
+        std::string text;
+        int exitCode;
+        std::string said;
+    } cases[] = {
+        {"whitespace between the objects",
+         "[" + all[0].dump() + "," + std::string(kLarge / 2, ' ') + std::string(kLarge / 2, '\n') +
+             changed.dump() + "]",
+         0, "Saved local/artifacts/Glass Compass"},
+        {"a long string", "[" + tagId + std::string(kLarge / 3, 'a') + "\"}]", 1,
+         "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'a') +
+             "\xE2\x80\xA6\"), longer than any field holds; nothing was imported"},
+        {"a long number",
+         "[{\"tagId\":\"aaab\",\"initialCharges\":1" + std::string(kLarge / 3, '0') + "}]", 1,
+         "object 0, key \"initialCharges\": a number of more than 256 characters (\"1" + std::string(39, '0') +
+             "\xE2\x80\xA6\"), longer than any field holds; nothing was imported"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = install / "large.json";
+        test::writeFile(file, Bytes(c.text.begin(), c.text.end()));
+        const test::ProgramRun run =
+            test::runProgram("/bin/bash", {"-c", "ulimit -v 65536 && exec \"$0\" --root \"$1\" import \"$2\"",
+                                           AE_ARTIFACT_TOOL_PATH, install.root(), file.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << c.what << ": " << run.out << run.err;
+        fs::remove(file);
+    }
+}
+#endif
+
+#ifndef _WIN32
 // POSIX only: file names with control bytes, which Windows refuses.
 TEST(ToolMessages, ControlBytesFromTheInstallOrTheUserAreShownEscaped) {
     demo::InstallModel model = demo::demoModel();
