@@ -22,9 +22,10 @@ std::variant<RowSelection, int> RowSelection::make(std::shared_ptr<Tags> tags,
     std::variant<Query, QueryError> compiled =
         Query::compile(*where, *selection.tags_, *selection.tables_, kind);
     if (const QueryError* error = std::get_if<QueryError>(&compiled)) {
-        // The query as typed, and a caret under the place, counted in what the terminal shows of it.
-        const std::string shown = escapeControls(utf8WithReplacement(*where));
-        const std::string before = escapeControls(utf8WithReplacement(where->substr(0, error->offset)));
+        // The query as typed, and a caret under the place, counted in what the terminal shows of it: a byte
+        // that is no UTF-8 shows as \xNN, as it does in the message.
+        const std::string shown = shownUtf8(*where);
+        const std::string before = shownUtf8(where->substr(0, error->offset));
         streams.err << "  " << shown << "\n"
                     << "  " << std::string(columnOf(before, before.size()) - 1, ' ') << "^\n";
         return failWith(streams,

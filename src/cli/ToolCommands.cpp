@@ -172,9 +172,10 @@ void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook) {
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
     // Names, paths and values in a message come from the install or the user; no control byte of theirs
-    // reaches the terminal. What the command printed before comes first, where both go to one terminal.
+    // reaches the terminal, nor a byte that is no UTF-8. What the command printed before comes first, where
+    // both go to one terminal.
     streams.out.flush();
-    streams.err << "artifact-tool: " << escapeControls(oneLine(message)) << "\n";
+    streams.err << "artifact-tool: " << shownUtf8(oneLine(message)) << "\n";
     return status;
 }
 

@@ -81,7 +81,7 @@ struct QueryNode {
     std::optional<std::size_t> valueColon;
 };
 
-// How deep parentheses and `not` may nest.
+// How deep parentheses and `not` may nest: a term inside this many of them is taken.
 inline constexpr std::size_t kQueryDepthLimit = 64;
 
 // The parsed query, or why the text is none; an empty text is none.
