@@ -63,7 +63,8 @@ TEST(FaultOutput, AnImportWhoseReportStopsSavesNothingMoreAndSaysWhatItSaved) {
     EXPECT_EQ(said[0], "artifact-tool: import stopped: its report could not be written; saved: "
                        "local/artifacts/Glass Compass; not saved: #31 anew Lantern of Small Hours");
     EXPECT_EQ(said[1], "artifact-tool: standard output: the output could not be written");
-    EXPECT_NE(full.taken().find("Changing #31 anew Lantern of Small Hours:"), std::string::npos) << full.taken();
+    EXPECT_NE(full.taken().find("Changing #31 anew Lantern of Small Hours:"), std::string::npos)
+        << full.taken();
     EXPECT_EQ(test::readFile(install / "local/artifacts/Lantern of Small Hours"), lastBefore);
 }
 

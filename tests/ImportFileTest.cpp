@@ -1,4 +1,5 @@
 #include "cli/ImportFile.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,9 @@ ReadResult readImport(const std::string& text) {
         return result;
     }
     const Result<OrderedJson::value_t> read =
-        file->read([&](JsonDocument& value, std::optional<std::size_t>) { result.values.push_back(dumped(value.json())); });
+        file->read([&](JsonDocument& value, std::optional<std::size_t>) {
+            result.values.push_back(dumped(value.json()));
+        });
     if (!read) {
         result.error = read.error().message.substr(path.size() + 2);
     }
@@ -65,7 +68,8 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
         {R"([1, -2, 1.5, 1e400, -1e400, 18446744073709551616, 4.0])",
          {"1", "-2", "number 1.5", "number 1e400", "number -1e400", "number 18446744073709551616",
           "number 4.0"}},
-        {"\xEF\xBB\xBF{\"k\": \"caf\\u00e9 \\uD83D\\uDE00\\t\"}", {"{k:\"caf\xC3\xA9 \xF0\x9F\x98\x80\\t\"}"}},
+        {"\xEF\xBB\xBF{\"k\": \"caf\\u00e9 \\uD83D\\uDE00\\t\"}",
+         {"{k:\"caf\xC3\xA9 \xF0\x9F\x98\x80\\t\"}"}},
         {"[{},\n {x", {"{}"}, "not valid JSON at line 2, column 3"},
         {"[1,", {"1"}, "not valid JSON at line 1, column 4"},
         {"[\"\\uDE00\"]", {}, "not valid JSON at line 1, column 9"},
@@ -74,27 +78,33 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
         {"[1] [2]", {"1"}, "not valid JSON at line 1, column 5"},
         // The longest string and number are read; one byte more is refused as it passes the limit.
         {"[{\"tagId\":\"" + longest + "\"}]", {"{tagId:\"" + longest + "\"}"}},
-        {"[{\"tagId\":\"" + longest + "a\"}]", {},
+        {"[{\"tagId\":\"" + longest + "a\"}]",
+         {},
          "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'a') + ellipsis +
              "\"), longer than any field holds; nothing was imported"},
         // An escape counts as the bytes it is written in.
-        {"[{\"tagId\":\"" + std::string(kLongestImportText - 5, 'b') + "\\u00e9\"}]", {},
+        {"[{\"tagId\":\"" + std::string(kLongestImportText - 5, 'b') + "\\u00e9\"}]",
+         {},
          "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'b') + ellipsis +
              "\"), longer than any field holds; nothing was imported"},
-        {"[{\"flags\":{\"" + longest + "a\":true}}]", {},
+        {"[{\"flags\":{\"" + longest + "a\":true}}]",
+         {},
          "object 0, key \"flags\": a key of more than 2,048 bytes (\"" + std::string(40, 'a') + ellipsis +
              "\"), longer than any field holds; nothing was imported"},
         {"[0, {\"effectModifiers\":{\"stone\":" + longestNumber + "}}]",
          {"0", "{effectModifiers:{stone:number " + longestNumber + "}}"}},
-        {"[0, {\"effectModifiers\":{\"stone\":" + longestNumber + "0}}]", {"0"},
+        {"[0, {\"effectModifiers\":{\"stone\":" + longestNumber + "0}}]",
+         {"0"},
          "object 1, key \"effectModifiers.stone\": a number of more than 256 characters (\"1" +
              std::string(39, '0') + ellipsis + "\"), longer than any field holds; nothing was imported"},
-        {"[[0, 1" + std::string(kLongestImportNumber, '2') + "]]", {},
-         "object 0, key \"[1]\": a number of more than 256 characters (\"1" + std::string(39, '2') + ellipsis +
-             "\"), longer than any field holds; nothing was imported"},
+        {"[[0, 1" + std::string(kLongestImportNumber, '2') + "]]",
+         {},
+         "object 0, key \"[1]\": a number of more than 256 characters (\"1" + std::string(39, '2') +
+             ellipsis + "\"), longer than any field holds; nothing was imported"},
         // The nesting limit is the deepest nesting taken.
         {"[" + nested(kDeepestImportNesting - 1) + "]", {nested(kDeepestImportNesting - 1)}},
-        {"[" + nested(kDeepestImportNesting) + "]", {},
+        {"[" + nested(kDeepestImportNesting) + "]",
+         {},
          "nested deeper than 32 levels, where an import file needs three"},
     };
     for (const auto& c : cases) {

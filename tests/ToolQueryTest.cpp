@@ -67,6 +67,17 @@ TEST(ToolWhere, AQueryThatCannotBeUsedShowsWhereWithACaret) {
         // A control byte is shown as \xNN, and the caret counts what is shown.
         {"name~\"\x01\" row<", "name~\"\\x01\" row<", 2, 15,
          "--where, column 13: \"<\" needs a value after it"},
+        // So is a byte that is no UTF-8, in the query and in the message.
+        {"name=\"caf\xE9\" and row<3", "name=\"caf\\xE9\" and row<3", 1, 5,
+         "--where, column 6: name: \"caf\\xE9\" has characters that a tag cannot hold"},
+        // A long query is shown around the caret, and a long value quoted by its beginning and its size.
+        {"row<3 and initialCharges>" + std::string(300, '7') + "x",
+         "row<3 and initialCharges>" + std::string(75, '7') + "\xE2\x80\xA6", 1, 25,
+         "--where, column 26: initialCharges: \"" + std::string(40, '7') +
+             "\xE2\x80\xA6\" (a text of 301 bytes) is not a number"},
+        {std::string(100, '(') + "row<3" + std::string(100, ')'),
+         "\xE2\x80\xA6" + std::string(96, '(') + "row<\xE2\x80\xA6", 2, 61,
+         "--where, column 65: the query nests deeper than 64 parentheses and \"not\"s"},
     };
     for (const auto& c : cases) {
         const test::ProgramRun run = runTool({"--root", install.root(), "list", "--where", c.query});

@@ -56,7 +56,7 @@ std::string unknownCommandText(CLI::App& app, const std::string& word) {
         commands.push_back({{}, command->get_name()});
     }
     const NameMatcher names(std::move(commands));
-    std::string text = "unknown command \"" + escapeControls(word) + "\"";
+    std::string text = "unknown command " + quotedValue(word);
     if (const std::vector<std::size_t> near = names.closest(word, 1); !near.empty()) {
         text += " (did you mean " + names.candidates()[near.front()].name + "?)";
     }

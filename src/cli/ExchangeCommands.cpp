@@ -221,8 +221,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
-        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + escapeControls(key) + "\"") + ": " +
-                          reason);
+        throw ImportError(label_ + (key.empty() ? "" : ", key " + quotedValue(key)) + ": " + reason);
     }
 
     std::size_t rowOf(const Json& object) const {
@@ -564,8 +563,8 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
             continue;
         }
         if (!written) {
-            return failWith(streams, "import stopped: " + written.error().message + "; saved: " + savedList() +
-                                         "; not saved: " + notSavedFrom(i));
+            return failWith(streams, "import stopped: " + written.error().message +
+                                         "; saved: " + savedList() + "; not saved: " + notSavedFrom(i));
         }
         saved.push_back(**written);
         // Flushed at once, so that an import killed during a later save has said what it wrote.

@@ -105,7 +105,7 @@ public:
             step(*key);
         }
         const std::string object = inArray ? "object " + std::to_string(elements_ - 1) : "the object";
-        return path.empty() ? object : object + ", key \"" + escapeControls(path) + "\"";
+        return path.empty() ? object : object + ", key " + quotedValue(path);
     }
 
 private:
@@ -267,7 +267,8 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
     const auto tooLong = [&](const std::string& what, bool isKey) {
         const std::string place = values.placeOfNext(isKey);
         return Error{shownPath_ + ": " + (place.empty() ? "" : place + ": ") + what + " (" +
-                     quotedBeginning(reader.tokenSoFar()) + "), longer than any field holds; nothing was imported"};
+                     quotedBeginning(reader.tokenSoFar()) +
+                     "), longer than any field holds; nothing was imported"};
     };
     switch (reader.read(values)) {
     case JsonEventReader::Stop::Done:

@@ -27,8 +27,8 @@ inline constexpr std::size_t kLongestImportText = 2048;
 inline constexpr std::size_t kLongestImportNumber = 256;
 
 // A number of an import file that is no whole number of 64 bits (one with a fraction or an exponent, or a
-// larger one) is held as it was written, so that it is checked, and quoted, as the user wrote it, and one that
-// no double holds (1e400) is a number all the same: as a binary value, which JSON text never gives.
+// larger one) is held as it was written, so that it is checked, and quoted, as the user wrote it, and one
+// that no double holds (1e400) is a number all the same: as a binary value, which JSON text never gives.
 OrderedJson writtenNumber(std::string_view written);
 // The text of such a number; none for any other value.
 std::optional<std::string_view> writtenNumberText(const OrderedJson& value);

@@ -93,7 +93,7 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
     for (const std::string& assignment : edits) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
-            return SetRefusal{"\"" + escapeControls(assignment) + "\" is not FIELD=VALUE", kExitUsage};
+            return SetRefusal{quotedValue(assignment) + " is not FIELD=VALUE", kExitUsage};
         }
         const std::optional<std::string> value =
             utf8ToLatin1(std::string_view(assignment).substr(equals + 1));

@@ -1,5 +1,8 @@
 #include "Text.h"
 
+#include "codec/Translatable.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace ae {
@@ -186,9 +189,39 @@ std::string quotedLatin1(std::string_view latin1) {
     if (latin1.size() <= kQuotedCharacters) {
         return quotedValue(latin1ToUtf8(latin1));
     }
-    // Only the part that is shown is converted; the size is that of the value as it is held.
-    std::string out = quotedBeginning(latin1ToUtf8(latin1.substr(0, kQuotedCharacters + 1)));
-    return out + " (a text of " + withThousands(latin1.size()) + " bytes)";
+    // Only the part that is shown is converted; the size is that of the value in UTF-8, as it is shown and
+    // as it was typed.
+    const auto above127 = static_cast<std::size_t>(std::count_if(
+        latin1.begin(), latin1.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }));
+    return quotedBeginning(latin1ToUtf8(latin1.substr(0, kQuotedCharacters + 1))) + " (a text of " +
+           withThousands(latin1.size() + above127) + " bytes)";
+}
+
+std::string filledQuotingValues(const TextTemplate& text) {
+    if (text.text == nullptr) {
+        return {};
+    }
+    const auto english = [](const TemplateArgument& argument) {
+        return argument.nested() != nullptr ? filledQuotingValues(*argument.nested()) : argument.english();
+    };
+    std::string filled;
+    for (const char* at = text.text; *at != '\0'; ++at) {
+        const auto index = [&](const char* percent) {
+            return percent[0] == '%' && percent[1] >= '1' && percent[1] <= '9'
+                       ? static_cast<std::size_t>(percent[1] - '1')
+                       : text.arguments.size();
+        };
+        if (at[0] == '"' && index(at + 1) < text.arguments.size() && at[3] == '"') {
+            filled += quotedValue(english(text.arguments[index(at + 1)]));
+            at += 3;
+        } else if (index(at) < text.arguments.size()) {
+            filled += english(text.arguments[index(at)]);
+            ++at;
+        } else {
+            filled += *at;
+        }
+    }
+    return filled;
 }
 
 std::string withThousands(std::uint64_t count) {

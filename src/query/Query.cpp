@@ -108,7 +108,9 @@ std::optional<double> comparedNumber(std::string_view text) {
     const std::string_view whole = mantissa.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-    const auto allDigits = [](std::string_view digits) { return std::all_of(digits.begin(), digits.end(), isDigit); };
+    const auto allDigits = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(), isDigit);
+    };
     if (!allDigits(whole) || !allDigits(fraction) || whole.size() + fraction.size() == 0) {
         return std::nullopt;
     }
@@ -121,7 +123,8 @@ std::optional<double> comparedNumber(std::string_view text) {
             return std::nullopt;
         }
         for (const char digit : digits) {
-            exponent = std::min<std::int64_t>(exponent * 10 + (digit - '0'), 1'000'000); // far past any double
+            exponent =
+                std::min<std::int64_t>(exponent * 10 + (digit - '0'), 1'000'000); // far past any double
         }
         exponent = negativeExponent ? -exponent : exponent;
     }
