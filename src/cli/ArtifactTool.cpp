@@ -170,22 +170,26 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
 
 } // namespace
 
-int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// The command line's run, whatever its output came to.
+static int runAndCatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     // Only revert asks a question, read from standard input when a person types there.
     const ToolStreams streams{out, err, &std::cin, standardInputIsTerminal()};
     std::string command = "artifact-tool";
-    int status = kExitFailure;
     try {
-        status = runCommandLine(argc, argv, streams, command);
+        return runCommandLine(argc, argv, streams, command);
     } catch (const std::bad_alloc&) {
         // Whatever the command held has been freed on the way here; the few bytes of this line are there.
-        status = failWith(streams, "out of memory while running " + command);
+        return failWith(streams, "out of memory while running " + command);
     } catch (const std::exception& error) {
-        status = failWith(streams, command + " failed: " + error.what());
+        return failWith(streams, command + " failed: " + error.what());
     }
+}
+
+int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const int status = runAndCatch(argc, argv, out, err);
     // Output that could not be written fails the command, whatever it did besides.
     if (Status written = finishOutput(out); !written) {
-        return failWith(streams, written.error().message);
+        return failWith(ToolStreams{out, err}, written.error().message);
     }
     return status;
 }

@@ -227,7 +227,7 @@ public:
             return read.error();
         }
         if (read->empty()) {
-            return Error{"the file ended before its size"}; // shortened while it was read
+            return Error{"it became shorter while it was read"};
         }
         block_ = std::move(*read);
         position_ += block_.size();
