@@ -1,16 +1,20 @@
 // The peak memory (resident set) of artifact-tool's commands on the demo install with 100,000 extra loose
 // artifacts, each run as a process: `list`, which holds the catalogue, beside `export` (to standard output
-// and to a file) and `import` (of that export, which changes nothing, and its dry run), which are to hold
-// little more than the catalogue whatever the size of the install or of the file. The figure is the counter
-// "peak_rss" (bytes, as wait4 reports the child's), not the time.
+// and to a file) and `import` (of that export, which changes nothing, and its dry run; of that export with
+// 100 MiB of whitespace in it; of a file of one string of 100 MiB, which it refuses), which are to hold
+// little more than the catalogue whatever the size of the install or what the file holds. The figure is the
+// counter "peak_rss" (bytes, as wait4 reports the child's), not the time.
 
 #include "BenchInstall.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -25,8 +29,8 @@ namespace {
 constexpr std::size_t kExtra = 100'000;
 
 // Runs artifact-tool to its end with its output thrown away; its peak resident set in bytes, or none when
-// it did not exit with 0.
-std::optional<double> peakMemoryOf(const std::vector<std::string>& arguments) {
+// it did not exit with `status`.
+std::optional<double> peakMemoryOf(const std::vector<std::string>& arguments, int status = 0) {
     const std::string program = AE_TOOL_PATH;
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
@@ -43,9 +47,9 @@ std::optional<double> peakMemoryOf(const std::vector<std::string>& arguments) {
     if (spawned != 0) {
         return std::nullopt;
     }
-    int status = 0;
+    int ended = 0;
     struct rusage usage {};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (wait4(child, &ended, 0, &usage) != child || !WIFEXITED(ended) || WEXITSTATUS(ended) != status) {
         return std::nullopt;
     }
     return static_cast<double>(usage.ru_maxrss) * 1024.0; // Linux gives kilobytes
@@ -65,7 +69,49 @@ const std::string& exportFile() {
     return path;
 }
 
-enum class Command { List, Export, ExportToFile, Import, ImportDryRun };
+constexpr std::size_t kHostileBytes = std::size_t{100} << 20;
+
+// A file beside the export, written once: the bytes of `source` (a file, or the text itself) with 100 MiB of
+// `fill` after its first `at` bytes. Copied a block at a time: the child that measures starts as a copy of
+// this process, whose resident set it begins with.
+std::string hostileFile(const std::string& name, std::istream& source, std::size_t at, char fill) {
+    const std::string path = BenchInstall::shared(kExtra).root() + "/" + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<char> block(std::size_t{1} << 20);
+    source.read(block.data(), static_cast<std::streamsize>(at));
+    out.write(block.data(), source.gcount());
+    std::fill(block.begin(), block.end(), fill);
+    for (std::size_t written = 0; written < kHostileBytes; written += block.size()) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    while (source.read(block.data(), static_cast<std::streamsize>(block.size())) || source.gcount() > 0) {
+        out.write(block.data(), source.gcount());
+    }
+    if (!out) {
+        throw std::runtime_error("could not write " + path);
+    }
+    return path;
+}
+
+// The export with 100 MiB of whitespace after its opening bracket.
+const std::string& whitespaceFile() {
+    static const std::string path = [] {
+        std::ifstream in(exportFile(), std::ios::binary);
+        return hostileFile("export-with-whitespace.json", in, 1, ' ');
+    }();
+    return path;
+}
+
+// One object whose TagId is a string of 100 MiB.
+const std::string& longStringFile() {
+    static const std::string path = [] {
+        std::istringstream text("[{\"tagId\":\"\"}]");
+        return hostileFile("long-string.json", text, 11, 'a');
+    }();
+    return path;
+}
+
+enum class Command { List, Export, ExportToFile, Import, ImportDryRun, ImportWhitespace, ImportLongString };
 
 std::vector<std::string> argumentsOf(Command command) {
     const BenchInstall& install = BenchInstall::shared(kExtra);
@@ -86,17 +132,24 @@ std::vector<std::string> argumentsOf(Command command) {
     case Command::ImportDryRun:
         arguments.insert(arguments.end(), {"import", exportFile(), "--dry-run"});
         break;
+    case Command::ImportWhitespace:
+        arguments.insert(arguments.end(), {"import", whitespaceFile(), "--dry-run"});
+        break;
+    case Command::ImportLongString:
+        arguments.insert(arguments.end(), {"import", longStringFile(), "--dry-run"});
+        break;
     }
     return arguments;
 }
 
 void BM_PeakMemory(benchmark::State& state, Command command) {
     const std::vector<std::string> arguments = argumentsOf(command);
+    const int status = command == Command::ImportLongString ? 1 : 0; // refused, as it passes the limit
     double peak = 0;
     for (auto _ : state) {
-        const std::optional<double> used = peakMemoryOf(arguments);
+        const std::optional<double> used = peakMemoryOf(arguments, status);
         if (!used) {
-            state.SkipWithError("artifact-tool did not end with 0");
+            state.SkipWithError("artifact-tool did not end with the status it should");
             break;
         }
         peak = *used;
@@ -111,6 +164,12 @@ BENCHMARK_CAPTURE(BM_PeakMemory, export_to_file, Command::ExportToFile)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, import, Command::Import)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, import_dry_run, Command::ImportDryRun)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, import_whitespace, Command::ImportWhitespace)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, import_long_string, Command::ImportLongString)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

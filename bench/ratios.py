@@ -153,6 +153,12 @@ ROWS = [
     Row("peak memory at 100,000 loose files: import --dry-run of the export / list",
         lambda t: t("BM_PeakMemory/import_dry_run/iterations:1#peak_rss"),
         lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 100,000 loose files: import --dry-run of the export with 100 MiB of whitespace / list",
+        lambda t: t("BM_PeakMemory/import_whitespace/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 100,000 loose files: import of one string of 100 MiB (refused) / list",
+        lambda t: t("BM_PeakMemory/import_long_string/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
 ]
 
 

@@ -154,6 +154,21 @@ int main(int argc, char** argv) {
     writeJsonSeed(imports, "not-objects",
                   nlohmann::ordered_json::parse(R"([1, "aaaa", null, [], {"tagId": 7}])"));
 
+    // JSON texts for the reader of import files: the first byte picks the size of the blocks they come in.
+    const fs::path json = corpus / "fuzz_json_reader";
+    const std::string jsonTexts[] = {
+        std::string(1, '\x03') + all[3].dump(2),
+        std::string(1, '\x00') + all.dump(),
+        "\x01[\"\\u00e9\\uD83D\\uDE00\\n\\\"\", \"caf\xC3\xA9\", \"\\u0000\", \"\\/\"]",
+        "\x02{\"a\": [-0, 1.5e-3, 12E+2, 18446744073709551616, -9223372036854775809, 1e400]}",
+        "\x05[[[[[[[[{\"k\": {}}]]]]]]]]  \n\t ",
+        "\x01\xEF\xBB\xBF [true, false, null]",
+        "\x04[\"\\uDE00\", \"\xED\xA0\x80\", 01, 1., .5, tru]",
+    };
+    for (std::size_t i = 0; i < std::size(jsonTexts); ++i) {
+        writeSeed(json, "text-" + std::to_string(i), Bytes(jsonTexts[i].begin(), jsonTexts[i].end()));
+    }
+
     // Queries: the first byte picks the artifacts (an even byte) or the tags of a kind (an odd one).
     const fs::path queries = corpus / "fuzz_query";
     const char* artifactQueries[] = {

@@ -1,5 +1,6 @@
 #include "codec/HexDec.h"
 #include "codec/Text.h"
+#include "codec/Translatable.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,48 @@ TEST(Text, InvalidUtf8BytesBecomeReplacementCharacters) {
     EXPECT_EQ(utf8WithReplacement("\xED\xA0\x80"), replacement + replacement + replacement); // a surrogate
     EXPECT_EQ(utf8WithReplacement("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(utf8WithReplacement("\xF0\x9F\x98"), replacement + replacement + replacement); // cut short
+}
+
+TEST(Text, ValuesAreQuotedByTheirFirstFortyCharactersAndTheirSize) {
+    const std::string cut = "\xE2\x80\xA6";
+    const std::string forty(40, 'x');
+    std::string accents; // forty characters of two bytes each
+    for (int i = 0; i < 40; ++i) {
+        accents += "\xC3\xA9";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\"\""},
+        {forty, "\"" + forty + "\""},
+        {forty + "y", "\"" + forty + cut + "\" (a text of 41 bytes)"},
+        {accents, "\"" + accents + "\""},
+        {accents + "!", "\"" + accents + cut + "\" (a text of 81 bytes)"},
+        // A byte that is no UTF-8, and a control byte, show as \xNN and count as one character.
+        {"caf\xE9\x1B", "\"caf\\xE9\\x1B\""},
+        {std::string(41, '\xFF'), "\"" +
+                                      [] {
+                                          std::string shown;
+                                          for (int i = 0; i < 40; ++i) {
+                                              shown += "\\xFF";
+                                          }
+                                          return shown;
+                                      }() +
+                                      cut + "\" (a text of 41 bytes)"},
+    };
+    for (const auto& [value, quoted] : cases) {
+        EXPECT_EQ(quotedValue(value), quoted) << value;
+    }
+    EXPECT_EQ(quotedLatin1(std::string(41, '\xE9')), "\"" + accents + cut + "\" (a text of 82 bytes)");
+    EXPECT_EQ(quotedBeginning(forty + "y"), "\"" + forty + cut + "\"");
+    EXPECT_EQ(shownUtf8("caf\xC3\xA9 caf\xE9\x7F"), "caf\xC3\xA9 caf\\xE9\\x7F");
+    EXPECT_EQ(withThousands(0), "0");
+    EXPECT_EQ(withThousands(999), "999");
+    EXPECT_EQ(withThousands(1000), "1,000");
+    EXPECT_EQ(withThousands(20971520), "20,971,520");
+    // A template's quoted arguments are quoted so; the others, and nested templates' own, as they are.
+    const TextTemplate inner{"the name \"%1\"", {forty + "y"}};
+    EXPECT_EQ(filledQuotingValues(TextTemplate{"%1 is not \"%2\" but %3", {forty + "z", forty + "y", inner}}),
+              forty + "z is not \"" + forty + cut + "\" (a text of 41 bytes) but the name \"" + forty + cut +
+                  "\" (a text of 41 bytes)");
 }
 
 } // namespace

@@ -133,6 +133,69 @@ TEST(Query, SelectsTheDemoArtifactsThatEachQueryNames) {
         });
 }
 
+// Every number is a value, however it is written: a comparison that no field's value can meet selects no
+// row, and one that every value meets selects all, whether the number is far past the field's values, or
+// past a double's range, positive or negative, with an exponent or without.
+TEST(Query, ANumberOfAnySizeOrFormIsComparedByItsValue) {
+    const InstallFixture install;
+    const QueryBench bench(install);
+    const Rows all = allRowsBut({});
+    const std::string huge = "99999999999999999999999999999999";
+    expectSelections(bench, {
+                                {"initialCharges>" + huge, {}},
+                                {"initialCharges<" + huge, all},
+                                {"initialCharges>-" + huge, all},
+                                {"initialCharges<-" + huge, {}},
+                                {"initialCharges<-1", {}},
+                                {"initialCharges!=-1", all},
+                                {"initialCharges>=-1e400", all},
+                                {"initialCharges<=1e400", all},
+                                {"initialCharges=1e400", {}},
+                                {"stone>1e308", {}},
+                                {"stone<1e400", all},
+                                {"stone>-1", all},
+                                {"stone<-0.5", {}},
+                                {"stone!=1e400", all},
+                                {"effectModifiers.stone=3.97647e0", {13}},
+                                {"row=1e1", {10}},
+                                {"row=-0", {0}},
+                                {"row<=2.5E-1", {0}},
+                                {"row>1e-400", allRowsBut({0})},
+                            });
+    const std::size_t monsters = bench.tags.entries(TagKind::Mons).size();
+    expectSelections(bench, {{"usedBy>1e9", {}}, {"usedBy>=-1e400", allRowsBut({}, monsters)}},
+                     TagKind::Mons);
+    for (const std::string notANumber : {"1e", "--1", "+5", "1.2.3", "1e+", "e5", "-", "0x10"}) {
+        const std::variant<Query, QueryError> compiled = bench.compile("initialCharges>" + notANumber);
+        ASSERT_TRUE(std::holds_alternative<QueryError>(compiled)) << notANumber;
+        EXPECT_EQ(std::get<QueryError>(compiled).message,
+                  "initialCharges: \"" + notANumber + "\" is not a number");
+    }
+}
+
+// The nesting that the message names is the deepest that is taken.
+TEST(Query, ATermInsideSixtyFourLevelsIsTakenAndOneMoreIsNot) {
+    const InstallFixture install;
+    const QueryBench bench(install);
+    const auto parentheses = [](std::size_t levels) {
+        return std::string(levels, '(') + "row<3" + std::string(levels, ')');
+    };
+    std::string nots;
+    for (std::size_t level = 0; level < kQueryDepthLimit; ++level) {
+        nots += "not ";
+    }
+    // An even number of nots.
+    expectSelections(bench,
+                     {{parentheses(kQueryDepthLimit), {0, 1, 2}}, {nots + "row>2", allRowsBut({0, 1, 2})}});
+    for (const std::string& deeper :
+         {parentheses(kQueryDepthLimit + 1), "not " + nots + "row>2", "(" + nots + "row>2)"}) {
+        const std::variant<Query, QueryError> compiled = bench.compile(deeper);
+        ASSERT_TRUE(std::holds_alternative<QueryError>(compiled)) << deeper;
+        EXPECT_EQ(std::get<QueryError>(compiled).message,
+                  "the query nests deeper than 64 parentheses and \"not\"s");
+    }
+}
+
 TEST(Query, ProblemsAndTagsThatAreGone) {
     demo::InstallModel model = demo::demoModel();
     model.tags(TagKind::Arti)[9].id = demo::demoTagId(TagKind::Arti, 8); // 8 and 9 share a TagId

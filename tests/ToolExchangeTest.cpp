@@ -231,7 +231,7 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
          {"initialCharges", "whole number"}},
         {"a count with a fraction",
          [](Json& a) { a[2]["initialCharges"] = 3.5; },
-         {"initialCharges", "must be a whole number, not 3.5"}},
+         {"initialCharges", "0 to 65535", "not \"3.5\""}},
         {"a modifier that is neither number nor text",
          [](Json& a) { a[2]["effectModifiers"]["stone"] = true; },
          {"effectModifiers.stone", "must be a number or a string"}},
@@ -268,6 +268,46 @@ TEST(ToolImport, OneBadObjectFailsTheWholeImportAndNamesIt) {
         EXPECT_EQ(run.exitCode, 1) << expected;
         EXPECT_NE(run.lastErrorLine().find(expected), std::string::npos) << run.err;
         EXPECT_EQ(test::snapshotTree(install / "local"), before) << expected;
+    }
+}
+
+// A JSON number is a value however it is written; the field's own reader takes it or refuses it with the
+// field's bounds, quoting the number as the file wrote it.
+TEST(ToolImport, ANumberOfAnySizeOrFormIsTakenOrRefusedByItsField) {
+    const test::InstallFixture install;
+    const struct {
+        std::string entries; // of the object for aaab (Glass Compass: 3 charges, stone 3.521569, inventory 5)
+        std::vector<std::string> said;
+        int exitCode = 1;
+    } cases[] = {
+        {R"("initialCharges": 4.0)", {"initialCharges: 3 -> 4"}, 0},
+        {R"("initialCharges": 0.2e1)", {"initialCharges: 3 -> 2"}, 0},
+        {R"("initialCharges": 1e400)", {"key \"initialCharges\": ", "65535", "not \"1e400\""}},
+        {R"("initialCharges": -1e400)", {"key \"initialCharges\": ", "65535", "not \"-1e400\""}},
+        {R"("initialCharges": 99999999999999999999)",
+         {"key \"initialCharges\": ", "65535", "not \"99999999999999999999\""}},
+        {R"("initialCharges": -3)", {"key \"initialCharges\": ", "65535", "not \"-3\""}},
+        {R"("initialCharges": 2.5)", {"key \"initialCharges\": ", "65535", "not \"2.5\""}},
+        {R"("effectModifiers": {"stone": 1e2})", {"stone: 3.521569 -> 100"}, 0},
+        {R"("effectModifiers": {"stone": 2.5e-1})", {"stone: 3.521569 -> 0.2470588"}, 0},
+        {R"("effectModifiers": {"stone": 1e400})", {"key \"stone\": ", "256", "not \"1e400\""}},
+        {R"("effectModifiers": {"stone": -1})", {"key \"stone\": ", "256", "not \"-1\""}},
+        {R"("effectModifiers": {"stone": 300})", {"key \"stone\": ", "256", "not \"300\""}},
+        // A field that is not editable takes its own value, however it is written, and no other.
+        {R"("inventory": 5.0)", {"Nothing to change"}, 0},
+        {R"("inventory": 5e400)", {"key \"inventory\": not editable; it must stay 5"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = install / "numbers.json";
+        const std::string text = R"({"tagId": "aaab", )" + c.entries + "}";
+        test::writeFile(file, Bytes(text.begin(), text.end()));
+        const test::ProgramRun run =
+            runTool({"--root", install.root(), "import", file.string(), "--dry-run"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.entries << ": " << run.err;
+        for (const std::string& part : c.said) {
+            EXPECT_NE((run.out + run.err).find(part), std::string::npos)
+                << c.entries << ": " << run.out << run.err;
+        }
     }
 }
 
@@ -319,6 +359,89 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     EXPECT_EQ(run.lastErrorLine(), "artifact-tool: out of memory while running import") << run.err;
 }
 #endif
+
+#ifndef _WIN32
+// POSIX only: a memory limit set by the shell (ulimit).
+TEST(ToolImport, WhitespaceLongStringsAndLongNumbersAreReadInBoundedMemory) {
+    if (test::kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
+    }
+    const test::InstallFixture install;
+    const Json all = exported(install);
+    Json changed = all[1];
+    changed["effectModifiers"]["stone"] = "2";
+    // Each file is larger than the address space below, which the tool's own start takes most of: a reader
+    // that kept what it skipped, or a whole string or number, could not read it.
+    constexpr std::size_t kLarge = std::size_t{96} << 20;
+    const std::string tagId = "{\"tagId\":\"";
+    const struct {
+        const char* what;
+        std::string text;
+        int exitCode;
+        std::string said;
+    } cases[] = {
+        {"whitespace between the objects",
+         "[" + all[0].dump() + "," + std::string(kLarge / 2, ' ') + std::string(kLarge / 2, '\n') +
+             changed.dump() + "]",
+         0, "Saved local/artifacts/Glass Compass"},
+        {"a long string", "[" + tagId + std::string(kLarge / 3, 'a') + "\"}]", 1,
+         "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'a') +
+             "\xE2\x80\xA6\"), longer than any field holds; nothing was imported"},
+        {"a long number", "[{\"tagId\":\"aaab\",\"initialCharges\":1" + std::string(kLarge / 3, '0') + "}]",
+         1,
+         "object 0, key \"initialCharges\": a number of more than 256 characters (\"1" +
+             std::string(39, '0') + "\xE2\x80\xA6\"), longer than any field holds; nothing was imported"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = install / "large.json";
+        test::writeFile(file, Bytes(c.text.begin(), c.text.end()));
+        const test::ProgramRun run =
+            test::runProgram("/bin/bash", {"-c", "ulimit -v 65536 && exec \"$0\" --root \"$1\" import \"$2\"",
+                                           AE_ARTIFACT_TOOL_PATH, install.root(), file.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos)
+            << c.what << ": " << run.out << run.err;
+        fs::remove(file);
+    }
+}
+#endif
+
+// Wherever the tool or import echoes a value, a long one is quoted by its first 40 characters and its size.
+TEST(ToolMessages, ALongValueIsQuotedByItsBeginningAndItsSize) {
+    const test::InstallFixture install;
+    const std::string value = std::string(99, 'x') + "\xC3\xA9";
+    const std::string quoted = "\"" + std::string(40, 'x') + "\xE2\x80\xA6\" (a text of 101 bytes)";
+    const auto tool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--root", install.root()});
+        return runTool(arguments);
+    };
+    const struct {
+        const char* what;
+        test::ProgramRun run;
+        std::string said;
+    } cases[] = {
+        {"a count", tool({"set", "aaab", "initialCharges=" + value}), "not " + quoted},
+        {"a modifier", tool({"set", "aaab", "stone=" + value}), "not " + quoted},
+        {"a flag", tool({"set", "aaab", "cannotBeHolstered=" + value}), "not " + quoted},
+        {"a reference", tool({"set", "aaab", "collection=" + value}), "TagId or name " + quoted},
+        {"a field's name", tool({"set", "aaab", value + "=1"}), "no field is called " + quoted},
+        {"no FIELD=VALUE", tool({"set", "aaab", value}), quoted + " is not FIELD=VALUE"},
+        {"an artifact", tool({"show", value}), "TagId or name " + quoted},
+        {"a tag", tool({"refs", value}), "TagId or name " + quoted},
+        {"a kind", tool({"list", "--kind", value}), quoted + " not in"},
+        {"a command", tool({value}), "unknown command " + quoted},
+        {"a new TagId", tool({"new", "--from", "aaab", "--name", "Copper Compass", "--tag-id", value}),
+         "the TagId " + quoted + " is malformed"},
+        {"an import's TagId", importJson(install, Json::array({{{"tagId", value}}})),
+         "no artifact has the TagId " + quoted},
+        {"an import's key", importJson(install, Json::array({{{"tagId", "aaab"}, {value, 1}}})),
+         "key " + quoted + ": no such key"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.run.err.find(c.said), std::string::npos) << c.what << ": " << c.run.err;
+        EXPECT_EQ(c.run.err.find(std::string(41, 'x')), std::string::npos) << c.what << ": " << c.run.err;
+    }
+}
 
 #ifndef _WIN32
 // POSIX only: file names with control bytes, which Windows refuses.

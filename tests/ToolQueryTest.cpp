@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -53,13 +54,14 @@ TEST(ToolWhere, ListAndExportTheArtifactsThatAQuerySelects) {
 
 TEST(ToolWhere, AQueryThatCannotBeUsedShowsWhereWithACaret) {
     const test::InstallFixture install;
-    const struct {
+    struct Case {
         std::string query;
         std::string shown;
         int status;
         std::size_t caretAt; // characters of the query as shown before the caret
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"cannotBeHolstered and colection=caac", "cannotBeHolstered and colection=caac", 2, 22,
          "--where, column 23: no field is called \"colection\" (did you mean collection?)"},
         {"name~\"caf\xC3\xA9\" and collection=zzzz", "name~\"caf\xC3\xA9\" and collection=zzzz", 1, 27,
@@ -67,7 +69,21 @@ TEST(ToolWhere, AQueryThatCannotBeUsedShowsWhereWithACaret) {
         // A control byte is shown as \xNN, and the caret counts what is shown.
         {"name~\"\x01\" row<", "name~\"\\x01\" row<", 2, 15,
          "--where, column 13: \"<\" needs a value after it"},
+        // A long query is shown around the caret, and a long value quoted by its beginning and its size.
+        {"row<3 and initialCharges>" + std::string(300, '7') + "x",
+         "row<3 and initialCharges>" + std::string(75, '7') + "\xE2\x80\xA6", 1, 25,
+         "--where, column 26: initialCharges: \"" + std::string(40, '7') +
+             "\xE2\x80\xA6\" (a text of 301 bytes) is not a number"},
+        {std::string(100, '(') + "row<3" + std::string(100, ')'),
+         "\xE2\x80\xA6" + std::string(96, '(') + "row<\xE2\x80\xA6", 2, 61,
+         "--where, column 65: the query nests deeper than 64 parentheses and \"not\"s"},
     };
+#ifndef _WIN32
+    // So is a byte that is no UTF-8, in the query and in the message. POSIX only: a Windows command line is
+    // UTF-16, which has no such byte.
+    cases.push_back({"name=\"caf\xE9\" and row<3", "name=\"caf\\xE9\" and row<3", 1, 5,
+                     "--where, column 6: name: \"caf\\xE9\" has characters that a tag cannot hold"});
+#endif
     for (const auto& c : cases) {
         const test::ProgramRun run = runTool({"--root", install.root(), "list", "--where", c.query});
         EXPECT_EQ(run.exitCode, c.status) << c.query;

@@ -52,7 +52,7 @@ std::string ArtifactEdit::unknownFieldMessage(std::string_view name) {
             known += (known.empty() ? "" : ", ") + std::string(field(id).name);
         }
     }
-    std::string message = "no field is called \"" + escapeControls(name) + "\"";
+    std::string message = "no field is called " + quotedValue(name);
     const NameMatcher names(std::move(editable));
     const std::string_view shortName =
         name.substr(name.find('.') == std::string_view::npos ? 0 : name.find('.') + 1);
@@ -80,8 +80,8 @@ std::optional<ArtifactEdit::EditError> ArtifactEdit::set(std::string_view name, 
     case FieldKind::Flag: {
         const std::optional<bool> on = parseFlag(value);
         if (!on) {
-            return badValue(name, "must be true or false (also 1/0, on/off, yes/no), not \"" +
-                                      shownLatin1(value) + "\"");
+            return badValue(name,
+                            "must be true or false (also 1/0, on/off, yes/no), not " + quotedLatin1(value));
         }
         form_.setCheck(*named, *on ? CheckState::On : CheckState::Off);
         return std::nullopt;

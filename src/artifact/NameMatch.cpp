@@ -165,10 +165,10 @@ std::string unmatchedReason(const NameMatcher& matcher, const NameMatch& match, 
                             std::string_view shownQuery, std::string_view noun,
                             const std::function<std::string(std::size_t)>& describe,
                             const std::vector<std::string>& otherTexts) {
-    return unmatchedReasonTemplate(
-               matcher, match, query, shownQuery, std::string(noun),
-               [&](std::size_t item) { return TemplateArgument(describe(item)); }, otherTexts)
-        .filled();
+    const TextTemplate reason = unmatchedReasonTemplate(
+        matcher, match, query, shownQuery, std::string(noun),
+        [&](std::size_t item) { return TemplateArgument(describe(item)); }, otherTexts);
+    return filledQuotingValues(reason);
 }
 
 TextTemplate unmatchedReasonTemplate(const NameMatcher& matcher, const NameMatch& match,

@@ -16,7 +16,9 @@ Result<ArtifactChoice> byRow(const Tags& tags, std::string_view digits, std::str
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
     const std::int32_t count = tags.artiHeaderLength();
     if (error != std::errc{} || end != digits.data() + digits.size() || row < 0 || row >= count) {
-        return Error{std::string(argument) + ": no such row; " +
+        // "#40" as it is, a longer text as a quoted value.
+        const std::string shown = argument.size() <= 8 ? shownUtf8(argument) : quotedValue(argument);
+        return Error{shown + ": no such row; " +
                      (count == 0 ? std::string("the install lists no artifacts")
                                  : "the rows are 0 to " + std::to_string(count - 1))};
     }
@@ -38,7 +40,7 @@ Result<ArtifactChoice> selectArtifact(const Tags& tags, std::string_view argumen
     };
     if (!match.isUnique()) {
         std::string reason = unmatchedReason(matcher, match, text.value_or(std::string()),
-                                             escapeControls(argument), "artifact", describe);
+                                             shownUtf8(argument), "artifact", describe);
         if (!match.items.empty()) {
             reason += "; name one by its TagId, or by its row as #ROW";
         } else if (strictness == MatchStrictness::Exact) {
@@ -48,8 +50,7 @@ Result<ArtifactChoice> selectArtifact(const Tags& tags, std::string_view argumen
     }
     ArtifactChoice choice{static_cast<std::int32_t>(match.items.front()), {}};
     if (match.rule == MatchRule::WholeNameIgnoringCase || match.rule == MatchRule::PartOfName) {
-        choice.note =
-            "\"" + escapeControls(argument) + "\" matched \"" + describe(match.items.front()) + "\"";
+        choice.note = quotedValue(argument) + " matched \"" + describe(match.items.front()) + "\"";
     }
     return choice;
 }

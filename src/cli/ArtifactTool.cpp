@@ -4,6 +4,7 @@
 #include "catalogue/InstallSearch.h"
 #include "cli/CommandSetup.h"
 #include "cli/ToolCommands.h"
+#include "cli/ToolOutput.h"
 #include "codec/Text.h"
 #include "install/InstallLocation.h"
 #include "install/Log.h"
@@ -70,7 +71,7 @@ std::string unknownCommandText(CLI::App& app, const std::string& word) {
         commands.push_back({{}, command->get_name()});
     }
     const NameMatcher names(std::move(commands));
-    std::string text = "unknown command \"" + escapeControls(word) + "\"";
+    std::string text = "unknown command " + quotedValue(word);
     if (const std::vector<std::size_t> near = names.closest(word, 1); !near.empty()) {
         text += " (did you mean " + names.candidates()[near.front()].name + "?)";
     }
@@ -187,7 +188,8 @@ int runCommandLine(int argc, const char* const* argv, const ToolStreams& streams
 
 } // namespace
 
-int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+// The command line's run, whatever its output came to.
+static int runAndCatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     // Only revert asks a question, read from standard input when a person types there.
     const ToolStreams streams{out, err, &std::cin, standardInputIsTerminal()};
     std::string command = "artifact-tool";
@@ -200,6 +202,15 @@ int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::o
     } catch (const std::exception& error) {
         return failWith(streams, command + " failed: " + error.what());
     }
+}
+
+int runArtifactTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const int status = runAndCatch(argc, argv, out, err);
+    // Output that could not be written fails the command, whatever it did besides.
+    if (Status written = finishOutput(out); !written) {
+        return failWith(ToolStreams{out, err}, written.error().message);
+    }
+    return status;
 }
 
 } // namespace ae

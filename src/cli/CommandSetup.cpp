@@ -28,7 +28,8 @@ CLI::Option* addKindOption(CLI::App* command, std::optional<std::string>& kind, 
     return command->add_option("--kind", kind, help)
         ->check(
             [](const std::string& argument) {
-                return kindFromArgument(argument) ? std::string() : argument + " not in " + kindArguments();
+                return kindFromArgument(argument) ? std::string()
+                                                  : quotedValue(argument) + " not in " + kindArguments();
             },
             "KIND in " + kindArguments() + ", in any case");
 }
@@ -110,9 +111,11 @@ void setupSet(CLI::App& app, ChosenCommand& chosen) {
                 if (edits->count() != 0 || given.find('=') == std::string::npos) {
                     return std::string();
                 }
-                return "\"" + escapeControls(given) +
-                       "\" is a FIELD=VALUE; give the artifact before FIELD=VALUE: set ARTIFACT " +
-                       escapeControls(given);
+                // The command to type instead, where it is short and plain enough to be typed as shown.
+                const bool typeable = given.size() <= 40 && shownUtf8(given) == given;
+                const std::string instead = typeable ? ": set ARTIFACT " + given : "";
+                return quotedValue(given) + " is a FIELD=VALUE; give the artifact before FIELD=VALUE" +
+                       instead;
             },
             "");
     runOnInstall(set, chosen, options, runSet);

@@ -52,33 +52,76 @@ private:
 };
 
 std::string typeName(const Json& value) {
-    return value.type_name();
+    return writtenNumberText(value) ? "number" : value.type_name();
 }
 
-// A JSON number as decimal text with "." as its point and no exponent, in the fewest digits that give the
-// number back: 1.5 as "1.5", 2 as "2".
-std::string numberText(const Json& number) {
-    if (number.is_number_integer()) {
-        return number.dump();
-    }
-    std::array<char, 400> text{}; // the longest fixed form of a double has some 330 digits
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), number.get<double>(), std::chars_format::fixed);
-    return std::string(text.data(), written.ptr);
-}
-
-// The text of a JSON number that is whole (4, or 4.0); none for any other value.
-std::optional<std::string> wholeNumberText(const Json& value) {
+// A JSON number of the import file as it was written (a whole number of 64 bits as its digits); none for any
+// other value.
+std::optional<std::string> numberWritten(const Json& value) {
     if (value.is_number_integer()) {
         return value.dump();
     }
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && std::trunc(number) == number) {
-            return numberText(value);
-        }
+    if (const std::optional<std::string_view> written = writtenNumberText(value)) {
+        return std::string(*written);
     }
     return std::nullopt;
+}
+
+// The value of a number as written, where a double holds it; none for one beyond a double's range.
+std::optional<double> valueOf(std::string_view written) {
+    double value = 0;
+    const auto read = std::from_chars(written.data(), written.data() + written.size(), value);
+    if (read.ec != std::errc{} || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool isDigitsOnly(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A JSON number as the text that a count's own field reads, so that the field decides and words its refusal
+// as the window does: one written with digits alone as it is, one that stands for a whole number otherwise
+// (4.0, 1e3) as that number's digits, and any other (negative, with a fraction, beyond every count) as
+// written, which the field refuses with its bounds.
+std::string countText(const std::string& written) {
+    if (isDigitsOnly(written)) {
+        return written;
+    }
+    const std::optional<double> value = valueOf(written);
+    constexpr double kBeyondEveryCount = 4294967296.0;
+    if (value && *value >= 0 && *value < kBeyondEveryCount && std::trunc(*value) == *value) {
+        return std::to_string(static_cast<std::uint64_t>(*value));
+    }
+    return written;
+}
+
+// A JSON number as the text that an effect modifier's own field reads: one written with digits and a point
+// as it is; one with an exponent that stands for a modifier's value (1e-2) as that value in digits, in the
+// fewest that give it back; any other (negative, beyond 256) as written, which the field refuses with its
+// bounds.
+std::string modifierText(const std::string& written) {
+    if (written.find_first_of("-eE") == std::string::npos) {
+        return written;
+    }
+    const std::optional<double> value = valueOf(written);
+    if (!value || *value < 0 || *value > 256) {
+        return written;
+    }
+    std::array<char, 400> text{}; // the longest fixed form of a double has some 330 digits
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), *value, std::chars_format::fixed);
+    return std::string(text.data(), end.ptr);
+}
+
+// Whether a value given for a field that is not editable is the one it has: numbers by their value, as JSON
+// compares them (5.0 is 5).
+bool sameValue(const Json& given, const Json& present) {
+    if (const std::optional<std::string> written = numberWritten(given); written && present.is_number()) {
+        const std::optional<double> value = valueOf(*written);
+        return value && *value == present.get<double>();
+    }
+    return given == present;
 }
 
 // The key of `object` that `key` names, in any case (the keys are names of the project's vocabulary); none
@@ -178,8 +221,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& key, const std::string& reason) const {
-        throw ImportError(label_ + (key.empty() ? "" : ", key \"" + escapeControls(key) + "\"") + ": " +
-                          reason);
+        throw ImportError(label_ + (key.empty() ? "" : ", key " + quotedValue(key)) + ": " + reason);
     }
 
     std::size_t rowOf(const Json& object) const {
@@ -191,7 +233,7 @@ private:
         const std::optional<std::string> text = utf8ToLatin1(tagId->get_ref<const std::string&>());
         const std::vector<std::size_t> rows = text ? rowsByTagId_.rows(*text) : std::vector<std::size_t>();
         if (rows.empty()) {
-            fail("tagId", "no artifact has the TagId \"" + escapeControls(tagId->get<std::string>()) + "\"");
+            fail("tagId", "no artifact has the TagId " + quotedValue(tagId->get_ref<const std::string&>()));
         }
         if (rows.size() > 1) {
             fail("tagId", "several artifacts have this TagId (" + describeRows(*tags_, rows) + ")");
@@ -208,18 +250,17 @@ private:
         }
         const std::optional<FieldId> named = fieldNamed(key);
         if (ArtifactEdit::isReadOnlyField(key) && present_.contains(key)) {
-            if (value != present_[key]) {
+            if (!sameValue(value, present_[key])) {
                 fail(key, "not editable; it must stay " + present_[key].dump());
             }
             return;
         }
         if (named && field(*named).kind == FieldKind::Number && key.find('.') == std::string::npos) {
-            const std::optional<std::string> whole = wholeNumberText(value);
-            if (!whole) {
-                fail(key, "must be a whole number, not " +
-                              (value.is_number() ? value.dump() : "a JSON " + typeName(value)));
+            const std::optional<std::string> written = numberWritten(value);
+            if (!written) {
+                fail(key, "must be a whole number, not a JSON " + typeName(value));
             }
-            set(key, *whole);
+            set(key, countText(*written));
             return;
         }
         if (key == jsonGroup(FieldKind::FlagWord)) {
@@ -234,8 +275,8 @@ private:
         if (key == jsonGroup(FieldKind::ModifierBlock)) {
             applyGroup(key, value, [&](const std::string& field, const Json& modifier) {
                 // The text form that export writes, or a JSON number, taken as the text that it spells.
-                if (modifier.is_number()) {
-                    set(field, numberText(modifier));
+                if (const std::optional<std::string> written = numberWritten(modifier)) {
+                    set(field, modifierText(*written));
                     return;
                 }
                 if (!modifier.is_string()) {
@@ -339,8 +380,7 @@ int runExport(const Globals& globals, const ExportOptions& options, const ToolSt
     const RowSelection& selection = std::get<RowSelection>(made);
     if (!output) {
         const Status exported = writeExport(tags, globals, selection, [&streams](std::string_view piece) {
-            streams.out << piece;
-            return true;
+            return static_cast<bool>(streams.out << piece);
         });
         return exported ? kExitSuccess : failWith(streams, exported.error().message);
     }
@@ -458,8 +498,9 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
         streams.out << "Nothing to change: every artifact already has these values.\n";
         return kExitSuccess;
     }
-    if (dryRun) {
-        return kExitSuccess;
+    // Nothing is saved that the report above could not tell of.
+    if (dryRun || !(streams.out << std::flush)) {
+        return streams.out ? kExitSuccess : kExitFailure;
     }
     // The lock is held from here on: an import that is not a dry run and still has a change took it above.
     // Saves one artifact; when a program that does not lock the install changed its file since the read, the
@@ -494,7 +535,26 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
                                                         "program that does not lock the install"};
     };
     std::vector<std::string> saved;
+    const auto savedList = [&] {
+        std::string list;
+        for (const std::string& path : saved) {
+            list += (list.empty() ? "" : ", ") + utf8WithReplacement(globals.relativeToRoot(path));
+        }
+        return list.empty() ? std::string("none") : list;
+    };
+    const auto notSavedFrom = [&](std::size_t first) {
+        std::vector<std::size_t> rows;
+        for (std::size_t j = first; j < changed.size(); ++j) {
+            rows.push_back(changed[j].row);
+        }
+        return describeRows(*tags, rows);
+    };
     for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (!streams.out) {
+            // What was saved could not be said: nothing more is saved, and standard error says what was.
+            return failWith(streams, "import stopped: its report could not be written; saved: " +
+                                         savedList() + "; not saved: " + notSavedFrom(i));
+        }
         const Result<std::optional<std::string>> written = save(changed[i]);
         if (written && !*written) {
             streams.out << "Unchanged " << describeRow(*tags, changed[i].row)
@@ -503,18 +563,8 @@ int runImport(const Globals& globals, const ImportOptions& options, const ToolSt
             continue;
         }
         if (!written) {
-            std::vector<std::size_t> notSaved;
-            for (std::size_t j = i; j < changed.size(); ++j) {
-                notSaved.push_back(changed[j].row);
-            }
-            std::string savedList;
-            for (const std::string& path : saved) {
-                savedList +=
-                    (savedList.empty() ? "" : ", ") + utf8WithReplacement(globals.relativeToRoot(path));
-            }
             return failWith(streams, "import stopped: " + written.error().message +
-                                         "; saved: " + (savedList.empty() ? "none" : savedList) +
-                                         "; not saved: " + describeRows(*tags, notSaved));
+                                         "; saved: " + savedList() + "; not saved: " + notSavedFrom(i));
         }
         saved.push_back(**written);
         // Flushed at once, so that an import killed during a later save has said what it wrote.

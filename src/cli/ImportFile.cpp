@@ -1,10 +1,11 @@
 #include "ImportFile.h"
 
+#include "cli/JsonEventReader.h"
 #include "codec/Text.h"
 #include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
-#include <iterator>
+#include <charconv>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -16,57 +17,96 @@ namespace {
 
 using Json = OrderedJson;
 
-// Builds the values of the document from the parser's events in one pass: the outermost array's elements
+// The subtype that marks a binary value as a number as written.
+constexpr std::uint8_t kWrittenNumber = 'N';
+
+// A number as an import's values hold it: a whole number of 64 bits as itself, any other as it was written.
+Json numberValue(std::string_view written) {
+    if (written.find_first_of(".eE") == std::string_view::npos) {
+        const char* const end = written.data() + written.size();
+        if (written.starts_with('-')) {
+            Json::number_integer_t value = 0;
+            if (const auto read = std::from_chars(written.data(), end, value); read.ec == std::errc{}) {
+                return Json(value);
+            }
+        } else {
+            Json::number_unsigned_t value = 0;
+            if (const auto read = std::from_chars(written.data(), end, value); read.ec == std::errc{}) {
+                return Json(value);
+            }
+        }
+    }
+    return writtenNumber(written);
+}
+
+// Builds the values of the document from the reader's events in one pass: the outermost array's elements
 // one at a time, each handed over (and freed) as soon as it is whole, or the whole document when it is no
 // array. Each value is moved into its place as it is read, never copied. A key given twice in one object, or
-// an array or object nested deeper than the limit, stops the parse at once, so that a file of thousands of
+// an array or object nested deeper than the limit, stops the reading at once, so that a file of thousands of
 // levels builds nothing deep: values are compared, written and freed recursively, and such a depth would
 // overflow the stack.
-class ImportValueReader {
+class ImportValueReader final : public JsonEvents {
 public:
-    using number_integer_t = Json::number_integer_t;
-    using number_unsigned_t = Json::number_unsigned_t;
-    using number_float_t = Json::number_float_t;
-    using string_t = Json::string_t;
-    using binary_t = Json::binary_t;
-
     explicit ImportValueReader(const ImportFile::EachValue& each) : each_(each) {}
 
-    bool null() { return place(nullptr); }
-    bool boolean(bool value) { return place(value); }
-    bool number_integer(number_integer_t value) { return place(value); }
-    bool number_unsigned(number_unsigned_t value) { return place(value); }
-    bool number_float(number_float_t value, const string_t&) { return place(value); }
-    bool string(string_t& value) { return place(std::move(value)); }
-    bool binary(binary_t& value) { return place(Json::binary(std::move(value))); } // JSON text has none
-    bool start_object(std::size_t) { return open(Json::object()); }
-    bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(Json::array()); }
-    bool end_array() { return close(); }
+    bool null() override { return place(nullptr); }
+    bool boolean(bool value) override { return place(value); }
+    bool number(std::string_view written) override { return place(numberValue(written)); }
+    bool string(std::string& value) override { return place(std::move(value)); }
+    bool startObject() override { return open(Json::object()); }
+    bool endObject() override { return close(); }
+    bool startArray() override { return open(Json::array()); }
+    bool endArray() override { return close(); }
 
-    bool key(string_t& key) {
+    bool key(std::string& key) override {
         OpenValue& object = open_.back();
         if (!isNewKey(object, key)) {
-            problem_ = describeRepeatedKey(key);
+            problem_ = placeOfNext(true, &key) + ": given twice; nothing was imported";
             return false;
         }
         object.value->get_ref<Json::object_t&>().emplace_back(std::move(key), nullptr);
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const Json::exception&) {
-        errorPosition_ = position;
-        return false;
-    }
-
     // The type of the document, once its first byte is read.
     Json::value_t documentType() const { return documentType_; }
-    // A document that is no array, whole once the parse is done.
+    // A document that is no array, whole once the reading is done.
     JsonDocument& document() { return value_; }
-    // What stopped the parse, when it was not the JSON syntax.
+    // What stopped the reading, when it was these values rather than the bytes.
     const std::string& problem() const { return problem_; }
-    // Where the JSON syntax broke: how many bytes the parser had read.
-    const std::optional<std::size_t>& errorPosition() const { return errorPosition_; }
+
+    // "object 3, key "flags.cannotBeHolstered"", named as the other errors of an import name theirs: the
+    // object (an element of the outermost array, or the document itself) and the path inside it to what is
+    // read next, a value or, with `isKey`, a key of the innermost object (`key`, when it is known). Empty for
+    // a document that is one value alone.
+    std::string placeOfNext(bool isKey, const std::string* key = nullptr) const {
+        const bool inArray = inOutermostArray();
+        if (open_.empty() || (inArray && open_.size() == 1)) {
+            return inArray ? "object " + std::to_string(elements_) : std::string();
+        }
+        std::string path;
+        const auto step = [&path](const std::string& name) {
+            path += (path.empty() ? "" : ".") + name;
+        };
+        for (std::size_t level = inArray ? 1 : 0; level < open_.size(); ++level) {
+            const Json& container = *open_[level].value;
+            const bool innermost = level + 1 == open_.size();
+            if (container.is_array()) {
+                // The innermost array's next element is still to come.
+                path += "[" + std::to_string(container.size() - (innermost ? 0 : 1)) + "]";
+            } else if (!(innermost && isKey)) {
+                const Json::object_t& entries = container.get_ref<const Json::object_t&>();
+                if (!entries.empty()) {
+                    step(entries.back().first);
+                }
+            }
+        }
+        if (key != nullptr) {
+            step(*key);
+        }
+        const std::string object = inArray ? "object " + std::to_string(elements_ - 1) : "the object";
+        return path.empty() ? object : object + ", key " + quotedValue(path);
+    }
 
 private:
     // An array or object whose closing bracket is still to come; the outermost array is kept as none, since
@@ -163,120 +203,42 @@ private:
         return true;
     }
 
-    // "object 3, key "flags.cannotBeHolstered": given twice", named as the other errors of an import name
-    // theirs: the object (an element of the outermost array, or the document itself) and the path to the key
-    // inside it.
-    std::string describeRepeatedKey(const std::string& key) const {
-        const bool inArray = inOutermostArray();
-        std::string path;
-        for (std::size_t level = inArray ? 1 : 0; level + 1 < open_.size(); ++level) {
-            const Json& container = *open_[level].value;
-            if (container.is_array()) {
-                path += "[" + std::to_string(container.size() - 1) + "]";
-            } else {
-                path += (path.empty() ? "" : ".") + container.get_ref<const Json::object_t&>().back().first;
-            }
-        }
-        path += (path.empty() ? "" : ".") + key;
-        const std::string object = inArray ? "object " + std::to_string(elements_ - 1) : "the object";
-        return object + ", key \"" + escapeControls(path) + "\": given twice; nothing was imported";
-    }
-
     const ImportFile::EachValue& each_;
     JsonDocument value_;       // the document, or the element of the outermost array being read
     std::size_t elements_ = 0; // of the outermost array, begun so far
     Json::value_t documentType_ = Json::value_t::discarded;
     std::vector<OpenValue> open_;
     std::string problem_;
-    std::optional<std::size_t> errorPosition_;
 };
 
-// A file's bytes from its start, read a block at a time as the parser asks for one byte after another. A read
-// that fails ends the bytes early, and is kept to be reported.
-class FileBytes {
+// A file's bytes from its start, a block at a time.
+class FileBlocks {
 public:
     static constexpr std::size_t kBlock = 64 * 1024;
 
-    explicit FileBytes(const ReadOnlyFile& file) : file_(file) {}
+    explicit FileBlocks(const ReadOnlyFile& file) : file_(file) {}
 
-    // Whether the byte at `position` is there: before the end, and read.
-    bool has(std::uint64_t position) {
-        if (position >= file_.size() || failure_) {
-            return false;
+    Result<ByteView> next() {
+        if (position_ >= file_.size()) {
+            return ByteView();
         }
-        if (position < blockStart_ || position >= blockStart_ + block_.size()) {
-            fill(position);
-        }
-        return position >= blockStart_ && position < blockStart_ + block_.size();
-    }
-    char at(std::uint64_t position) const { return static_cast<char>(block_[position - blockStart_]); }
-    const std::optional<Error>& failure() const { return failure_; }
-
-private:
-    void fill(std::uint64_t position) {
-        block_.clear();
-        blockStart_ = position;
-        Result<Bytes> read = file_.readAt(position, kBlock);
+        Result<Bytes> read = file_.readAt(position_, kBlock);
         if (!read) {
-            failure_ = read.error();
-            return;
+            return read.error();
+        }
+        if (read->empty()) {
+            return Error{"it became shorter while it was read"};
         }
         block_ = std::move(*read);
-    }
-
-    const ReadOnlyFile& file_;
-    Bytes block_;
-    std::uint64_t blockStart_ = 0;
-    std::optional<Error> failure_;
-};
-
-// The parser's input: a position in the file's bytes. Every iterator past the bytes there are equals the end.
-class FileByteIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = char;
-
-    FileByteIterator(FileBytes* bytes, std::uint64_t position) : bytes_(bytes), position_(position) {}
-
-    char operator*() const { return bytes_->at(position_); }
-    FileByteIterator& operator++() {
-        ++position_;
-        return *this;
-    }
-    FileByteIterator operator++(int) {
-        FileByteIterator before = *this;
-        ++position_;
-        return before;
-    }
-    bool operator==(const FileByteIterator& other) const {
-        const bool past = !bytes_->has(position_);
-        const bool otherPast = !other.bytes_->has(other.position_);
-        return past == otherPast && (past || position_ == other.position_);
+        position_ += block_.size();
+        return ByteView(block_);
     }
 
 private:
-    FileBytes* bytes_;
-    std::uint64_t position_;
+    const ReadOnlyFile& file_;
+    Bytes block_;
+    std::uint64_t position_ = 0;
 };
-
-// "line 3, column 14" of the byte at which the parser stopped after reading `position` bytes of the file.
-std::string lineAndColumn(const ReadOnlyFile& file, std::size_t position) {
-    FileBytes bytes(file);
-    std::uint64_t end = 0;
-    std::size_t line = 1;
-    std::uint64_t lineStart = 0;
-    for (; end < position && bytes.has(end); ++end) {
-        if (bytes.at(end) == '\n') {
-            ++line;
-            lineStart = end + 1;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " +
-           std::to_string(std::max<std::uint64_t>(end - lineStart, 1));
-}
 
 } // namespace
 
@@ -299,24 +261,52 @@ Result<ImportFile> ImportFile::open(const std::string& path) {
 }
 
 Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
-    FileBytes bytes(file_);
-    ImportValueReader reader(each);
-    const bool parsed =
-        Json::sax_parse(FileByteIterator(&bytes, 0), FileByteIterator(&bytes, file_.size()), &reader);
-    if (bytes.failure()) {
-        return Error{shownPath_ + ": " + bytes.failure()->message};
+    FileBlocks blocks(file_);
+    ImportValueReader values(each);
+    JsonEventReader reader([&blocks] { return blocks.next(); }, {kLongestImportText, kLongestImportNumber});
+    const auto tooLong = [&](const std::string& what, bool isKey) {
+        const std::string place = values.placeOfNext(isKey);
+        return Error{shownPath_ + ": " + (place.empty() ? "" : place + ": ") + what + " (" +
+                     quotedBeginning(reader.tokenSoFar()) +
+                     "), longer than any field holds; nothing was imported"};
+    };
+    switch (reader.read(values)) {
+    case JsonEventReader::Stop::Done:
+        break;
+    case JsonEventReader::Stop::NotJson:
+        return Error{shownPath_ + ": not valid JSON at line " + std::to_string(reader.line()) + ", column " +
+                     std::to_string(reader.column())};
+    case JsonEventReader::Stop::TextTooLong:
+        return tooLong(std::string(reader.stoppedInKey() ? "a key" : "a text") + " of more than " +
+                           withThousands(kLongestImportText) + " bytes",
+                       reader.stoppedInKey());
+    case JsonEventReader::Stop::NumberTooLong:
+        return tooLong("a number of more than " + withThousands(kLongestImportNumber) + " characters", false);
+    case JsonEventReader::Stop::Refused:
+        return Error{shownPath_ + ": " + values.problem()};
+    case JsonEventReader::Stop::ReadFailed:
+        return Error{shownPath_ + ": " + reader.readFailure()->message};
     }
-    if (!parsed) {
-        if (!reader.problem().empty()) {
-            return Error{shownPath_ + ": " + reader.problem()};
-        }
-        return Error{shownPath_ + ": not valid JSON at " +
-                     lineAndColumn(file_, reader.errorPosition().value_or(0))};
+    if (values.documentType() != Json::value_t::array) {
+        each(values.document(), std::nullopt);
     }
-    if (reader.documentType() != Json::value_t::array) {
-        each(reader.document(), std::nullopt);
+    return values.documentType();
+}
+
+OrderedJson writtenNumber(std::string_view written) {
+    return OrderedJson::binary(OrderedJson::binary_t::container_type(written.begin(), written.end()),
+                               kWrittenNumber);
+}
+
+std::optional<std::string_view> writtenNumberText(const OrderedJson& value) {
+    if (!value.is_binary()) {
+        return std::nullopt;
     }
-    return reader.documentType();
+    const OrderedJson::binary_t& bytes = value.get_binary();
+    if (!bytes.has_subtype() || bytes.subtype() != kWrittenNumber) {
+        return std::nullopt;
+    }
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 } // namespace ae

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ae {
 
@@ -19,9 +20,23 @@ inline constexpr std::uint64_t kLargestImportFile = 256ULL * 1024 * 1024;
 // How deeply an import file may nest arrays and objects; the form that export writes needs three levels.
 inline constexpr std::size_t kDeepestImportNesting = 32;
 
+// The longest string of an import file, in the bytes between its quotes as written, and the longest number:
+// more than any field holds. The longest text that export writes is a loose file's path: the kind folder and
+// a file name of up to 255 bytes, each of which may be written as a six-byte escape.
+inline constexpr std::size_t kLongestImportText = 2048;
+inline constexpr std::size_t kLongestImportNumber = 256;
+
+// A number of an import file that is no whole number of 64 bits (one with a fraction or an exponent, or a
+// larger one) is held as it was written, so that it is checked, and quoted, as the user wrote it, and one
+// that no double holds (1e400) is a number all the same: as a binary value, which JSON text never gives.
+OrderedJson writtenNumber(std::string_view written);
+// The text of such a number; none for any other value.
+std::optional<std::string_view> writtenNumberText(const OrderedJson& value);
+
 // An import file, open for reading. Its JSON is read from the file as it is parsed, a block at a time, and
-// handed over one value of the outermost array at a time, so that the file is never held whole, whatever its
-// size; it can be read again from the same open file.
+// handed over one value of the outermost array at a time, so that the file is never held whole and the
+// memory that a read takes does not grow with what the file holds, however much whitespace or however long a
+// string; it can be read again from the same open file.
 class ImportFile {
 public:
     // Refused with a message that names the file: one that cannot be opened, one larger than
@@ -35,7 +50,8 @@ public:
 
     // Reads the JSON from the file's start, in time linear in its size, and gives the type of the
     // document. Fails with a message that names the file and says what is wrong and where: text that is not
-    // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, or a read that fails.
+    // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, a string or number
+    // longer than its limit (as soon as it passes it), or a read that fails.
     // Such a failure can follow values already handed to `each`: a caller that checks every value before it
     // acts on any finds it first.
     Result<OrderedJson::value_t> read(const EachValue& each) const;

@@ -16,15 +16,14 @@ int runNew(const Globals& globals, const NewOptions& options, const ToolStreams&
     const std::optional<std::string>& tagId = options.tagId;
     const std::optional<std::string> latin1Name = utf8ToLatin1(name);
     if (!latin1Name) {
-        return failWith(streams,
-                        "--name: \"" + escapeControls(name) + "\" has characters that a tag cannot hold");
+        return failWith(streams, "--name: " + quotedValue(name) + " has characters that a tag cannot hold");
     }
     std::optional<std::string> latin1TagId;
     if (tagId) {
         latin1TagId = utf8ToLatin1(*tagId);
         if (!latin1TagId) {
-            return failWith(streams, "--tag-id: \"" + escapeControls(*tagId) +
-                                         "\" is malformed: it has characters that a tag cannot hold");
+            return failWith(streams, "--tag-id: " + quotedValue(*tagId) +
+                                         " is malformed: it has characters that a tag cannot hold");
         }
     }
     // The TagId is chosen, and the file name found, under the lock, so that no other save of ours takes
@@ -40,7 +39,12 @@ int runNew(const Globals& globals, const NewOptions& options, const ToolStreams&
     }
     const Result<NewArtifactPlan> plan = planNewArtifact(*tags, source->row, *latin1Name, latin1TagId);
     if (!plan) {
-        return failWith(streams, plan.error().message + "; nothing was written");
+        // The name and TagId that it quotes may be of any length.
+        const Error& refused = plan.error();
+        const std::string reason = refused.textTemplate.text != nullptr
+                                       ? filledQuotingValues(refused.textTemplate)
+                                       : refused.message;
+        return failWith(streams, reason + "; nothing was written");
     }
     // Allowed, but the name then fits several artifacts, and only the TagIds name each for good: rows move
     // as loose files come and go.
@@ -53,8 +57,7 @@ int runNew(const Globals& globals, const NewOptions& options, const ToolStreams&
         streams.out << source->note << "\n";
     }
     if (!namedAlike.empty()) {
-        streams.out << "\"" << escapeControls(name) << "\" is also the name of "
-                    << describeRows(*tags, namedAlike)
+        streams.out << quotedValue(name) << " is also the name of " << describeRows(*tags, namedAlike)
                     << "; name each by its TagId, since the name fits several artifacts now\n";
     }
     // Flushed at once, so that the path is said even if the tool is killed right after the write.

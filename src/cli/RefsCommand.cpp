@@ -43,7 +43,7 @@ std::string artifactHint(const Tags& tags, const UsedByIndex& usedBy, std::strin
 int runRefs(const Globals& globals, const RefsOptions& options, const ToolStreams& streams) {
     const std::optional<std::string> text = utf8ToLatin1(options.tag);
     if (!text) {
-        return failWith(streams, "\"" + options.tag + "\" has characters that a tag cannot hold");
+        return failWith(streams, quotedValue(options.tag) + " has characters that a tag cannot hold");
     }
     const std::vector<TagKind> kinds =
         options.kind ? std::vector<TagKind>{*kindFromArgument(*options.kind)} : referredKinds();
@@ -73,10 +73,10 @@ int runRefs(const Globals& globals, const RefsOptions& options, const ToolStream
         return kExitSuccess;
     }
     if (tag.rule == MatchRule::WholeNameIgnoringCase || tag.rule == MatchRule::PartOfName) {
-        streams.out << "\"" << escapeControls(options.tag) << "\" matched \"" << describeTag(tag, true)
-                    << "\"\n";
+        streams.out << quotedValue(options.tag) << " matched \"" << describeTag(tag, true) << "\"\n";
     }
-    for (const TagUse& use : uses) {
+    for (std::size_t i = 0; i < uses.size() && streams.out; ++i) {
+        const TagUse& use = uses[i];
         streams.out << describeRow(*tags, use.row) << "  " << field(use.field).name << "\n";
     }
     return kExitSuccess;

@@ -120,12 +120,19 @@ int runRevert(const Globals& globals, const RevertOptions& options, const ToolSt
     }
     streams.out << describeRow(*tags, row) << ": " << plan->describe(globals, RevertPlan::Removal::Permanent)
                 << "\n";
+    // A removal for good that could not be announced is not made.
+    if (yes && !(streams.out << std::flush)) {
+        return kExitFailure;
+    }
     if (!yes) {
         if (!askOnTerminal) {
             return failWith(streams, "nothing removed: confirm with --yes when not asked on a terminal",
                             kExitUsage);
         }
         streams.out << "Remove it? [y/N] " << std::flush;
+        if (!streams.out) {
+            return kExitFailure; // a question that could not be asked is not answered
+        }
         std::string answer;
         std::getline(*streams.in, answer);
         if (answer != "y" && answer != "Y" && answer != "yes") {
@@ -183,8 +190,8 @@ int runCheck(const Globals& globals, const CheckOptions& options, const ToolStre
         streams.out << array.dump(2) << "\n";
         return findings.empty() ? kExitSuccess : kExitFailure;
     }
-    for (const CheckFinding& finding : findings) {
-        streams.out << escapeControls(finding.message) << "\n";
+    for (std::size_t i = 0; i < findings.size() && streams.out; ++i) {
+        streams.out << escapeControls(findings[i].message) << "\n";
     }
     if (findings.empty()) {
         streams.out << "No problems found.\n";

@@ -94,7 +94,7 @@ std::variant<PreparedSet, SetRefusal> prepareSet(const std::shared_ptr<Tags>& ta
     for (const std::string& assignment : edits) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
-            return SetRefusal{"\"" + escapeControls(assignment) + "\" is not FIELD=VALUE", kExitUsage};
+            return SetRefusal{quotedValue(assignment) + " is not FIELD=VALUE", kExitUsage};
         }
         const std::optional<std::string> value =
             utf8ToLatin1(std::string_view(assignment).substr(equals + 1));
@@ -145,7 +145,7 @@ void listKind(const Tags& tags, TagKind kind, bool json, const RowSelection& sel
         streams.out << array.dump(2) << "\n";
         return;
     }
-    for (std::size_t index = 0; index < entries.size(); ++index) {
+    for (std::size_t index = 0; index < entries.size() && streams.out; ++index) {
         if (!selection.selects(index)) {
             continue;
         }
@@ -224,8 +224,10 @@ void setCatalogueReadHookForTests(std::function<void(const Tags& read)> hook) {
 
 int failWith(const ToolStreams& streams, const std::string& message, int status) {
     // Names, paths and values in a message come from the install or the user; no control byte of theirs
-    // reaches the terminal.
-    streams.err << "artifact-tool: " << escapeControls(oneLine(message)) << "\n";
+    // reaches the terminal, nor a byte that is no UTF-8. What the command printed before comes first, where
+    // both go to one terminal.
+    streams.out.flush();
+    streams.err << "artifact-tool: " << shownUtf8(oneLine(message)) << "\n";
     return status;
 }
 
@@ -271,7 +273,7 @@ int runList(const Globals& globals, const ListOptions& options, const ToolStream
         streams.out << array.dump(2) << "\n";
         return kExitSuccess;
     }
-    for (std::size_t row = 0; row < artifacts.size(); ++row) {
+    for (std::size_t row = 0; row < artifacts.size() && streams.out; ++row) {
         if (selection.selects(row)) {
             streams.out << entryLine(*tags, row);
             for (FieldId id : columns) {

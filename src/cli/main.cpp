@@ -3,6 +3,7 @@
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
 #include "platform/Process.h"
+#include "platform/StandardOutput.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -38,5 +39,8 @@ int main(int argc, char** argv) {
     // So that a command that runs out of memory can still free what it holds and say so.
     ae::MemoryReserve::hold(std::size_t{4} << 20);
     std::set_terminate(endWithMessage);
-    return ae::runArtifactTool(argc, argv, std::cout, std::cerr);
+    // Written by the tool's own buffer rather than std::cout, which does not say why a write failed.
+    ae::StandardOutput standardOutput;
+    std::ostream out(&standardOutput);
+    return ae::runArtifactTool(argc, argv, out, std::cerr);
 }

@@ -1,5 +1,8 @@
 #include "Text.h"
 
+#include "codec/Translatable.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace ae {
@@ -128,6 +131,109 @@ std::string escapeControls(std::string_view text) {
 
 std::string shownLatin1(std::string_view latin1) {
     return escapeControls(latin1ToUtf8(latin1));
+}
+
+namespace {
+
+constexpr std::size_t kQuotedCharacters = 40;
+
+void appendEscaped(std::string& out, std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0x0F]);
+}
+
+// `text` shown as shownUtf8 shows it, up to its first `characters` characters (a byte shown as \xNN is one);
+// whether anything was left out.
+bool appendShown(std::string& out, std::string_view text, std::size_t characters) {
+    std::size_t pos = 0;
+    for (std::size_t shown = 0; pos < text.size() && shown < characters; ++shown) {
+        const auto byte = static_cast<std::uint8_t>(text[pos]);
+        const std::size_t length = validSequenceLength(text, pos);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            appendEscaped(out, byte);
+            ++pos;
+        } else {
+            out.append(text.substr(pos, length));
+            pos += length;
+        }
+    }
+    return pos < text.size();
+}
+
+} // namespace
+
+std::string shownUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    (void)appendShown(out, text, text.size());
+    return out;
+}
+
+std::string quotedBeginning(std::string_view utf8) {
+    std::string out = "\"";
+    const bool cut = appendShown(out, utf8, kQuotedCharacters);
+    return out + (cut ? "\xE2\x80\xA6\"" : "\"");
+}
+
+std::string quotedValue(std::string_view utf8) {
+    std::string out = "\"";
+    if (!appendShown(out, utf8, kQuotedCharacters)) {
+        return out + "\"";
+    }
+    return out + "\xE2\x80\xA6\" (a text of " + withThousands(utf8.size()) + " bytes)";
+}
+
+std::string quotedLatin1(std::string_view latin1) {
+    if (latin1.size() <= kQuotedCharacters) {
+        return quotedValue(latin1ToUtf8(latin1));
+    }
+    // Only the part that is shown is converted; the size is that of the value in UTF-8, as it is shown and
+    // as it was typed.
+    const auto above127 = static_cast<std::size_t>(std::count_if(
+        latin1.begin(), latin1.end(), [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }));
+    return quotedBeginning(latin1ToUtf8(latin1.substr(0, kQuotedCharacters + 1))) + " (a text of " +
+           withThousands(latin1.size() + above127) + " bytes)";
+}
+
+std::string filledQuotingValues(const TextTemplate& text) {
+    if (text.text == nullptr) {
+        return {};
+    }
+    const auto english = [](const TemplateArgument& argument) {
+        return argument.nested() != nullptr ? filledQuotingValues(*argument.nested()) : argument.english();
+    };
+    std::string filled;
+    for (const char* at = text.text; *at != '\0'; ++at) {
+        const auto index = [&](const char* percent) {
+            return percent[0] == '%' && percent[1] >= '1' && percent[1] <= '9'
+                       ? static_cast<std::size_t>(percent[1] - '1')
+                       : text.arguments.size();
+        };
+        if (at[0] == '"' && index(at + 1) < text.arguments.size() && at[3] == '"') {
+            filled += quotedValue(english(text.arguments[index(at + 1)]));
+            at += 3;
+        } else if (index(at) < text.arguments.size()) {
+            filled += english(text.arguments[index(at)]);
+            ++at;
+        } else {
+            filled += *at;
+        }
+    }
+    return filled;
+}
+
+std::string withThousands(std::uint64_t count) {
+    const std::string digits = std::to_string(count);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) {
+            out.push_back(',');
+        }
+        out.push_back(digits[i]);
+    }
+    return out;
 }
 
 namespace {

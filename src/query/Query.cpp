@@ -89,24 +89,63 @@ std::optional<bool> onOrOff(std::string_view value) {
     return std::nullopt;
 }
 
-// A number as typed: digits with at most one point, as the window's fields take them.
-std::optional<double> decimalNumber(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const bool digitsOnly =
-        std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
-    if (text.empty() || text == "." || !digitsOnly ||
-        (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos)) {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number as a comparison takes it: digits with at most one point (".5" and "5." too), as the window's
+// fields take them, with a minus before them and an exponent after them allowed (-3, 1e308, 2.5E-1). Every
+// number is a value, however large or small: one beyond a double's range is infinite, so that a comparison
+// with it that no value can meet selects no row and one that every value meets selects them all, as a
+// comparison with any number beyond a field's values does; one too small for a double is 0.
+std::optional<double> comparedNumber(std::string_view text) {
+    std::string_view rest = text;
+    const bool negative = rest.starts_with('-');
+    rest.remove_prefix(negative ? 1 : 0);
+    const std::size_t mantissaEnd = std::min(rest.find_first_of("eE"), rest.size());
+    const std::string_view mantissa = rest.substr(0, mantissaEnd);
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    const auto allDigits = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(), isDigit);
+    };
+    if (!allDigits(whole) || !allDigits(fraction) || whole.size() + fraction.size() == 0) {
         return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    if (mantissaEnd < rest.size()) {
+        std::string_view digits = rest.substr(mantissaEnd + 1);
+        const bool negativeExponent = digits.starts_with('-');
+        digits.remove_prefix(digits.starts_with('-') || digits.starts_with('+') ? 1 : 0);
+        if (digits.empty() || !allDigits(digits)) {
+            return std::nullopt;
+        }
+        for (const char digit : digits) {
+            exponent =
+                std::min<std::int64_t>(exponent * 10 + (digit - '0'), 1'000'000); // far past any double
+        }
+        exponent = negativeExponent ? -exponent : exponent;
     }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too many digits to hold: far above every value, or, with no whole part, next to 0.
-        const bool wholePartZero = text.substr(0, point).find_first_not_of('0') == std::string_view::npos;
-        return wholePartZero ? 0.0 : std::numeric_limits<double>::max();
+        // Past a double's range above when the first digit that is not 0 stands at a positive power of ten,
+        // below it otherwise.
+        const std::size_t leading = whole.find_first_not_of('0');
+        const std::size_t firstInFraction = fraction.find_first_not_of('0');
+        const bool large = leading != std::string_view::npos
+                               ? static_cast<std::int64_t>(whole.size() - leading) + exponent > 0
+                               : firstInFraction != std::string_view::npos &&
+                                     exponent - static_cast<std::int64_t>(firstInFraction) > 0;
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -value : value;
     }
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional<double>(value)
-                                                                    : std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 // The whole numbers in [lo, hi] for which `number OP value` holds; = and != both give the range of =.
@@ -553,7 +592,7 @@ private:
     }
 
     static double numberValue(const QueryNode& node) {
-        const std::optional<double> number = decimalNumber(node.value.text);
+        const std::optional<double> number = comparedNumber(node.value.text);
         if (!number) {
             fail(node.value, AE_TRANSLATE_NOOP("ae::QueryError", "%1: \"%2\" is not a number"),
                  {node.field.text, node.value.text}, false);

@@ -210,6 +210,10 @@ private:
 
     QueryNode negated() {
         const Token& first = peek();
+        if (first.type != Token::Type::Open && !isKeyword(first, "not")) {
+            return term();
+        }
+        // Each "(" and "not" is a level: a term inside kQueryDepthLimit of them is taken, one more is not.
         if (++depth_ > kQueryDepthLimit) {
             throw errorAt(first.word.offset, first.word.length,
                           AE_TRANSLATE_NOOP("ae::QueryError",
@@ -236,8 +240,6 @@ private:
                 throw unexpected(peek());
             }
             take();
-        } else {
-            node = term();
         }
         --depth_;
         return node;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/Text.h"
 #include "codec/Translatable.h"
 
 #include <cstddef>
@@ -38,11 +39,12 @@ struct QueryError {
     bool usage = true;
     TextTemplate textTemplate{};
 
-    // The error whose message is `text` filled with `arguments`.
+    // The error whose message is `text` filled with `arguments`, a value that it quotes cut to its first
+    // characters and its size when it is long.
     static QueryError of(std::size_t offset, std::size_t length, const char* text,
                          std::vector<TemplateArgument> arguments = {}, bool usage = true) {
         TextTemplate filledFrom{text, std::move(arguments)};
-        std::string english = filledFrom.filled();
+        std::string english = filledQuotingValues(filledFrom);
         return {offset, length, std::move(english), usage, std::move(filledFrom)};
     }
 };
@@ -81,7 +83,7 @@ struct QueryNode {
     std::optional<std::size_t> valueColon;
 };
 
-// How deep parentheses and `not` may nest.
+// How deep parentheses and `not` may nest: a term inside this many of them is taken.
 inline constexpr std::size_t kQueryDepthLimit = 64;
 
 // The parsed query, or why the text is none; an empty text is none.

@@ -9,7 +9,7 @@ namespace ae {
 namespace {
 
 TagPickFailure failure(TextTemplate reason, bool fitsSeveral, bool severalKinds) {
-    std::string english = reason.filled();
+    std::string english = filledQuotingValues(reason);
     return {std::move(english), fitsSeveral, severalKinds, std::move(reason)};
 }
 

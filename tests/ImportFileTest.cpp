@@ -1,0 +1,119 @@
+#include "cli/ImportFile.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ae {
+namespace {
+
+// What a read of `text` as an import file gives: the values handed over, each dumped (a number as written
+// in its place), or the error after the file's name.
+struct ReadResult {
+    std::vector<std::string> values;
+    std::string error;
+};
+
+std::string dumped(const OrderedJson& value) {
+    if (const std::optional<std::string_view> written = writtenNumberText(value)) {
+        return "number " + std::string(*written);
+    }
+    if (value.is_object() || value.is_array()) {
+        std::string text = value.is_object() ? "{" : "[";
+        for (const auto& [key, inner] : value.items()) {
+            text += (text.size() == 1 ? "" : ",") + (value.is_object() ? key + ":" : "") + dumped(inner);
+        }
+        return text + (value.is_object() ? "}" : "]");
+    }
+    return value.dump();
+}
+
+ReadResult readImport(const std::string& text) {
+    const test::TempDir dir;
+    const std::string path = (dir / "import.json").string();
+    test::writeFile(path, Bytes(text.begin(), text.end()));
+    ReadResult result;
+    const Result<ImportFile> file = ImportFile::open(path);
+    if (!file) {
+        result.error = file.error().message.substr(path.size() + 2);
+        return result;
+    }
+    const Result<OrderedJson::value_t> read =
+        file->read([&](JsonDocument& value, std::optional<std::size_t>) {
+            result.values.push_back(dumped(value.json()));
+        });
+    if (!read) {
+        result.error = read.error().message.substr(path.size() + 2);
+    }
+    return result;
+}
+
+std::string nested(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
+    const std::string longest(kLongestImportText, 'a');
+    const std::string longestNumber = "1" + std::string(kLongestImportNumber - 1, '0');
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const struct {
+        std::string text;
+        std::vector<std::string> values;
+        std::string error = {};
+    } cases[] = {
+        // Numbers are kept as written, save whole numbers of 64 bits; a number no double holds is one too.
+        {R"([1, -2, 1.5, 1e400, -1e400, 18446744073709551616, 4.0])",
+         {"1", "-2", "number 1.5", "number 1e400", "number -1e400", "number 18446744073709551616",
+          "number 4.0"}},
+        {"\xEF\xBB\xBF{\"k\": \"caf\\u00e9 \\uD83D\\uDE00\\t\"}",
+         {"{k:\"caf\xC3\xA9 \xF0\x9F\x98\x80\\t\"}"}},
+        {"[{},\n {x", {"{}"}, "not valid JSON at line 2, column 3"},
+        {"[1,", {"1"}, "not valid JSON at line 1, column 4"},
+        {"[\"\\uDE00\"]", {}, "not valid JSON at line 1, column 9"},
+        {"[\"caf\xE9\"]", {}, "not valid JSON at line 1, column 7"},
+        {"[01]", {"0"}, "not valid JSON at line 1, column 3"},
+        {"[1] [2]", {"1"}, "not valid JSON at line 1, column 5"},
+        // The longest string and number are read; one byte more is refused as it passes the limit.
+        {"[{\"tagId\":\"" + longest + "\"}]", {"{tagId:\"" + longest + "\"}"}},
+        {"[{\"tagId\":\"" + longest + "a\"}]",
+         {},
+         "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'a') + ellipsis +
+             "\"), longer than any field holds; nothing was imported"},
+        // An escape counts as the bytes it is written in.
+        {"[{\"tagId\":\"" + std::string(kLongestImportText - 5, 'b') + "\\u00e9\"}]",
+         {},
+         "object 0, key \"tagId\": a text of more than 2,048 bytes (\"" + std::string(40, 'b') + ellipsis +
+             "\"), longer than any field holds; nothing was imported"},
+        {"[{\"flags\":{\"" + longest + "a\":true}}]",
+         {},
+         "object 0, key \"flags\": a key of more than 2,048 bytes (\"" + std::string(40, 'a') + ellipsis +
+             "\"), longer than any field holds; nothing was imported"},
+        {"[0, {\"effectModifiers\":{\"stone\":" + longestNumber + "}}]",
+         {"0", "{effectModifiers:{stone:number " + longestNumber + "}}"}},
+        {"[0, {\"effectModifiers\":{\"stone\":" + longestNumber + "0}}]",
+         {"0"},
+         "object 1, key \"effectModifiers.stone\": a number of more than 256 characters (\"1" +
+             std::string(39, '0') + ellipsis + "\"), longer than any field holds; nothing was imported"},
+        {"[[0, 1" + std::string(kLongestImportNumber, '2') + "]]",
+         {},
+         "object 0, key \"[1]\": a number of more than 256 characters (\"1" + std::string(39, '2') +
+             ellipsis + "\"), longer than any field holds; nothing was imported"},
+        // The nesting limit is the deepest nesting taken.
+        {"[" + nested(kDeepestImportNesting - 1) + "]", {nested(kDeepestImportNesting - 1)}},
+        {"[" + nested(kDeepestImportNesting) + "]",
+         {},
+         "nested deeper than 32 levels, where an import file needs three"},
+    };
+    for (const auto& c : cases) {
+        const ReadResult read = readImport(c.text);
+        const std::string shown = c.text.substr(0, 60);
+        EXPECT_EQ(read.values, c.values) << shown;
+        EXPECT_EQ(read.error, c.error) << shown;
+    }
+}
+
+} // namespace
+} // namespace ae
