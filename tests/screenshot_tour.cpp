@@ -1,6 +1,7 @@
 // screenshot_tour FOLDER [--dark] [--dialogs] [--suffix TEXT] [--only NAME,...]: opens the list window, an
-// artifact in the editor, the effect modifiers panel, the differences from the archive copy and the bytes
-// view on a fresh demo install, then makes a new artifact from one, and saves a PNG picture of each window in
+// artifact in the editor, the marks of values that Save would refuse, the effect modifiers panel, the
+// differences from the archive copy and the bytes view on a fresh demo install, then makes a new artifact
+// from one and shows the list with the columns of a query's fields, and saves a PNG picture of each window in
 // FOLDER, as a new user meets them: no settings of earlier runs (the user's folders are a temporary folder of
 // the tour's own), every window at the size that the editor gives it on the screen. --dark shows them in a
 // dark palette, --suffix adds TEXT to each picture's name ("-dark": "bytes-view-dark.png") and --only saves
@@ -181,6 +182,96 @@ bool toolSets(const std::string& root, const std::string& artifact, const std::s
         return false;
     }
     return true;
+}
+
+// The screen around `window` and the menus shown over it, down to the lowest menu's bottom.
+bool grabWithMenus(QWidget* window, const char* name, const QList<const QWidget*>& shownMenus) {
+    QTest::qWait(200);
+    QRect shown = window->frameGeometry();
+    int bottom = window->frameGeometry().top();
+    for (const QWidget* shownMenu : shownMenus) {
+        shown = shown.united(shownMenu->geometry());
+        bottom = std::max(bottom, shownMenu->geometry().bottom());
+    }
+    const QRect shot(shown.left(), shown.top(), shown.width(), bottom - shown.top() + 12);
+    const QPixmap screen = window->screen()->grabWindow(0, shot.x(), shot.y(), shot.width(), shot.height());
+    const QString path = pictures.path(name);
+    if (screen.isNull() || !screen.save(path)) {
+        std::fprintf(stderr, "screenshot_tour: cannot take or write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The list filtered by a query, with the columns of the fields that it names, and View > Columns open on
+// the effect modifiers, the query's fields first.
+bool saveFieldColumns(ae::AppController& app) {
+    if (!pictures.wants("field-columns.png")) {
+        return true;
+    }
+    QMainWindow* list = app.window();
+    if (!QTest::qWaitFor([&] { return app.artifactTables().tables() != nullptr; }, 20000)) {
+        std::fprintf(stderr, "screenshot_tour: the definitions were not read\n");
+        return false;
+    }
+    auto* filter = list->findChild<QLineEdit*>(QStringLiteral("filterField"));
+    filter->setText(QStringLiteral("stone>1 and cannotBeHolstered"));
+    app.showFieldColumn(ae::FieldId::stone, true);
+    app.showFieldColumn(ae::FieldId::cannotBeHolstered, true);
+    auto* view = list->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    auto* columns = list->findChild<QMenu*>(QStringLiteral("menuColumns"));
+    const QRect title = list->menuBar()->actionGeometry(view->menuAction());
+    view->popup(list->menuBar()->mapToGlobal(title.bottomLeft()));
+    if (!QTest::qWaitForWindowExposed(view)) {
+        std::fprintf(stderr, "screenshot_tour: the View menu did not show\n");
+        return false;
+    }
+    view->setActiveAction(columns->menuAction());
+    QTest::keyClick(view, Qt::Key_Right);
+    if (!QTest::qWaitForWindowExposed(columns)) {
+        std::fprintf(stderr, "screenshot_tour: View > Columns did not show\n");
+        return false;
+    }
+    const bool saved = grabWithMenus(list, "field-columns.png", {view, columns});
+    columns->hide();
+    view->hide();
+    app.showFieldColumn(ae::FieldId::stone, false);
+    app.showFieldColumn(ae::FieldId::cannotBeHolstered, false);
+    filter->clear();
+    return saved;
+}
+
+// The editor with the marks that leaving a field sets: a reference text that fits several monsters, and a
+// first charge above the last.
+bool saveFieldMarks(QWidget* editor) {
+    if (!pictures.wants("field-marks.png")) {
+        return true;
+    }
+    auto* monster = editor->findChild<QComboBox*>(QStringLiteral("monsterOverrideTag"));
+    auto* first = editor->findChild<QLineEdit*>(QStringLiteral("initialCharges"));
+    auto* last = editor->findChild<QLineEdit*>(QStringLiteral("initialCharges_To"));
+    editor->activateWindow();
+    if (!QTest::qWaitForWindowActive(editor)) {
+        std::fprintf(stderr, "screenshot_tour: the editor window did not become active\n");
+        return false;
+    }
+    // Typed as a user types, and left by the keyboard, so that each field is left as a user leaves it.
+    const auto typeAndLeave = [](QLineEdit* line, const QString& text) {
+        line->setFocus(Qt::TabFocusReason);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        if (QCompleter* completer = line->completer();
+            completer != nullptr && completer->popup()->isVisible()) {
+            QTest::keyClick(completer->popup(), Qt::Key_Escape);
+        }
+        QTest::keyClick(line, Qt::Key_Tab);
+    };
+    typeAndLeave(monster->lineEdit(), QStringLiteral("pallid w"));
+    typeAndLeave(last, QStringLiteral("15"));
+    typeAndLeave(first, QStringLiteral("20"));
+    monster->lineEdit()->setFocus(Qt::TabFocusReason);
+    return save(editor, "field-marks.png");
 }
 
 // View > Saved Queries open over the list window, pictured from the screen with the window's top.
@@ -444,6 +535,11 @@ int main(int argc, char* argv[]) {
         editor->ignoreChanges();
         app.OpenTag();
     }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        saved = saveFieldMarks(editor->window()) && saved;
+        editor->ignoreChanges();
+        app.OpenTag();
+    }
     editor->EditBonusEffectModifier();
     saved = save(editor->effectModifiers()->window(), "effect-modifiers.png") && saved;
     editor->effectModifiers()->Cancel();
@@ -469,5 +565,8 @@ int main(int argc, char* argv[]) {
     editor->ignoreChanges();
     app.window()->activateWindow();
     saved = savedDialog && save(app.window(), "new-artifact-list.png") && saved;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        saved = saveFieldColumns(app) && saved;
+    }
     return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
