@@ -476,12 +476,14 @@ void BytesView::selectField(FieldId id) {
     }
     table_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     table_.scrollTo(model_.indexOf(first));
-    fieldLabel_.setText(
-        tr("%1: bytes %2 to %3 (%4 to %5)")
-            .arg(QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size())))
-            .arg(first)
-            .arg(last)
-            .arg(hexOffset(first), hexOffset(last)));
+    const QString name =
+        QString::fromLatin1(field(id).name.data(), static_cast<qsizetype>(field(id).name.size()));
+    fieldLabel_.setText(first == last ? tr("%1: byte %2 (%3)").arg(name).arg(first).arg(hexOffset(first))
+                                      : tr("%1: bytes %2 to %3 (%4 to %5)")
+                                            .arg(name)
+                                            .arg(first)
+                                            .arg(last)
+                                            .arg(hexOffset(first), hexOffset(last)));
 }
 
 void BytesView::currentByteChanged(const QModelIndex& index) {

@@ -1314,6 +1314,10 @@ Die Archivkopie hat hier %1.</translation>
         <source>%1: bytes %2 to %3 (%4 to %5)</source>
         <translation>%1: Bytes %2 bis %3 (%4 bis %5)</translation>
     </message>
+    <message>
+        <source>%1: byte %2 (%3)</source>
+        <translation>%1: Byte %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>ae::CatalogueProblem</name>

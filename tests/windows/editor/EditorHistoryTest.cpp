@@ -246,6 +246,9 @@ TEST(EditorHistory, TheBytesViewNumbersItsRowsAndColumnsInHex) {
     session.editorControl<QLineEdit>("initialCharges")->setFocus();
     EXPECT_EQ(session.editorWindow().findChild<QLabel*>("bytesFieldLabel")->text(),
               "initialCharges: bytes 74 to 75 (0x4A to 0x4B)");
+    session.editorControl<QCheckBox>("cannotBeHolstered")->setFocus(); // a field of one byte
+    EXPECT_EQ(session.editorWindow().findChild<QLabel*>("bytesFieldLabel")->text(),
+              "cannotBeHolstered: byte 67 (0x43)");
 }
 
 } // namespace
