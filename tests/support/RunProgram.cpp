@@ -102,6 +102,18 @@ Ended waitFor(pid_t child, std::chrono::milliseconds timeLimit) {
     }
 }
 
+// The argument vector of a spawn: the program, its arguments, and the null that ends them. It points into
+// the strings given, which must outlive it.
+std::vector<char*> spawnArguments(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 #endif
 
 } // namespace
@@ -194,12 +206,7 @@ ProgramRun runProgramInFolder(const std::filesystem::path& folder, const std::st
     if (!folder.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = spawnArguments(program, arguments);
     pid_t child = 0;
     ProgramRun run;
     const int spawnError = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -310,12 +317,7 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = spawnArguments(program, arguments);
     pid_t child = 0;
     if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         pid_ = child;

@@ -2,6 +2,7 @@
 
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/ProblemText.h"
+#include "windows/common/RowTable.h"
 #include "windows/common/ScreenFit.h"
 
 #include <QDialogButtonBox>
@@ -29,14 +30,7 @@ InstallProblemsDialog::InstallProblemsDialog(QWidget* parent)
     layout->addWidget(summary_);
     table_->setObjectName(QStringLiteral("problemTable"));
     table_->setAccessibleName(tr("Install problems"));
-    table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({tr("File or Artifact"), tr("Problem")});
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->verticalHeader()->setVisible(false);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setWordWrap(false);
+    setUpRowTable(*table_, {tr("File or Artifact"), tr("Problem")});
     table_->installEventFilter(this); // Enter opens the row's artifact
     connect(table_, &QTableWidget::cellDoubleClicked, this, &InstallProblemsDialog::openCurrent);
     summary_->setBuddy(table_);

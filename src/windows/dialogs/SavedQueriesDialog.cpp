@@ -1,5 +1,6 @@
 #include "windows/dialogs/SavedQueriesDialog.h"
 
+#include "windows/common/RowTable.h"
 #include "windows/common/ScreenFit.h"
 
 #include <QDialogButtonBox>
@@ -23,14 +24,7 @@ SavedQueriesDialog::SavedQueriesDialog(QWidget* parent)
     layout->addWidget(summary);
     table_->setObjectName(QStringLiteral("savedQueryTable"));
     table_->setAccessibleName(tr("Saved queries"));
-    table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({tr("Name"), tr("Query")});
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->verticalHeader()->setVisible(false);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setWordWrap(false);
+    setUpRowTable(*table_, {tr("Name"), tr("Query")});
     table_->installEventFilter(this); // Enter uses, Delete removes
     connect(table_, &QTableWidget::cellDoubleClicked, this, &SavedQueriesDialog::useCurrent);
     connect(table_, &QTableWidget::currentCellChanged, this, &SavedQueriesDialog::selectionMoved);

@@ -1,5 +1,7 @@
 #include "windows/recovery/RestoreEditsDialog.h"
 
+#include "windows/common/RowTable.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,8 +35,7 @@ RestoreEditsDialog::RestoreEditsDialog(QWidget* parent)
     layout->addWidget(summary_);
     table_->setObjectName(QStringLiteral("copyTable"));
     table_->setAccessibleName(tr("Unsaved edits"));
-    table_->setColumnCount(4);
-    table_->setHorizontalHeaderLabels({tr("Artifact"), tr("Kept"), tr("Changed Fields"), tr("Note")});
+    setUpRowTable(*table_, {tr("Artifact"), tr("Kept"), tr("Changed Fields"), tr("Note")});
     // The artifact and the time as wide as they are; the fields and the note share the rest, wrapped, each
     // row as high as its texts: there are a few rows, and every word of them counts.
     QHeaderView* columns = table_->horizontalHeader();
@@ -43,10 +44,6 @@ RestoreEditsDialog::RestoreEditsDialog(QWidget* parent)
     columns->setSectionResizeMode(kFieldsColumn, QHeaderView::Stretch);
     columns->setSectionResizeMode(kNoteColumn, QHeaderView::Stretch);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->verticalHeader()->setVisible(false);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(true);
     table_->setTabKeyNavigation(false); // Tab goes on to the buttons
     table_->installEventFilter(this);   // Enter restores, Delete discards
