@@ -1,8 +1,8 @@
 // Fuzzed bytes through the input that import files are parsed over, compared with nlohmann's parser on the
 // bytes themselves: within the input's limits, the parser must take exactly the texts that it takes on the
-// bytes, give the same values (each number as the text wrote it), and, for a text it refuses, name the same
-// line and column; and nothing may crash, whatever the blocks that the bytes come in. The first byte of an
-// input picks the size of the blocks.
+// bytes, give the same values (each number as the text wrote it), and, for a text it refuses, stop at the
+// same byte; and nothing may crash, whatever the blocks that the bytes come in. The first byte of an input
+// picks the size of the blocks.
 #include "cli/BoundedJsonInput.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     bool boolean(bool value) { return place(value); }
     bool number_integer(number_integer_t value) { return place(value); }
     bool number_unsigned(number_unsigned_t value) { return place(value); }
-    bool number_float(number_float_t, const string_t&) {
-        Json value = Json::parse(input_.takeWrittenNumber(), nullptr, false);
+    bool number_float(number_float_t, const string_t& asRead) {
+        Json value = Json::parse(input_.writtenNumber(asRead), nullptr, false);
         if (value.is_discarded()) {
             beyondNlohmann = true;
             return false;
@@ -98,20 +99,10 @@ private:
     std::string key_;
 };
 
-// The line and column of the byte at which nlohmann stopped in `text`, given its count of the bytes it read:
-// that last byte, or the place just past the end.
-ae::BoundedJsonInput::Place placeIn(std::string_view text, std::size_t position) {
-    ae::BoundedJsonInput::Place place;
-    const std::size_t end = std::min(position == 0 ? 0 : position - 1, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else {
-            ++place.column;
-        }
-    }
-    return place;
+// The offset in `text` of the byte at which nlohmann stopped, given its count of the bytes it read: that last
+// byte, or the text's length when it read to the end.
+std::size_t offsetIn(std::string_view text, std::size_t position) {
+    return std::min(position == 0 ? 0 : position - 1, text.size());
 }
 
 } // namespace
@@ -136,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         {64, 32, 128});
     ValueBuilder built(input);
-    const bool weTake = Json::sax_parse(input.begin(), ae::BoundedJsonInput::end(), &built);
+    std::istream stream(&input);
+    const bool weTake = Json::sax_parse(stream, &built);
     if (built.beyondNlohmann || input.stop() != ae::BoundedJsonInput::Stop::None) {
         return 0; // past a limit, which nlohmann has none of, or beyond what it holds
     }
@@ -157,12 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (weTake != theyTake || (weTake && built.document != theirs)) {
         __builtin_trap();
     }
-    if (!weTake) {
-        const ae::BoundedJsonInput::Place ours = input.placeOfParserPosition(built.errorPosition);
-        const ae::BoundedJsonInput::Place place = placeIn(text, theirPosition);
-        if (ours.line != place.line || ours.column != place.column) {
-            __builtin_trap();
-        }
+    if (!weTake && input.offsetOfParserPosition(built.errorPosition) != offsetIn(text, theirPosition)) {
+        __builtin_trap();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "BoundedJsonInput.h"
 
 #include <algorithm>
+#include <clocale>
 
 namespace ae {
 
@@ -14,181 +15,232 @@ bool isDigit(std::uint8_t c) {
     return c >= '0' && c <= '9';
 }
 
-// A byte after which whitespace parts nothing: the next token could not run on into it.
-bool isStructural(std::uint8_t c) {
-    return c == '[' || c == ']' || c == '{' || c == '}' || c == ',' || c == ':';
-}
-
 } // namespace
 
-std::string_view BoundedJsonInput::tokenBeginning() const {
-    return stop_ == Stop::TextTooLong ? std::string_view(textBeginning_) : std::string_view(number_);
-}
-
-BoundedJsonInput::Place BoundedJsonInput::placeOfParserPosition(std::size_t position) const {
+std::uint64_t BoundedJsonInput::offsetOfParserPosition(std::size_t position) const {
     if (position == 0) {
-        return {};
+        return 0;
     }
     const std::uint64_t index = position - 1;
     if (index >= handed_) {
-        return endPlace_;
+        return endOffset_;
     }
-    // The parser reads at most one byte ahead of where it stops.
-    const std::uint64_t oldestKept = handed_ > recent_.size() ? handed_ - recent_.size() : 0;
-    return recent_[std::max(index, oldestKept) % recent_.size()];
+    // The parser reads at most one byte ahead of where it stops, so that the stretch is one of the last.
+    const std::uint64_t kept = std::min<std::uint64_t>(stretchCount_, stretches_.size());
+    for (std::uint64_t back = 1; back <= kept; ++back) {
+        const Stretch& stretch = stretches_[(stretchCount_ - back) % stretches_.size()];
+        if (index >= stretch.handedAt) {
+            return index + 1 == stretch.handedAt + stretch.length
+                       ? stretch.lastOffset
+                       : stretch.offset + (index - stretch.handedAt);
+        }
+    }
+    return stretches_[(stretchCount_ - kept) % stretches_.size()].offset;
 }
 
-void BoundedJsonInput::prepare() {
-    ready_ = true;
+std::string BoundedJsonInput::writtenNumber(std::string asRead) {
+    // nlohmann's lexer writes the decimal point of the C library's locale into its text of a number.
+    if (const char point = *std::localeconv()->decimal_point; point != '.') {
+        std::replace(asRead.begin(), asRead.end(), point, '.');
+    }
+    if (cutNumber_ && cutNumber_->first == asRead) {
+        std::string written = std::move(cutNumber_->second);
+        cutNumber_.reset();
+        return written;
+    }
+    return asRead;
+}
+
+BoundedJsonInput::int_type BoundedJsonInput::underflow() {
+    if (gptr() == egptr() && !nextStretch()) {
+        return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+}
+
+bool BoundedJsonInput::nextStretch() {
     for (;;) {
         if (at_ == block_.size() && !fetchBlock()) {
             if (state_ >= State::Minus && stop_ == Stop::None) {
                 endNumber();
             }
-            next_ = kEnd;
-            return;
+            setg(nullptr, nullptr, nullptr);
+            return false;
         }
-        const std::uint8_t c = block_[at_];
+        const std::size_t start = at_;
+        const Held held = scan();
+        if (at_ > start) {
+            const std::uint64_t length = at_ - start;
+            stretches_[stretchCount_++ % stretches_.size()] = {handed_, blockOffset_ + start, length,
+                                                               blockOffset_ + at_ - 1};
+            handed_ += length;
+            // The parser only reads the buffer: the bytes are the block's own, never written.
+            char* const bytes = const_cast<char*>(reinterpret_cast<const char*>(block_.data()));
+            setg(bytes + start, bytes + start, bytes + at_);
+            return true;
+        }
+        // The byte that held the scan is the next: it is passed over, or it ends the text.
+        switch (held) {
+        case Held::BlockEnd:
+            break;
+        case Held::PassOver:
+            passOver();
+            break;
+        case Held::Limit:
+            endText(held_);
+            break;
+        }
+    }
+}
+
+BoundedJsonInput::Held BoundedJsonInput::scan() {
+    const std::uint8_t* const bytes = block_.data();
+    const std::size_t size = block_.size();
+    const auto hold = [this](std::size_t at, Held why, Stop stop = Stop::None) {
+        at_ = at;
+        held_ = stop;
+        return why;
+    };
+    for (std::size_t at = at_; at < size; ++at) {
         switch (state_) {
-        case State::InText:
-            if (c == '"') {
-                state_ = State::Between;
-                spaceParts_ = false;
-                hand(c);
-                return;
+        case State::InText: {
+            // Most bytes are those of strings: up to the next quote or backslash, they are only counted.
+            const std::size_t room = std::min<std::size_t>(size - at, limits_.text - tokenBytes_);
+            std::size_t end = at;
+            while (end < at + room && bytes[end] != '"' && bytes[end] != '\\') {
+                ++end;
             }
-            [[fallthrough]];
-        case State::InEscape:
-            if (++tokenBytes_ > limits_.text) {
-                endText(Stop::TextTooLong);
+            tokenBytes_ += end - at;
+            at = end;
+            if (at == size) {
+                break;
+            }
+            if (bytes[at] == '"') {
+                state_ = State::Between;
                 continue;
             }
-            // A backslash escapes the byte after it, which then ends nothing.
-            state_ = state_ == State::InText && c == '\\' ? State::InEscape : State::InText;
-            if (textBeginning_.size() < kBeginningKept) {
-                textBeginning_.push_back(static_cast<char>(c));
+            if (tokenBytes_ == limits_.text) {
+                return hold(at, Held::Limit, Stop::TextTooLong);
             }
-            hand(c);
-            return;
+            ++tokenBytes_;
+            state_ = State::InEscape; // a backslash escapes the byte after it, which then ends nothing
+            continue;
+        }
+        case State::InEscape:
+            if (tokenBytes_ == limits_.text) {
+                return hold(at, Held::Limit, Stop::TextTooLong);
+            }
+            ++tokenBytes_;
+            state_ = State::InText;
+            continue;
         case State::Between:
             break;
-        default: {
-            const bool cutShort = state_ == State::ExponentDigits;
-            if (continuesNumber(c)) {
-                if (++tokenBytes_ > limits_.number) {
-                    endText(Stop::NumberTooLong);
-                    continue;
+        default:
+            if (const State after = afterNumberByte(state_, bytes[at]); after != State::NumberEnds) {
+                if (tokenBytes_ == limits_.number) {
+                    return hold(at, Held::Limit, Stop::NumberTooLong);
                 }
-                number_.push_back(static_cast<char>(c));
-                if (cutShort) {
-                    passOver();
-                    continue;
+                if (state_ == State::ExponentDigits) {
+                    return hold(at, Held::PassOver);
                 }
-                hand(c);
-                return;
+                ++tokenBytes_;
+                state_ = after;
+                number_.push_back(static_cast<char>(bytes[at]));
+                ++numberHanded_;
+                continue;
             }
             endNumber();
             break;
         }
+        if (at == size) {
+            break;
         }
         // Between strings and numbers.
+        const std::uint8_t c = bytes[at];
         if (isWhitespace(c)) {
-            if (!spaceParts_) {
-                do {
-                    passOver();
-                } while (at_ < block_.size() && isWhitespace(block_[at_]));
-                continue;
+            if (spaceRun_ == kSpaceHanded) {
+                return hold(at, Held::PassOver);
             }
-            spaceParts_ = false; // the rest of the run parts nothing more
-        } else if (c == '"' || c == '-' || isDigit(c)) {
+            ++spaceRun_;
+            continue;
+        }
+        spaceRun_ = 0;
+        if (c == '"' || c == '-' || isDigit(c)) {
+            tokenOffset_ = blockOffset_ + at + (c == '"' ? 1 : 0);
             tokenBytes_ = c == '"' ? 0 : 1;
             runBytes_ = 0;
             if (c == '"') {
                 state_ = State::InText;
-                textBeginning_.clear();
             } else {
                 state_ = c == '-' ? State::Minus : c == '0' ? State::Zero : State::Whole;
                 number_.assign(1, static_cast<char>(c));
-                spaceParts_ = true;
+                numberHanded_ = 1;
             }
-            hand(c);
-            return;
-        } else if (c == '\0') {
-            endText(Stop::NulByte);
-            continue;
-        } else {
-            spaceParts_ = !isStructural(c);
-        }
-        if (++runBytes_ > limits_.run) {
-            endText(Stop::RunTooLong);
             continue;
         }
-        hand(c);
-        return;
+        if (c == '\0') {
+            return hold(at, Held::Limit, Stop::NulByte);
+        }
+        if (runBytes_ == limits_.run) {
+            return hold(at, Held::Limit, Stop::RunTooLong);
+        }
+        ++runBytes_;
     }
+    at_ = size;
+    return Held::BlockEnd;
 }
 
-bool BoundedJsonInput::continuesNumber(std::uint8_t c) {
+void BoundedJsonInput::passOver() {
+    if (state_ == State::ExponentDigits) {
+        // The exponent's first digit, handed over, stands for all of them: where the parser stops after
+        // it, it stops after the last.
+        ++tokenBytes_;
+        number_.push_back(static_cast<char>(block_[at_]));
+        stretches_[(stretchCount_ - 1) % stretches_.size()].lastOffset = blockOffset_ + at_;
+        ++at_;
+        return;
+    }
+    do {
+        ++at_;
+    } while (at_ < block_.size() && isWhitespace(block_[at_]));
+}
+
+BoundedJsonInput::State BoundedJsonInput::afterNumberByte(State state, std::uint8_t c) {
     const bool digit = isDigit(c);
-    switch (state_) {
+    const bool exponent = c == 'e' || c == 'E';
+    switch (state) {
     case State::Minus:
-        if (!digit) {
-            return false;
-        }
-        state_ = c == '0' ? State::Zero : State::Whole;
-        return true;
-    case State::Whole:
-        if (digit) {
-            return true;
-        }
-        [[fallthrough]];
+        return !digit ? State::NumberEnds : c == '0' ? State::Zero : State::Whole;
     case State::Zero:
-        if (c == '.') {
-            state_ = State::Point;
-            return true;
+    case State::Whole:
+        if (digit && state == State::Whole) {
+            return State::Whole;
         }
-        if (c == 'e' || c == 'E') {
-            state_ = State::ExponentMark;
-            return true;
-        }
-        return false;
+        return c == '.' ? State::Point : exponent ? State::ExponentMark : State::NumberEnds;
     case State::Point:
-        if (!digit) {
-            return false;
-        }
-        state_ = State::Fraction;
-        return true;
     case State::Fraction:
         if (digit) {
-            return true;
+            return State::Fraction;
         }
-        if (c == 'e' || c == 'E') {
-            state_ = State::ExponentMark;
-            return true;
-        }
-        return false;
+        return exponent && state == State::Fraction ? State::ExponentMark : State::NumberEnds;
     case State::ExponentMark:
         if (c == '+' || c == '-') {
-            state_ = State::ExponentSign;
-            return true;
+            return State::ExponentSign;
         }
         [[fallthrough]];
     case State::ExponentSign:
-        if (!digit) {
-            return false;
-        }
-        state_ = State::ExponentDigits;
-        return true;
     case State::ExponentDigits:
-        return digit;
+        return digit ? State::ExponentDigits : State::NumberEnds;
     default:
-        return false;
+        return State::NumberEnds;
     }
 }
 
 void BoundedJsonInput::endNumber() {
     state_ = State::Between;
-    lastNumber_ = number_;
+    if (numberHanded_ < number_.size()) {
+        cutNumber_.emplace(number_.substr(0, numberHanded_), number_);
+    }
 }
 
 bool BoundedJsonInput::fetchBlock() {
@@ -201,29 +253,15 @@ bool BoundedJsonInput::fetchBlock() {
         endText(Stop::ReadFailed);
         return false;
     }
+    blockOffset_ += block_.size();
     block_ = *block;
     at_ = 0;
     if (block_.empty()) {
         ended_ = true;
-        endPlace_ = place_;
+        endOffset_ = blockOffset_;
         return false;
     }
     return true;
-}
-
-void BoundedJsonInput::hand(std::uint8_t byte) {
-    next_ = byte;
-    recent_[handed_ % recent_.size()] = place_;
-    passOver();
-}
-
-void BoundedJsonInput::passOver() {
-    if (block_[at_++] == '\n') {
-        ++place_.line;
-        place_.column = 1;
-    } else {
-        ++place_.column;
-    }
 }
 
 void BoundedJsonInput::endText(Stop why) {
@@ -231,7 +269,8 @@ void BoundedJsonInput::endText(Stop why) {
         stop_ = why;
     }
     ended_ = true;
-    endPlace_ = place_;
+    endOffset_ = blockOffset_ + at_;
+    blockOffset_ = endOffset_;
     block_ = ByteView();
     at_ = 0;
 }

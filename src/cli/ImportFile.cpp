@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <istream>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -23,6 +24,10 @@ constexpr std::uint8_t kWrittenNumber = 'N';
 // The parser is given only the first digit of an exponent, so that the longest number, with its exponent
 // cut to one digit, is never too large for a double: were it, the parser would refuse it.
 static_assert(kLongestImportNumber + 9 < 308);
+
+// How much of a string or number that passed its limit is read again for a message to quote its beginning:
+// enough for 40 characters however they are written, each of them as a pair of escaped surrogates.
+constexpr std::size_t kBeginningRead = 512;
 
 // The beginning of a string that was not read to its end, decoded from the bytes between its quotes as
 // written (which the parser has found valid): as many of them as end on a whole character or escape, the
@@ -80,8 +85,8 @@ public:
     bool number_unsigned(number_unsigned_t value) { return place(value); }
     // The parser's double is not used: a number with a fraction or an exponent, or one past 64 bits, is kept
     // as written.
-    bool number_float(number_float_t, const string_t&) {
-        return place(numberValue(input_.takeWrittenNumber()));
+    bool number_float(number_float_t, const string_t& asRead) {
+        return place(numberValue(input_.writtenNumber(asRead)));
     }
     bool string(string_t& value) { return place(std::move(value)); }
     bool binary(binary_t& value) { return place(Json::binary(std::move(value))); } // JSON text has none
@@ -293,6 +298,37 @@ private:
     std::uint64_t position_ = 0;
 };
 
+// "line 3, column 14": the place of the byte at `offset` in the file, or of the place just past its last
+// byte. Found by reading the file again up to it, since the parse keeps no count of lines.
+std::string placeInFile(const ReadOnlyFile& file, std::uint64_t offset) {
+    FileBlocks blocks(file);
+    std::uint64_t line = 1;
+    std::uint64_t lineStart = 0;
+    for (std::uint64_t at = 0; at < offset;) {
+        const Result<ByteView> block = blocks.next();
+        if (!block || block->empty()) {
+            break;
+        }
+        const std::size_t used =
+            static_cast<std::size_t>(std::min<std::uint64_t>(block->size(), offset - at));
+        for (std::size_t i = 0; i < used; ++i) {
+            if ((*block)[i] == '\n') {
+                ++line;
+                lineStart = at + i + 1;
+            }
+        }
+        at += used;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The first bytes of the string or number that begins at `offset`, as written: enough for a message to
+// quote its beginning. None when they cannot be read again.
+std::string beginningInFile(const ReadOnlyFile& file, std::uint64_t offset) {
+    const Result<Bytes> read = file.readAt(offset, kBeginningRead);
+    return read ? std::string(read->begin(), read->end()) : std::string();
+}
+
 } // namespace
 
 Result<ImportFile> ImportFile::open(const std::string& path) {
@@ -318,7 +354,8 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
     BoundedJsonInput input([&blocks] { return blocks.next(); },
                            {kLongestImportText, kLongestImportNumber, kLongestImportRun});
     ImportValueReader values(each, input);
-    const bool parsed = Json::sax_parse(input.begin(), BoundedJsonInput::end(), &values);
+    std::istream stream(&input);
+    const bool parsed = Json::sax_parse(stream, &values);
     const auto failed = [&](const std::string& what) {
         return Error{shownPath_ + ": " + what};
     };
@@ -327,9 +364,8 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
         return failed((place.empty() ? "" : place + ": ") + what + " (" + quotedBeginning(beginning) +
                       "), longer than any field holds; nothing was imported");
     };
-    const auto notJsonAt = [&](BoundedJsonInput::Place place) {
-        return failed("not valid JSON at line " + std::to_string(place.line) + ", column " +
-                      std::to_string(place.column));
+    const auto notJsonAt = [&](std::uint64_t offset) {
+        return failed("not valid JSON at " + placeInFile(file_, offset));
     };
     switch (input.stop()) {
     case BoundedJsonInput::Stop::None:
@@ -338,11 +374,11 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
         const bool isKey = values.expectsKey();
         return tooLong(std::string(isKey ? "a key" : "a text") + " of more than " +
                            withThousands(kLongestImportText) + " bytes",
-                       isKey, decodedBeginning(input.tokenBeginning()));
+                       isKey, decodedBeginning(beginningInFile(file_, input.tokenOffset())));
     }
     case BoundedJsonInput::Stop::NumberTooLong:
         return tooLong("a number of more than " + withThousands(kLongestImportNumber) + " characters", false,
-                       std::string(input.tokenBeginning()));
+                       beginningInFile(file_, input.tokenOffset()));
     case BoundedJsonInput::Stop::RunTooLong: {
         const std::string place = values.placeOfNext(false);
         return failed((place.empty() ? "" : place + ": ") + "more than " + withThousands(kLongestImportRun) +
@@ -350,7 +386,7 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
                       "between them, more than any import file holds; nothing was imported");
     }
     case BoundedJsonInput::Stop::NulByte:
-        return notJsonAt(input.stopPlace());
+        return notJsonAt(input.stopOffset());
     case BoundedJsonInput::Stop::ReadFailed:
         return failed(input.readFailure()->message);
     }
@@ -358,7 +394,7 @@ Result<OrderedJson::value_t> ImportFile::read(const EachValue& each) const {
         return failed(values.problem());
     }
     if (!parsed) {
-        return notJsonAt(input.placeOfParserPosition(values.errorPosition()));
+        return notJsonAt(input.offsetOfParserPosition(values.errorPosition()));
     }
     if (values.documentType() != Json::value_t::array) {
         each(values.document(), std::nullopt);
