@@ -168,6 +168,7 @@ private:
     };
 
     static constexpr std::size_t kKeysScanned = 16;
+    static constexpr std::size_t kKeysReserved = 16;
 
     // Keys are names of the project's vocabulary, matched in any case: two that differ only in case are one
     // key given twice.
@@ -246,6 +247,11 @@ private:
         }
         Json* value = nextPlace();
         *value = std::move(container);
+        if (value->is_object()) {
+            // Room for the keys of an artifact's object or group, so that its entries, whose keys cannot be
+            // moved, are not copied as it grows.
+            value->get_ref<Json::object_t&>().reserve(kKeysReserved);
+        }
         open_.push_back({value, {}});
         return true;
     }
