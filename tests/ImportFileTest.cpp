@@ -90,6 +90,7 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
         // Whitespace that parts two tokens is seen, as is whitespace before a byte order mark; a NUL byte
         // does not end the text.
         {"[1 2]", {"1"}, "not valid JSON at line 1, column 4"},
+        {"[1," + std::string(100, ' ') + "\n  x]", {"1"}, "not valid JSON at line 2, column 3"},
         {"[tr\nue]", {}, "not valid JSON at line 1, column 4"},
         {" \xEF\xBB\xBF[1]", {}, "not valid JSON at line 1, column 2"},
         {std::string("[1]\0[2]", 7), {"1"}, "not valid JSON at line 1, column 4"},

@@ -73,8 +73,8 @@ public:
     std::string writtenNumber(std::string asRead);
 
     // How much of each run of whitespace between tokens is handed over. The parser keeps what it is handed
-    // between one string or number and the next: at most `Limits::run` bytes and a run of whitespace
-    // around each.
+    // from the start of one string or number to the next: the string or number, at most `Limits::run` other
+    // bytes, and this much of each run of whitespace among them.
     static constexpr std::size_t kSpaceHanded = 64;
 
 protected:
