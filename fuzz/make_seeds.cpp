@@ -154,8 +154,10 @@ int main(int argc, char** argv) {
     writeJsonSeed(imports, "not-objects",
                   nlohmann::ordered_json::parse(R"([1, "aaaa", null, [], {"tagId": 7}])"));
 
-    // JSON texts for the reader of import files: the first byte picks the size of the blocks they come in.
-    const fs::path json = corpus / "fuzz_json_reader";
+    // JSON texts for the input that import files are parsed over: the first byte picks the size of the blocks
+    // they come in. Beside texts of every kind, whitespace where it parts two tokens and where it does not,
+    // and exponents that the input cuts short.
+    const fs::path json = corpus / "fuzz_bounded_json_input";
     const std::string jsonTexts[] = {
         std::string(1, '\x03') + all[3].dump(2),
         std::string(1, '\x00') + all.dump(),
@@ -164,6 +166,11 @@ int main(int argc, char** argv) {
         "\x05[[[[[[[[{\"k\": {}}]]]]]]]]  \n\t ",
         "\x01\xEF\xBB\xBF [true, false, null]",
         "\x04[\"\\uDE00\", \"\xED\xA0\x80\", 01, 1., .5, tru]",
+        "\x03[1e55, -1E+0400, 0.5e-0012, 18446744073709551616e1, 0e0]",
+        "\x02 \n[1 \t2]",
+        "\x01[tr ue]",
+        "\x07 \xEF\xBB\xBF[1]",
+        "\x05[1e5-3]",
     };
     for (std::size_t i = 0; i < std::size(jsonTexts); ++i) {
         writeSeed(json, "text-" + std::to_string(i), Bytes(jsonTexts[i].begin(), jsonTexts[i].end()));

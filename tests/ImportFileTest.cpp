@@ -57,6 +57,17 @@ std::string nested(std::size_t levels) {
 
 TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
     const std::string longest(kLongestImportText, 'a');
+    // A run of the longest length between two numbers, "," and "{}," again and again, and one a run longer.
+    const auto objectsBetween = [](std::size_t objects) {
+        std::string text = "[0,";
+        for (std::size_t i = 0; i < objects; ++i) {
+            text += "{},";
+        }
+        return text + "1]";
+    };
+    constexpr std::size_t kObjectsInLongestRun = (kLongestImportRun - 1) / 3;
+    std::vector<std::string> objectsRead(kObjectsInLongestRun + 1, "{}");
+    objectsRead.front() = "0";
     const std::string longestNumber = "1" + std::string(kLongestImportNumber - 1, '0');
     const std::string ellipsis = "\xE2\x80\xA6";
     const struct {
@@ -72,10 +83,17 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
          {"{k:\"caf\xC3\xA9 \xF0\x9F\x98\x80\\t\"}"}},
         {"[{},\n {x", {"{}"}, "not valid JSON at line 2, column 3"},
         {"[1,", {"1"}, "not valid JSON at line 1, column 4"},
-        {"[\"\\uDE00\"]", {}, "not valid JSON at line 1, column 9"},
+        {"[\"\\uDE00\"]", {}, "not valid JSON at line 1, column 8"},
         {"[\"caf\xE9\"]", {}, "not valid JSON at line 1, column 7"},
         {"[01]", {"0"}, "not valid JSON at line 1, column 3"},
         {"[1] [2]", {"1"}, "not valid JSON at line 1, column 5"},
+        // Whitespace that parts two tokens is seen, as is whitespace before a byte order mark; a NUL byte
+        // does not end the text.
+        {"[1 2]", {"1"}, "not valid JSON at line 1, column 4"},
+        {"[1," + std::string(100, ' ') + "\n  x]", {"1"}, "not valid JSON at line 2, column 3"},
+        {"[tr\nue]", {}, "not valid JSON at line 1, column 4"},
+        {" \xEF\xBB\xBF[1]", {}, "not valid JSON at line 1, column 2"},
+        {std::string("[1]\0[2]", 7), {"1"}, "not valid JSON at line 1, column 4"},
         // The longest string and number are read; one byte more is refused as it passes the limit.
         {"[{\"tagId\":\"" + longest + "\"}]", {"{tagId:\"" + longest + "\"}"}},
         {"[{\"tagId\":\"" + longest + "a\"}]",
@@ -101,6 +119,18 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
          {},
          "object 0, key \"[1]\": a number of more than 256 characters (\"1" + std::string(39, '2') +
              ellipsis + "\"), longer than any field holds; nothing was imported"},
+        // A run of brackets, commas and literals as long as the limit is read; a longer one is refused as it
+        // passes the limit.
+        {objectsBetween(kObjectsInLongestRun),
+         [&] {
+             std::vector<std::string> values = objectsRead;
+             values.push_back("1");
+             return values;
+         }()},
+        {objectsBetween(kObjectsInLongestRun + 1), objectsRead,
+         "object " + std::to_string(kObjectsInLongestRun + 1) +
+             ": more than 1,024 bytes of brackets, commas, colons, true, false and null with no string or "
+             "number between them, more than any import file holds; nothing was imported"},
         // The nesting limit is the deepest nesting taken.
         {"[" + nested(kDeepestImportNesting - 1) + "]", {nested(kDeepestImportNesting - 1)}},
         {"[" + nested(kDeepestImportNesting) + "]",

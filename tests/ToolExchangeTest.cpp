@@ -391,6 +391,20 @@ TEST(ToolImport, WhitespaceLongStringsAndLongNumbersAreReadInBoundedMemory) {
          1,
          "object 0, key \"initialCharges\": a number of more than 256 characters (\"1" +
              std::string(39, '0') + "\xE2\x80\xA6\"), longer than any field holds; nothing was imported"},
+        {"a long run of literals",
+         "[" +
+             [] {
+                 std::string run;
+                 run.reserve(kLarge / 3);
+                 while (run.size() < kLarge / 3) {
+                     run += "true,";
+                 }
+                 return run;
+             }() +
+             "true]",
+         1,
+         ": more than 1,024 bytes of brackets, commas, colons, true, false and null with no string or number "
+         "between them, more than any import file holds; nothing was imported"},
     };
     for (const auto& c : cases) {
         const fs::path file = install / "large.json";

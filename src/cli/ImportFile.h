@@ -26,6 +26,11 @@ inline constexpr std::size_t kDeepestImportNesting = 32;
 inline constexpr std::size_t kLongestImportText = 2048;
 inline constexpr std::size_t kLongestImportNumber = 256;
 
+// The most bytes of brackets, commas, colons, true, false and null (whitespace aside) that may stand between
+// one string or number and the next. An import file needs a few dozen at most: each of its literals follows a
+// key, and it nests three levels deep. The JSON parser keeps such a run whole, for its messages.
+inline constexpr std::size_t kLongestImportRun = 1024;
+
 // A number of an import file that is no whole number of 64 bits (one with a fraction or an exponent, or a
 // larger one) is held as it was written, so that it is checked, and quoted, as the user wrote it, and one
 // that no double holds (1e400) is a number all the same: as a binary value, which JSON text never gives.
@@ -33,10 +38,11 @@ OrderedJson writtenNumber(std::string_view written);
 // The text of such a number; none for any other value.
 std::optional<std::string_view> writtenNumberText(const OrderedJson& value);
 
-// An import file, open for reading. Its JSON is read from the file as it is parsed, a block at a time, and
-// handed over one value of the outermost array at a time, so that the file is never held whole and the
-// memory that a read takes does not grow with what the file holds, however much whitespace or however long a
-// string; it can be read again from the same open file.
+// An import file, open for reading. Its JSON is read from the file as it is parsed (by nlohmann's parser,
+// given the file through a BoundedJsonInput), a block at a time, and handed over one value of the outermost
+// array at a time, so that the file is never held whole and the memory that a read takes does not grow with
+// what the file holds, however much whitespace or however long a string; it can be read again from the same
+// open file.
 class ImportFile {
 public:
     // Refused with a message that names the file: one that cannot be opened, one larger than
@@ -50,8 +56,8 @@ public:
 
     // Reads the JSON from the file's start, in time linear in its size, and gives the type of the
     // document. Fails with a message that names the file and says what is wrong and where: text that is not
-    // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, a string or number
-    // longer than its limit (as soon as it passes it), or a read that fails.
+    // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, a string, number or
+    // run between them longer than its limit (as soon as it passes it), or a read that fails.
     // Such a failure can follow values already handed to `each`: a caller that checks every value before it
     // acts on any finds it first.
     Result<OrderedJson::value_t> read(const EachValue& each) const;
