@@ -55,6 +55,24 @@ std::string nested(std::size_t levels) {
     return std::string(levels, '[') + std::string(levels, ']');
 }
 
+// An object whose key "k" holds an array of `count` numbers: `count` + 2 values in all.
+std::string manyValues(std::size_t count) {
+    std::string text = "{\"k\":[";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += i == 0 ? "1" : ",1";
+    }
+    return text + "]}";
+}
+
+// That object as the reader's values show it.
+std::string manyValuesRead(std::size_t count) {
+    std::string text = "k:[";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += i == 0 ? "1" : ",1";
+    }
+    return text + "]";
+}
+
 TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
     const std::string longest(kLongestImportText, 'a');
     // A run of the longest length between two numbers, "," and "{}," again and again, and one a run longer.
@@ -131,6 +149,18 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
          "object " + std::to_string(kObjectsInLongestRun + 1) +
              ": more than 1,024 bytes of brackets, commas, colons, true, false and null with no string or "
              "number between them, more than any import file holds; nothing was imported"},
+        // An object holds at most kMostImportValues values, its own included, at every level.
+        {"[0, " + manyValues(kMostImportValues - 2) + "]",
+         {"0", "{" + manyValuesRead(kMostImportValues - 2) + "}"}},
+        {"[0, " + manyValues(kMostImportValues - 1) + "]",
+         {"0"},
+         "object 1: holds more than 512 values, where an artifact's object holds about fifty; nothing was "
+         "imported"},
+        {manyValues(kMostImportValues - 1),
+         {},
+         "the document: holds more than 512 values, where an artifact's object holds about fifty; nothing "
+         "was "
+         "imported"},
         // The nesting limit is the deepest nesting taken.
         {"[" + nested(kDeepestImportNesting - 1) + "]", {nested(kDeepestImportNesting - 1)}},
         {"[" + nested(kDeepestImportNesting) + "]",

@@ -340,17 +340,16 @@ TEST(ToolImport, RunningOutOfMemoryEndsWithAMessage) {
     if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer reserves far more address space at its start than the limit allows";
     }
+    // What an import holds of its file is bounded, but not the install it reads: 60,000 loose files (names of
+    // one file, made at once) take more than the limit below, as the import reads the catalogue.
     const test::InstallFixture install;
-    // One object of many keys, which the import holds whole: thirteen bytes a key in the file, and some
-    // eighty in memory (the entry, and the key among those already seen), far more than the limit below.
-    std::string text = "[{\"k0000000\":0";
-    for (std::size_t key = 1; text.size() < (std::size_t{8} << 20); ++key) {
-        const std::string number = std::to_string(key);
-        text += ",\"k" + std::string(7 - number.size(), '0') + number + "\":0";
+    const fs::path folder = install / "local/artifacts";
+    const fs::path one = fs::directory_iterator(folder)->path();
+    for (int i = 0; i < 60'000; ++i) {
+        fs::create_hard_link(one, folder / ("more " + std::to_string(i)));
     }
-    text += "}]";
-    const fs::path file = install / "many.json";
-    test::writeFile(file, Bytes(text.begin(), text.end()));
+    const fs::path file = install / "nothing.json";
+    test::writeFile(file, Bytes{'[', ']'});
     // ulimit -v sets RLIMIT_AS in the shell's forked child, which the tool then replaces.
     const test::ProgramRun run =
         test::runProgram("/bin/bash", {"-c", "ulimit -v 65536 && exec \"$0\" --root \"$1\" import \"$2\"",

@@ -214,12 +214,25 @@ private:
     void elementDone() {
         each_(value_, elements_ - 1);
         value_.clear();
+        valuesHeld_ = 0;
+    }
+
+    // Counts a value into the object being read, and refuses it past kMostImportValues.
+    bool holdsOneMore() {
+        if (++valuesHeld_ <= kMostImportValues) {
+            return true;
+        }
+        const bool inArray = inOutermostArray();
+        problem_ = (inArray ? "object " + std::to_string(elements_ - 1) : std::string("the document")) +
+                   ": holds more than " + std::to_string(kMostImportValues) +
+                   " values, where an artifact's object holds about fifty; nothing was imported";
+        return false;
     }
 
     template <class Value>
     bool place(Value&& value) {
         // The parser takes the end of the input for the end of a number that was cut short at its limit.
-        if (input_.stop() != BoundedJsonInput::Stop::None) {
+        if (input_.stop() != BoundedJsonInput::Stop::None || !holdsOneMore()) {
             return false;
         }
         Json* placed = nextPlace();
@@ -245,6 +258,9 @@ private:
                 return true;
             }
         }
+        if (!holdsOneMore()) {
+            return false;
+        }
         Json* value = nextPlace();
         *value = std::move(container);
         if (value->is_object()) {
@@ -266,8 +282,9 @@ private:
 
     const ImportFile::EachValue& each_;
     BoundedJsonInput& input_;
-    JsonDocument value_;       // the document, or the element of the outermost array being read
-    std::size_t elements_ = 0; // of the outermost array, begun so far
+    JsonDocument value_;         // the document, or the element of the outermost array being read
+    std::size_t elements_ = 0;   // of the outermost array, begun so far
+    std::size_t valuesHeld_ = 0; // by the element being read, or the document
     Json::value_t documentType_ = Json::value_t::discarded;
     std::vector<OpenValue> open_;
     bool keyRead_ = false; // the innermost object's last key still waits for its value

@@ -31,6 +31,12 @@ inline constexpr std::size_t kLongestImportNumber = 256;
 // key, and it nests three levels deep. The JSON parser keeps such a run whole, for its messages.
 inline constexpr std::size_t kLongestImportRun = 1024;
 
+// The most values (strings, numbers, literals, arrays and objects) that one object of an import file, an
+// element of its outermost array or the document itself, may hold, all levels counted. An artifact's object
+// as export writes it holds about fifty; an object holds all its values until it is whole, so without a bound
+// a file of one object could fill the memory.
+inline constexpr std::size_t kMostImportValues = 512;
+
 // A number of an import file that is no whole number of 64 bits (one with a fraction or an exponent, or a
 // larger one) is held as it was written, so that it is checked, and quoted, as the user wrote it, and one
 // that no double holds (1e400) is a number all the same: as a binary value, which JSON text never gives.
