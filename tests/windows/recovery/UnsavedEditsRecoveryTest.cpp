@@ -20,6 +20,7 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdlib>
@@ -241,6 +242,17 @@ TEST(UnsavedEditsRecovery, RestoredEditsAreMadeOnTheFileAsItIsNow) {
     const std::vector<std::string> files = copyFiles(data.path());
     ASSERT_EQ(files.size(), 1U);
     EXPECT_NE(files[0], copy.fileName("earlier"));
+
+    // Save writes both onto the file, and the copy goes.
+    const bool holstered = document.edited().check(FieldId::cannotBeHolstered) == CheckState::On;
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    const test::ProgramRun shown =
+        test::runTool({"--root", session.fixture().install().root(), "show", "#3", "--json"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const nlohmann::json saved = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(saved["vanishesAfterTimePeriod_Seconds"], 77);
+    EXPECT_EQ(saved["flags"]["cannotBeHolstered"], holstered);
+    EXPECT_TRUE(copyFiles(data.path()).empty());
 }
 
 TEST(UnsavedEditsRecovery, DiscardDropsACopyAndOneWhoseArtifactIsGoneCanOnlyBeDiscarded) {
