@@ -2,7 +2,8 @@
 // artifacts, each run as a process: `list`, which holds the catalogue, beside `export` (to standard output
 // and to a file) and `import` (of that export, which changes nothing, and its dry run; of that export with
 // 100 MiB of whitespace in it; of a file of one string of 100 MiB, which it refuses), which are to hold
-// little more than the catalogue whatever the size of the install or what the file holds. The figure is the
+// little more than the catalogue whatever the size of the install or what the file holds; and, on an install
+// of 215,000, `list` beside the dry run of an import of its export of about 300 MB. The figure is the
 // counter "peak_rss" (bytes, as wait4 reports the child's), not the time.
 
 #include "BenchInstall.h"
@@ -170,6 +171,44 @@ BENCHMARK_CAPTURE(BM_PeakMemory, import_whitespace, Command::ImportWhitespace)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, import_long_string, Command::ImportLongString)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// An install whose export is about 300 MB (some 1.4 KB an artifact): `import` reads a file of any size, in
+// the memory that `list` of the same install takes.
+constexpr std::size_t kLargeExtra = 215'000;
+
+enum class LargeCommand { List, ImportDryRun };
+
+void BM_PeakMemoryOfLargeExport(benchmark::State& state, LargeCommand command) {
+    const BenchInstall& install = BenchInstall::shared(kLargeExtra);
+    std::vector<std::string> arguments{"--root", install.root(), "list"};
+    if (command == LargeCommand::ImportDryRun) {
+        static const std::string file = [&install] {
+            const std::string path = install.root() + "/export.json";
+            if (!peakMemoryOf({"--root", install.root(), "export", "--output", path})) {
+                throw std::runtime_error("the export failed");
+            }
+            return path;
+        }();
+        arguments = {"--root", install.root(), "import", file, "--dry-run"};
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        const std::optional<double> used = peakMemoryOf(arguments);
+        if (!used) {
+            state.SkipWithError("artifact-tool did not end with status 0");
+            break;
+        }
+        peak = *used;
+    }
+    state.counters["peak_rss"] = peak;
+}
+
+BENCHMARK_CAPTURE(BM_PeakMemoryOfLargeExport, list, LargeCommand::List)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfLargeExport, import_dry_run, LargeCommand::ImportDryRun)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -159,6 +159,9 @@ ROWS = [
     Row("peak memory at 100,000 loose files: import of one string of 100 MiB (refused) / list",
         lambda t: t("BM_PeakMemory/import_long_string/iterations:1#peak_rss"),
         lambda t: t("BM_PeakMemory/list/iterations:1#peak_rss"), 1.5),
+    Row("peak memory at 215,000 loose files: import --dry-run of their export of about 300 MB / list",
+        lambda t: t("BM_PeakMemoryOfLargeExport/import_dry_run/iterations:1#peak_rss"),
+        lambda t: t("BM_PeakMemoryOfLargeExport/list/iterations:1#peak_rss"), 1.5),
 ]
 
 

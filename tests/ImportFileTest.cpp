@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ae {
@@ -172,6 +175,40 @@ TEST(ImportFile, ReadsJsonAndRefusesWhatPassesItsLimits) {
         const std::string shown = c.text.substr(0, 60);
         EXPECT_EQ(read.values, c.values) << shown;
         EXPECT_EQ(read.error, c.error) << shown;
+    }
+}
+
+// A file that another program writes while it is imported is refused, whichever way it changes: what was read
+// may be only a part of what it holds. Each case changes the file once, as the first value is handed over;
+// the file is longer than the first block read, so that a file cut short is found too.
+TEST(ImportFile, RefusesAFileThatChangesItsLengthWhileItIsRead) {
+    std::string text = "[0";
+    while (text.size() < 100'000) {
+        text += ",0";
+    }
+    text += "]";
+    const struct {
+        const char* what;
+        std::uintmax_t lengthAfter;
+        const char* error;
+    } cases[] = {
+        {"longer", text.size() + 1, "it became longer while it was read"},
+        {"shorter", 70'000, "it became shorter while it was read"},
+    };
+    for (const auto& c : cases) {
+        const test::TempDir dir;
+        const std::filesystem::path path = dir / "import.json";
+        test::writeFile(path, Bytes(text.begin(), text.end()));
+        const Result<ImportFile> file = ImportFile::open(path.string());
+        ASSERT_TRUE(file) << file.error().message;
+        bool changed = false;
+        const Result<OrderedJson::value_t> read = file->read([&](JsonDocument&, std::optional<std::size_t>) {
+            if (!std::exchange(changed, true)) {
+                std::filesystem::resize_file(path, c.lengthAfter);
+            }
+        });
+        ASSERT_FALSE(read) << c.what;
+        EXPECT_EQ(read.error().message, path.string() + ": " + c.error) << c.what;
     }
 }
 

@@ -323,15 +323,18 @@ TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
         << run.err;
 }
 
-TEST(ToolImport, AFileLargerThanTheLimitIsRefusedWithItsSize) {
+// An import file of any size is read: a streaming read holds only a part of it at a time. This one is larger
+// than any memory it could be read into at once, and sparse where the file system allows (nothing written
+// past its start): it is read up to the first byte that is not JSON.
+TEST(ToolImport, AFileOfAnySizeIsRead) {
     const test::InstallFixture install;
     const fs::path file = install / "huge.json";
-    test::writeFile(file, {});
-    fs::resize_file(file, kLargestImportFile + 1); // sparse where the file system allows: nothing written
+    test::writeFile(file, {'[', ']'});
+    fs::resize_file(file, std::uintmax_t{1} << 40);
     const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.lastErrorLine(), "artifact-tool: " + file.string() + ": 268435457 bytes, more than the " +
-                                       "268435456 bytes (256 MiB) that an import file may hold");
+    EXPECT_EQ(run.lastErrorLine(),
+              "artifact-tool: " + file.string() + ": not valid JSON at line 1, column 3");
 }
 
 #ifndef _WIN32

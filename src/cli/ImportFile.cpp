@@ -301,9 +301,16 @@ public:
 
     Result<ByteView> next() {
         if (position_ >= file_.size()) {
+            // The file is read to the size that it had when it was opened; bytes past it mean that another
+            // program is still writing it, and what was read may be only the first part of what it writes.
+            Result<Bytes> past = file_.readAt(position_, 1);
+            if (past && !past->empty()) {
+                return Error{"it became longer while it was read"};
+            }
             return ByteView();
         }
-        Result<Bytes> read = file_.readAt(position_, kBlock);
+        Result<Bytes> read = file_.readAt(
+            position_, static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, file_.size() - position_)));
         if (!read) {
             return read.error();
         }
@@ -359,12 +366,6 @@ Result<ImportFile> ImportFile::open(const std::string& path) {
     Result<ReadOnlyFile> file = ReadOnlyFile::open(path);
     if (!file) {
         return Error{shownPath + ": " + file.error().message};
-    }
-    if (file->size() > kLargestImportFile) {
-        return Error{shownPath + ": " + std::to_string(file->size()) + " bytes, more than the " +
-                     std::to_string(kLargestImportFile) + " bytes (" +
-                     std::to_string(kLargestImportFile / (1024 * 1024)) +
-                     " MiB) that an import file may hold"};
     }
     if (file->size() == 0) {
         return Error{shownPath + ": empty, not JSON"};

@@ -13,10 +13,6 @@
 
 namespace ae {
 
-// The largest import file that is read. An export takes about 1.4 KB an artifact, so no install's comes near
-// it; a larger file is refused before any of it is read.
-inline constexpr std::uint64_t kLargestImportFile = 256ULL * 1024 * 1024;
-
 // How deeply an import file may nest arrays and objects; the form that export writes needs three levels.
 inline constexpr std::size_t kDeepestImportNesting = 32;
 
@@ -51,8 +47,9 @@ std::optional<std::string_view> writtenNumberText(const OrderedJson& value);
 // open file.
 class ImportFile {
 public:
-    // Refused with a message that names the file: one that cannot be opened, one larger than
-    // kLargestImportFile (before any of it is read), and an empty one.
+    // Refused with a message that names the file: one that cannot be opened (anything but a regular file
+    // among them: a named pipe or a device could give bytes without end) and an empty one. A regular file of
+    // any size is read, since the read holds a bounded part of it at a time.
     static Result<ImportFile> open(const std::string& path);
 
     // Called with each element of the outermost array and its index, as soon as the element's last byte is
@@ -63,7 +60,8 @@ public:
     // Reads the JSON from the file's start, in time linear in its size, and gives the type of the
     // document. Fails with a message that names the file and says what is wrong and where: text that is not
     // JSON, nesting deeper than kDeepestImportNesting, a key given twice in one object, a string, number or
-    // run between them longer than its limit (as soon as it passes it), or a read that fails.
+    // run between them longer than its limit (as soon as it passes it), a read that fails, or a file that
+    // became shorter or longer while it was read (another program still writing it).
     // Such a failure can follow values already handed to `each`: a caller that checks every value before it
     // acts on any finds it first.
     Result<OrderedJson::value_t> read(const EachValue& each) const;
