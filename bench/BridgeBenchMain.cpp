@@ -1,13 +1,18 @@
 // The main of the benchmark programs that time the windows with the accessibility bridge on, as a screen
 // reader runs it: a display of their own (Xvfb), a session bus and the AT-SPI bus launcher, started here
 // and ended with the program, and Qt's bridge to that bus forced on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON).
-// The log is silenced and the settings a fresh folder's, as in QtBenchMain.cpp.
+// A connection of the program's own asks the AT-SPI registry for every object, window and focus event, as a
+// screen reader does, so that the bridge sends them. The log is silenced and the settings a fresh folder's,
+// as in QtBenchMain.cpp.
 
 #include "PrivateSettings.h"
 #include "install/Log.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -84,8 +89,10 @@ private:
     std::vector<pid_t> children_;
 };
 
+// Without the display, the buses or the bridge, the program runs no benchmark and says why; the table of
+// ratios then shows its rows as not run.
 bool fail(const char* what) {
-    std::fprintf(stderr, "the accessibility bridge is not on: %s\n", what);
+    std::fprintf(stderr, "No benchmark with the accessibility bridge: %s.\n", what);
     return false;
 }
 
@@ -108,12 +115,43 @@ bool startBridge(Helpers& helpers) {
     return true;
 }
 
+void runEventsFor(int milliseconds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+// Registers for the events that a screen reader listens to, on a connection to the AT-SPI bus that stays open
+// for as long as the program runs (the registry forgets a listener whose connection closes).
+bool listenAsAScreenReader() {
+    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+    if (!address.isValid()) {
+        return fail("no address of the AT-SPI bus");
+    }
+    const QDBusConnection listener = QDBusConnection::connectToBus(address.value(), QStringLiteral("reader"));
+    for (const char* event : {"object:", "window:", "focus:"}) {
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        registration << QString::fromLatin1(event);
+        if (listener.call(registration).type() == QDBusMessage::ErrorMessage) {
+            return fail("the AT-SPI registry refused a listener");
+        }
+    }
+    runEventsFor(500); // the bridge hears of the listeners
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     Helpers helpers;
     if (!startBridge(helpers)) {
-        return 1;
+        return 0;
     }
     ae::Log::setSink([](std::string_view) {});
     const ae::bench::PrivateSettings settings;
@@ -125,7 +163,11 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     if (!QAccessible::isActive()) {
-        return fail("Qt found no AT-SPI bus") ? 0 : 1;
+        fail("Qt found no AT-SPI bus");
+        return 0;
+    }
+    if (!listenAsAScreenReader()) {
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

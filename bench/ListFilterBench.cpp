@@ -7,13 +7,17 @@
 //
 // The same source makes two programs: list_filter_bench under the offscreen platform, and
 // list_filter_bridge_bench with the accessibility bridge on, as a screen reader runs it (BridgeBenchMain.cpp
-// starts the display and the buses); its rows end in "WithBridge".
+// starts the display and the buses); its rows end in "WithBridge". There, before each change, the table's
+// every cell has been read through its accessible interface, as a reader that went through the list leaves
+// it: Qt keeps an interface for each cell read, and a change of the rows goes through all of them.
 
 #include "BenchInstall.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/NotificationCenter.h"
 #include "windows/list/AppController.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -28,8 +32,10 @@
 #include <memory>
 #include <string>
 
-#ifndef AE_BENCH_NAME_SUFFIX
-#define AE_BENCH_NAME_SUFFIX ""
+#ifdef AE_BENCH_WITH_BRIDGE
+constexpr bool kWithBridge = true;
+#else
+constexpr bool kWithBridge = false;
 #endif
 
 namespace ae::bench {
@@ -86,6 +92,24 @@ public:
     }
     Shown shownNow() const { return {status_->fullText(), table_->model()->rowCount()}; }
 
+    // Tells a screen reader's bridge that the table's rows are all new, as the filter does before it changes:
+    // Qt lets go of every cell's interface.
+    void letGoOfTheCells() const {
+        QAccessibleTableModelChangeEvent rowsAnew(table_, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&rowsAnew);
+        QCoreApplication::processEvents();
+    }
+
+    // Asks the table's accessible interface for each of its cells.
+    void readEveryCell() const {
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table_)->tableInterface();
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                benchmark::DoNotOptimize(cells->cellAt(row, column));
+            }
+        }
+    }
+
 private:
     NotificationCenter center_;
     std::unique_ptr<AppController> app_;
@@ -108,6 +132,9 @@ void measureChange(benchmark::State& state, bool putIn) {
     const ListWindow::Shown& after = putIn ? queried : all;
     for (auto _ : state) {
         window.filter(from, before);
+        if (kWithBridge) {
+            window.readEveryCell();
+        }
         QElapsedTimer clock;
         clock.start();
         const bool shown = window.filter(to, after);
@@ -120,15 +147,40 @@ void measureChange(benchmark::State& state, bool putIn) {
     state.counters["rows_shown"] = static_cast<double>(after.rows);
 }
 
+// What the bridge's own part of a change costs: every cell's interface let go, without a change of the rows.
+void measureLettingGoOfTheCells(benchmark::State& state) {
+    ListWindow window(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        window.readEveryCell();
+        QElapsedTimer clock;
+        clock.start();
+        window.letGoOfTheCells();
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
 const bool registered = [] {
-    const std::string suffix = AE_BENCH_NAME_SUFFIX;
     for (const bool putIn : {true, false}) {
-        const std::string name = putIn ? "BM_FilterQueryPutIn" : "BM_FilterQueryCleared";
-        benchmark::RegisterBenchmark((name + suffix).c_str(),
-                                     [putIn](benchmark::State& state) { measureChange(state, putIn); })
+        const std::string name = std::string(putIn ? "BM_FilterQueryPutIn" : "BM_FilterQueryCleared") +
+                                 (kWithBridge ? "WithBridge" : "");
+        benchmark::internal::Benchmark* row =
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [putIn](benchmark::State& state) { measureChange(state, putIn); })
+                ->ArgName("extra")
+                ->Arg(10'000)
+                ->Arg(100'000)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime();
+        if (kWithBridge) {
+            row->Iterations(5); // each reads every cell first, outside the time
+        }
+    }
+    if (kWithBridge) {
+        benchmark::RegisterBenchmark("BM_ScreenReaderCellsLetGoWithBridge", measureLettingGoOfTheCells)
             ->ArgName("extra")
             ->Arg(10'000)
             ->Arg(100'000)
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
     }

@@ -19,6 +19,7 @@
 #include "windows/list/ListWindowWidth.h"
 #include "windows/tags/TagsWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
@@ -743,6 +744,14 @@ void AppController::runQuery() {
 
 void AppController::changeFilter(const std::function<void()>& change) {
     place_->note();
+    if (QAccessible::isActive()) {
+        // A screen reader's bridge keeps an interface for every cell that it was asked for, each holding a
+        // persistent index that the filter would carry through its change of layout; told first that the
+        // table's rows are all new, the bridge lets them go at once.
+        QAccessibleTableModelChangeEvent rowsAnew(ui_->tableView,
+                                                  QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&rowsAnew);
+    }
     change();
     place_->restore();
 }
