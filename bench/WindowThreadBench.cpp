@@ -1,7 +1,8 @@
 // The list window's thread while a large install's definitions are read on the worker and a query then runs
 // on them: the longest gap between two events of a 1 ms timer on that thread, which is how long the window
 // could not answer the user. The time per iteration is the read and the query with their redraws; once with
-// the list as it first shows, once sorted by a field column.
+// the list as it first shows, once sorted by a field column. Then the same gap while a query is put into the
+// full list at once and cleared again, the definitions read.
 
 #include "BenchInstall.h"
 #include "windows/common/LiveArtifactTables.h"
@@ -116,6 +117,46 @@ BENCHMARK(BM_WindowThreadSortedByAFieldColumn)
     ->ArgName("extra")
     ->Arg(100'000)
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The definitions read before the timer starts; a query that shows about two rows in five, in short runs,
+// put in at once and cleared again, each with its redraw.
+void BM_WindowThreadWhileAQueryIsPutInAndCleared(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotificationCenter center;
+        auto app = std::make_unique<AppController>(install.globals(), center);
+        app->showWindow();
+        runUntil([&] { return app->artifactTables().tables() != nullptr; });
+        QCoreApplication::processEvents();
+        auto* field = app->window()->findChild<QLineEdit*>(QStringLiteral("filterField"));
+        state.ResumeTiming();
+
+        const GapMeter gaps;
+        for (const QString& text : {QStringLiteral("name~5"), QString()}) {
+            bool changed = false;
+            QTimer::singleShot(5, [&] {
+                field->setText(text);
+                changed = true;
+            });
+            runUntil([&] { return changed; });
+            QCoreApplication::processEvents(); // the redraw that follows
+        }
+        longest = std::max(longest, gaps.longestNs());
+
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ns"] = static_cast<double>(longest);
+}
+BENCHMARK(BM_WindowThreadWhileAQueryIsPutInAndCleared)
+    ->ArgName("extra")
+    ->Arg(100'000)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

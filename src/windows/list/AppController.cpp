@@ -19,6 +19,7 @@
 #include "windows/list/ListWindowWidth.h"
 #include "windows/tags/TagsWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
@@ -78,6 +79,7 @@ AppController::~AppController() {
         tableViewport_->removeEventFilter(this);
         disconnect(ui_->tableView->horizontalHeader(), nullptr, this, nullptr);
     }
+    place_.reset();  // it holds the table
     discardWindow(); // the table goes before the models that it shows
 }
 
@@ -93,6 +95,7 @@ void AppController::awakeFromNib() {
     QTableView& table = *ui_->tableView;
     restoreFieldColumns(); // before the table shows the model, so that its header is made with them
     table.setModel(&filter_);
+    place_.emplace(table, filter_);
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
     QHeaderView* rows = table.verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -431,6 +434,9 @@ void AppController::hideFieldColumns() {
 void AppController::catalogueChanged(const CatalogueChange& change) {
     problemList_.reset(); // its rows were the catalogue's before the change
     problemMarkChanges_.add(change);
+    if (change.entriesMoved(TagKind::Arti)) {
+        place_->forget();
+    }
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
         fitNarrowColumns(false); // more rows may need another digit
@@ -706,7 +712,7 @@ void AppController::filterTextChanged(const QString& text) {
     if (!ListQuery::isQuery(text)) {
         queryNoteText_.clear();
         queryFailed_ = false;
-        filter_.setFilterText(text);
+        changeFilter([&] { filter_.setFilterText(text); });
         showFilterNote();
         showStatusLine(); // the count alone changes
         return;
@@ -732,8 +738,22 @@ void AppController::runQuery() {
     queryNoteText_.clear();
     queryFailed_ = false;
     showFilterNote();
-    filter_.setQueryRows(std::move(std::get<QueryRows>(result).rows));
+    changeFilter([&] { filter_.setQueryRows(std::move(std::get<QueryRows>(result).rows)); });
     showStatusLine();
+}
+
+void AppController::changeFilter(const std::function<void()>& change) {
+    place_->note();
+    if (QAccessible::isActive()) {
+        // A screen reader's bridge keeps an interface for every cell that it was asked for, each holding a
+        // persistent index that the filter would carry through its change of layout; told first that the
+        // table's rows are all new, the bridge lets them go at once.
+        QAccessibleTableModelChangeEvent rowsAnew(ui_->tableView,
+                                                  QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&rowsAnew);
+    }
+    change();
+    place_->restore();
 }
 
 void AppController::showFilterNote() {

@@ -12,10 +12,12 @@
 #include "windows/list/ArtifactFilter.h"
 #include "windows/list/ArtifactListModel.h"
 #include "windows/list/CatalogueStatus.h"
+#include "windows/list/ListPlace.h"
 
 #include <QObject>
 #include <QStringListModel>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -164,6 +166,8 @@ private:
     void filterTextChanged(const QString& text);
     // Asks the filter's query of the tables; an error keeps the rows shown and says what is wrong.
     void runQuery();
+    // Gives the filter its new text or rows, the user's place in the list kept.
+    void changeFilter(const std::function<void()>& change);
     // The line under the filter: that the filter is full, what is wrong with the query or that it waits
     // for the definitions, or how to ask for a field whose name is the filter's text; hidden when there is
     // nothing to say.
@@ -210,6 +214,8 @@ private:
     ProblemMarkChanges problemMarkChanges_;            // since the marks were made
 
     std::unique_ptr<ArtiController> artiController_;
+
+    std::optional<ListPlace> place_; // across changes of the filter; made with the table
 
     std::optional<TagId> selectedTagId_; // noted before the catalogue changes
     int scrolledTo_ = 0;

@@ -11,7 +11,7 @@ void ArtifactFilter::setFilterText(const QString& text) {
     }
     text_ = trimmed;
     queryRows_.reset();
-    invalidateFilter();
+    refilter();
 }
 
 void ArtifactFilter::setQueryRows(std::optional<std::vector<bool>> rows) {
@@ -20,7 +20,11 @@ void ArtifactFilter::setQueryRows(std::optional<std::vector<bool>> rows) {
     }
     text_.clear();
     queryRows_ = std::move(rows);
-    invalidateFilter();
+    refilter();
+}
+
+void ArtifactFilter::refilter() {
+    invalidate(); // a layout change: the persistent indexes of the rows still shown follow them
 }
 
 bool ArtifactFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

@@ -8,7 +8,8 @@
 namespace ae {
 
 // Narrows the artifact list to the rows whose name or TagId holds a text, in any case, and sorts them by a
-// column; mapToSource gives a row's catalogue row.
+// column; mapToSource gives a row's catalogue row. A new text or query reaches the views as one change of the
+// layout, whatever rows it hides or shows.
 class ArtifactFilter : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -33,6 +34,11 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The rows of the filter as it is now, worked out in one pass over the rows and told to the views at
+    // once. invalidateFilter() would remove and insert each run of rows on its own, and the table's row
+    // header and a screen reader's bridge pay for every run: at 100,000 rows, seconds.
+    void refilter();
+
     QString text_;
     std::optional<std::vector<bool>> queryRows_;
 };
