@@ -32,13 +32,13 @@ unsigned processors() {
 
 } // namespace
 
-LooseHeader readLooseHeader(const std::string& path) {
+LooseHeader readLooseHeader(const std::string& path, bool keepStart) {
     ReadOnlyFile::Failure failure{};
     const Result<ReadOnlyFile> file = ReadOnlyFile::open(path, &failure);
     if (!file) {
         return skipped(file.error(), failure == ReadOnlyFile::Failure::Refused);
     }
-    const Result<Bytes> bytes = file->readAt(0, kLooseHeaderBytes);
+    const Result<Bytes> bytes = file->readAt(0, keepStart ? kLooseArtifactStartBytes : kLooseHeaderBytes);
     if (!bytes) {
         return skipped(bytes.error(), true, &*file);
     }
@@ -55,11 +55,17 @@ LooseHeader readLooseHeader(const std::string& path) {
     header.linkCount = file->linkCount();
     std::memcpy(header.name.data(), bytes->data() + kTagNameOffset, header.name.size());
     std::memcpy(header.tagId.bytes.data(), bytes->data() + kTagIdOffsetInHeader, header.tagId.bytes.size());
+    if (keepStart && bytes->size() >= kLooseArtifactStartBytes) {
+        auto start = std::make_shared<LooseFileStart>();
+        start->identity = header.identity;
+        std::memcpy(start->bytes.data(), bytes->data(), start->bytes.size());
+        header.start = std::move(start);
+    }
     return header;
 }
 
 std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::vector<FolderItem>& names,
-                                          bool (*skip)(std::string_view name)) {
+                                          bool (*skip)(std::string_view name), bool keepStart) {
     // Each thread reads this many files at the least: fewer would save less than a thread costs to start.
     constexpr std::size_t kFilesForAThread = 2048;
     constexpr unsigned kMostThreads = 4;
@@ -70,7 +76,7 @@ std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::
             if (!skip(names[i].name)) {
                 path.resize(folder.size());
                 path += names[i].name;
-                headers[i] = readLooseHeader(path);
+                headers[i] = readLooseHeader(path, keepStart);
             }
         }
     };

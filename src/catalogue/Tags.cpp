@@ -173,6 +173,12 @@ const FileIdentity* Tags::shownFileIdentity(TagKind kind, std::size_t index) con
     return id == KindCatalogue::kNoFile ? nullptr : &catalogue.files()[id].header.identity;
 }
 
+std::shared_ptr<const LooseFileStart> Tags::shownFileStart(TagKind kind, std::size_t index) const {
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const LooseFileCache::Id id = catalogue.shownFile(index);
+    return id == KindCatalogue::kNoFile ? nullptr : catalogue.files()[id].header.start;
+}
+
 EntrySource Tags::sourceOf(TagKind kind, std::size_t index) const {
     if (!entry(kind, index).isLocal()) {
         return EntrySource::Archive;
@@ -388,8 +394,8 @@ void Tags::overlayKindFolder(TagKind kind) {
     overlaid_[kindIndex(kind)] = true;
     catalogue.beginLooseFiles(listing.items.size());
     LooseFileCache& files = catalogue.files();
-    std::vector<LooseHeader> headers =
-        readLooseHeaders(folder, listing.items, [](std::string_view name) { return isHiddenName(name); });
+    std::vector<LooseHeader> headers = readLooseHeaders(
+        folder, listing.items, [](std::string_view name) { return isHiddenName(name); }, keepsStart(kind));
     for (std::size_t i = 0; i < listing.items.size(); ++i) {
         FolderItem& item = listing.items[i];
         if (isHiddenName(item.name)) {
@@ -426,7 +432,7 @@ bool Tags::canUpdateOneFile(TagKind kind) const {
     return canUpdate(kind) && canListFolder(withoutTrailingSlash(kinds_[kindIndex(kind)].folder()));
 }
 
-Tags::FileOnDisk Tags::examine(const std::string& path) const {
+Tags::FileOnDisk Tags::examine(TagKind kind, const std::string& path) const {
     FileOnDisk file;
     // The inode first, then the bytes: should the file be replaced in between, the next listing sees an
     // inode other than the one kept, and reads the file again.
@@ -439,7 +445,7 @@ Tags::FileOnDisk Tags::examine(const std::string& path) const {
         file.inode = look.identity.inode;
         file.link = look.type == FileType::Link;
     }
-    file.header = readLooseHeader(path);
+    file.header = readLooseHeader(path, keepsStart(kind));
     return file;
 }
 
@@ -454,7 +460,7 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
     KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     LooseFileCache& files = catalogue.files();
     const std::string path = catalogue.folder() + fileName;
-    FileOnDisk now = examine(path);
+    FileOnDisk now = examine(kind, path);
     const std::optional<LooseFileCache::Id> known = files.find(fileName);
     if (!known && now.gone) {
         return change;
@@ -522,7 +528,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
             gone.push_back(name.id);
             catalogue.forgetLinks(name.id);
         } else {
-            file.header = readLooseHeader(catalogue.folder() + file.name);
+            file.header = readLooseHeader(catalogue.folder() + file.name, keepsStart(kind));
             catalogue.noteLinks(name.id);
             reread.push_back(name.id);
         }
