@@ -1,5 +1,6 @@
 // The peak memory (resident set) of artifact-tool's commands on the demo install with 100,000 extra loose
-// artifacts, each run as a process: `list`, which holds the catalogue, beside `export` (to standard output
+// artifacts, each run as a process: `list`, which holds the catalogue, beside `list --where`, `refs` and
+// `check`, which also hold the tables of every artifact, and `export` (to standard output
 // and to a file) and `import` (of that export, which changes nothing, and its dry run; of that export with
 // 100 MiB of whitespace in it; of a file of one string of 100 MiB, which it refuses), which are to hold
 // little more than the catalogue whatever the size of the install or what the file holds. The figure is the
@@ -111,7 +112,18 @@ const std::string& longStringFile() {
     return path;
 }
 
-enum class Command { List, Export, ExportToFile, Import, ImportDryRun, ImportWhitespace, ImportLongString };
+enum class Command {
+    List,
+    ListWhere,
+    Refs,
+    Check,
+    Export,
+    ExportToFile,
+    Import,
+    ImportDryRun,
+    ImportWhitespace,
+    ImportLongString
+};
 
 std::vector<std::string> argumentsOf(Command command) {
     const BenchInstall& install = BenchInstall::shared(kExtra);
@@ -119,6 +131,16 @@ std::vector<std::string> argumentsOf(Command command) {
     switch (command) {
     case Command::List:
         arguments.push_back("list");
+        break;
+    case Command::ListWhere:
+        arguments.insert(arguments.end(),
+                         {"list", "--where", "not cannotBeHolstered and initialCharges<3 and collection!=caac"});
+        break;
+    case Command::Refs:
+        arguments.insert(arguments.end(), {"refs", "maej"});
+        break;
+    case Command::Check:
+        arguments.push_back("check");
         break;
     case Command::Export:
         arguments.push_back("export");
@@ -147,7 +169,10 @@ void BM_PeakMemory(benchmark::State& state, Command command) {
     const int status = command == Command::ImportLongString ? 1 : 0; // refused, as it passes the limit
     double peak = 0;
     for (auto _ : state) {
-        const std::optional<double> used = peakMemoryOf(arguments, status);
+        std::optional<double> used = peakMemoryOf(arguments, status);
+        if (!used && command == Command::Check) {
+            used = peakMemoryOf(arguments, 1); // problems found
+        }
         if (!used) {
             state.SkipWithError("artifact-tool did not end with the status it should");
             break;
@@ -158,6 +183,9 @@ void BM_PeakMemory(benchmark::State& state, Command command) {
 }
 
 BENCHMARK_CAPTURE(BM_PeakMemory, list, Command::List)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, list_where, Command::ListWhere)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, refs, Command::Refs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, check, Command::Check)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, export, Command::Export)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, export_to_file, Command::ExportToFile)
     ->Iterations(1)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace ae {
@@ -354,11 +355,14 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
     if (tags.entries(TagKind::Arti).size() != size()) {
         return reconcile(tags);
     }
-    rows.insert(rows.end(), inserted.begin(), inserted.end());
+    // The three lists are each in ascending order: their union is one pass.
+    std::vector<std::size_t> changedOrInserted;
+    std::set_union(rows.begin(), rows.end(), inserted.begin(), inserted.end(),
+                   std::back_inserter(changedOrInserted));
     const std::vector<std::size_t>& reread = change.rereadEntries[kindIndex(TagKind::Arti)];
-    rows.insert(rows.end(), reread.begin(), reread.end());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.clear();
+    std::set_union(changedOrInserted.begin(), changedOrInserted.end(), reread.begin(), reread.end(),
+                   std::back_inserter(rows));
 
     Reader reader(*this, tags.globals());
     for (const std::size_t row : rows) {
