@@ -60,8 +60,9 @@ std::vector<std::string> argumentsOf(Command command) {
         arguments.push_back("list");
         break;
     case Command::ListWhere:
-        arguments.insert(arguments.end(),
-                         {"list", "--where", "not cannotBeHolstered and initialCharges<3 and collection!=caac"});
+        arguments.insert(
+            arguments.end(),
+            {"list", "--where", "not cannotBeHolstered and initialCharges<3 and collection!=caac"});
         break;
     case Command::Refs:
         arguments.insert(arguments.end(), {"refs", "maej"}); // a monster of the demo that two artifacts name
@@ -122,7 +123,9 @@ void BM_RawReadOfTheLooseFiles(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(BM_ToolProcess, list, Command::List)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ToolProcess, list_where, Command::ListWhere)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToolProcess, list_where, Command::ListWhere)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ToolProcess, refs, Command::Refs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ToolProcess, check, Command::Check)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadOfTheLooseFiles)->Unit(benchmark::kMillisecond)->UseRealTime();

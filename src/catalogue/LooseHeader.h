@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,10 +55,16 @@ struct LooseHeader {
 // kLooseArtifactStartBytes in that one read, and keeps them when the file has that many.
 LooseHeader readLooseHeader(const std::string& path, bool keepStart = false);
 
-// The headers of the files `names` in `folder` (ending in "/"), in their order, each as readLooseHeader reads
-// it; a name for which `skip` holds is not read and gets an empty header. A folder of many files is read by
-// a few threads at once, each reading a run of the names: a read is mostly waiting on the system, and the
-// waits of several threads overlap.
+// Reads the headers of `count` files of `folder` (ending in "/"), file `i` named name(i), each as
+// readLooseHeader reads it, and hands each to take(i, header). A folder of many files is read by a few
+// threads at once, each reading a run of the files: a read is mostly waiting on the system, and the waits of
+// several threads overlap. So `name` and `take` are called from those threads, each `i` by one of them once.
+void readLooseHeaders(const std::string& folder, std::size_t count,
+                      const std::function<std::string_view(std::size_t)>& name,
+                      const std::function<void(std::size_t, LooseHeader&&)>& take, bool keepStart);
+
+// The headers of the files `names` in `folder`, in their order, read so; a name for which `skip` holds is
+// not read and gets an empty header.
 std::vector<LooseHeader> readLooseHeaders(const std::string& folder, const std::vector<FolderItem>& names,
                                           bool (*skip)(std::string_view name), bool keepStart);
 

@@ -394,20 +394,26 @@ void Tags::overlayKindFolder(TagKind kind) {
     overlaid_[kindIndex(kind)] = true;
     catalogue.beginLooseFiles(listing.items.size());
     LooseFileCache& files = catalogue.files();
-    std::vector<LooseHeader> headers = readLooseHeaders(
-        folder, listing.items, [](std::string_view name) { return isHiddenName(name); }, keepsStart(kind));
-    for (std::size_t i = 0; i < listing.items.size(); ++i) {
-        FolderItem& item = listing.items[i];
-        if (isHiddenName(item.name)) {
-            continue;
+    // Every name's record first, then the headers read straight into them, so that no second copy of what
+    // is read is ever held.
+    std::vector<LooseFileCache::Id> ids;
+    ids.reserve(listing.items.size());
+    for (FolderItem& item : listing.items) {
+        if (!isHiddenName(item.name)) {
+            ids.push_back(files.append({std::move(item.name), item.inode, item.link, {}}));
         }
-        std::string path = folder + item.name;
-        LooseFileRecord record{std::move(item.name), item.inode, item.link, std::move(headers[i])};
-        const bool wasRead = record.header.wasRead();
+    }
+    listing = {};
+    readLooseHeaders(
+        folder, ids.size(), [&](std::size_t i) -> std::string_view { return files[ids[i]].name; },
+        [&](std::size_t i, LooseHeader&& header) { files[ids[i]].header = std::move(header); },
+        keepsStart(kind));
+    for (const LooseFileCache::Id id : ids) {
+        std::string path = folder + files[id].name;
+        const bool wasRead = files[id].header.wasRead();
         if (!wasRead) {
-            noteProblem(kind, CatalogueProblem::of(path, skippedReason(record.header)));
+            noteProblem(kind, CatalogueProblem::of(path, skippedReason(files[id].header)));
         }
-        const LooseFileCache::Id id = files.append(std::move(record));
         catalogue.noteLinks(id);
         if (wasRead) {
             catalogue.layOver(id, std::move(path), shadowedLooseFiles_);

@@ -227,23 +227,35 @@ private:
     std::optional<Bytes> headerTable_;
 };
 
-DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
+template <typename StartOf>
+DefinitionTable DefinitionTable::readRows(const Globals& globals, const std::vector<TagEntry>& entries,
+                                          const StartOf& startOf) {
     DefinitionTable table;
-    const std::size_t count = sources.entries.size();
+    const std::size_t count = entries.size();
     table.rows_.assign(count, nullptr);
     table.states_.assign(count, Failed);
     table.sources_.assign(count, RowSource{});
-    Reader reader(table, sources.globals);
+    Reader reader(table, globals);
     for (std::size_t row = 0; row < count; ++row) {
-        reader.readRow(row, sources.entries[row],
-                       row < sources.looseStarts.size() ? sources.looseStarts[row] : nullptr);
+        reader.readRow(row, entries[row], startOf(row));
     }
-    const bool anyArchiveRow = std::any_of(sources.entries.begin(), sources.entries.end(),
-                                           [](const TagEntry& entry) { return !entry.isLocal(); });
+    const bool anyArchiveRow =
+        std::any_of(entries.begin(), entries.end(), [](const TagEntry& entry) { return !entry.isLocal(); });
     if (anyArchiveRow) {
         table.archive_ = reader.archiveIdentity();
     }
     return table;
+}
+
+DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
+    return readRows(sources.globals, sources.entries, [&sources](std::size_t row) {
+        return row < sources.looseStarts.size() ? sources.looseStarts[row] : nullptr;
+    });
+}
+
+DefinitionTable DefinitionTable::of(const Tags& tags) {
+    return readRows(tags.globals(), tags.entries(TagKind::Arti),
+                    [&tags](std::size_t row) { return tags.shownFileStart(TagKind::Arti, row); });
 }
 
 ByteView DefinitionTable::bytes(std::size_t row) const {

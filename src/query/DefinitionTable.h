@@ -72,6 +72,8 @@ public:
     // Reads every row. Uses nothing but `sources` and the disk (only for the rows that the sources hold no
     // bytes of), so it may run on any thread.
     static DefinitionTable read(const DefinitionSources& sources);
+    // The same from the catalogue itself, on its thread, without copying its entries.
+    static DefinitionTable of(const Tags& tags);
 
     // Brings the table in line with `tags` after an update of the catalogue that reported `change`: rows are
     // inserted and removed as its row steps say, and the rows of entries inserted, changed or whose loose
@@ -137,6 +139,11 @@ private:
     using Row = std::shared_ptr<const LooseFileStart>;
 
     class Reader;
+
+    // Reads every row of `entries`, a loose row from startOf(row) where that gives bytes.
+    template <typename StartOf>
+    static DefinitionTable readRows(const Globals& globals, const std::vector<TagEntry>& entries,
+                                    const StartOf& startOf);
 
     // The row's 232 bytes; all 0 for a row that could not be read.
     ByteView bytes(std::size_t row) const;
