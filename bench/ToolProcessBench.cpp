@@ -110,7 +110,8 @@ void BM_RawReadOfTheLooseFiles(benchmark::State& state) {
                 if (descriptor < 0) {
                     continue;
                 }
-                benchmark::DoNotOptimize(::read(descriptor, buffer, bytes));
+                ssize_t got = ::read(descriptor, buffer, bytes);
+                benchmark::DoNotOptimize(got);
                 ::close(descriptor);
                 ++files;
             }

@@ -285,7 +285,8 @@ TEST(ArtifactTables, RandomChangesKeepThemEqualToAFreshRead) {
         const TableChange changed = tables.update(tags, change);
         // The rows read again come from the catalogue's reads: the table opens only a file that the
         // catalogue kept nothing of (too short), for the words of what is wrong with it.
-        for (const auto& [path, times] : count.opened()) {
+        for (const auto& opened : count.opened()) {
+            const std::string& path = opened.first;
             const auto& entries = tags.entries(TagKind::Arti);
             const auto shown = std::ranges::find_if(
                 entries, [&path](const TagEntry& entry) { return entry.isLocal() && entry.path() == path; });
