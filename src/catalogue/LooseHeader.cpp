@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <system_error>
 #include <thread>
 
 namespace ae {
@@ -85,6 +84,7 @@ void readLooseHeaders(const std::string& folder, std::size_t count,
                          kMostThreads);
     const std::size_t run = (count + threads - 1) / threads;
     std::vector<std::thread> helpers;
+    helpers.reserve(threads);
     std::vector<std::exception_ptr> failures(threads);
     std::size_t runsLeftToThisThread = 0;
     for (unsigned t = 1; t < threads; ++t) {
@@ -98,8 +98,10 @@ void readLooseHeaders(const std::string& folder, std::size_t count,
                     failures[t] = std::current_exception(); // rethrown by the caller, after the join
                 }
             });
-        } catch (const std::system_error&) {
-            runsLeftToThisThread = t; // no thread to be had: this one reads the runs from here on
+        } catch (...) {
+            // No thread to be had (none left, or no memory for one): this one reads the runs from here on,
+            // and the helpers started are joined below whatever happens.
+            runsLeftToThisThread = t;
             break;
         }
     }
