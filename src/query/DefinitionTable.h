@@ -22,7 +22,8 @@ namespace ae {
 
 // What a table of definitions is read from: a copy of the catalogue's artifact entries and its layout, taken
 // where the catalogue lives, so that the read can run on another thread while the catalogue goes on
-// changing. Nothing in it points into the catalogue.
+// changing. Nothing in it points into the catalogue: the bytes of the loose files it shares with the
+// catalogue are never written once read, and a catalogue that reads a file again holds new ones.
 struct DefinitionSources {
     Globals globals;
     std::vector<TagEntry> entries; // the artifact entries, by row
