@@ -1,5 +1,6 @@
 // The peak memory (resident set) of artifact-tool's commands on the demo install with 100,000 extra loose
-// artifacts, each run as a process: `list`, which holds the catalogue, beside `export` (to standard output
+// artifacts, each run as a process: `list`, which holds the catalogue, beside `list --where`, `refs` and
+// `check`, which also hold the tables of every artifact, and `export` (to standard output
 // and to a file) and `import` (of that export, which changes nothing, and its dry run; of that export with
 // 100 MiB of whitespace in it; of a file of one string of 100 MiB, which it refuses), which are to hold
 // little more than the catalogue whatever the size of the install or what the file holds; and, on an install
@@ -11,15 +12,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -29,31 +32,46 @@ namespace {
 
 constexpr std::size_t kExtra = 100'000;
 
-// Runs artifact-tool to its end with its output thrown away; its peak resident set in bytes, or none when
-// it did not exit with `status`.
-std::optional<double> peakMemoryOf(const std::vector<std::string>& arguments, int status = 0) {
+// Runs artifact-tool to its end with its output thrown away, through peak_memory_of (which see); its peak
+// resident set in bytes, or none when it did not exit with one of `statuses`.
+std::optional<double> peakMemoryOf(const std::vector<std::string>& arguments,
+                                   std::initializer_list<int> statuses = {0}) {
+    const std::string helper = AE_PEAK_MEMORY_OF_PATH;
     const std::string program = AE_TOOL_PATH;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    std::vector<char*> argv{const_cast<char*>(helper.c_str()), const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    int output[2];
+    if (pipe(output) != 0) {
+        return std::nullopt;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, helper.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return std::nullopt;
+    close(output[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t got = 0; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
     }
+    close(output[0]);
     int ended = 0;
-    struct rusage usage {};
-    if (wait4(child, &ended, 0, &usage) != child || !WIFEXITED(ended) || WEXITSTATUS(ended) != status) {
+    if (spawned != 0 || waitpid(child, &ended, 0) != child || !WIFEXITED(ended) || WEXITSTATUS(ended) != 0) {
         return std::nullopt;
     }
-    return static_cast<double>(usage.ru_maxrss) * 1024.0; // Linux gives kilobytes
+    long kilobytes = 0;
+    int status = -1;
+    if (std::sscanf(said.c_str(), "%ld %d", &kilobytes, &status) != 2 ||
+        std::find(statuses.begin(), statuses.end(), status) == statuses.end()) {
+        return std::nullopt;
+    }
+    return static_cast<double>(kilobytes) * 1024.0; // Linux gives kilobytes
 }
 
 // The tool's export of the install, written once into the install's folder (which the catalogue does not
@@ -112,7 +130,18 @@ const std::string& longStringFile() {
     return path;
 }
 
-enum class Command { List, Export, ExportToFile, Import, ImportDryRun, ImportWhitespace, ImportLongString };
+enum class Command {
+    List,
+    ListWhere,
+    Refs,
+    Check,
+    Export,
+    ExportToFile,
+    Import,
+    ImportDryRun,
+    ImportWhitespace,
+    ImportLongString
+};
 
 std::vector<std::string> argumentsOf(Command command) {
     const BenchInstall& install = BenchInstall::shared(kExtra);
@@ -120,6 +149,17 @@ std::vector<std::string> argumentsOf(Command command) {
     switch (command) {
     case Command::List:
         arguments.push_back("list");
+        break;
+    case Command::ListWhere:
+        arguments.insert(
+            arguments.end(),
+            {"list", "--where", "not cannotBeHolstered and initialCharges<3 and collection!=caac"});
+        break;
+    case Command::Refs:
+        arguments.insert(arguments.end(), {"refs", "maej"});
+        break;
+    case Command::Check:
+        arguments.push_back("check");
         break;
     case Command::Export:
         arguments.push_back("export");
@@ -145,10 +185,13 @@ std::vector<std::string> argumentsOf(Command command) {
 
 void BM_PeakMemory(benchmark::State& state, Command command) {
     const std::vector<std::string> arguments = argumentsOf(command);
-    const int status = command == Command::ImportLongString ? 1 : 0; // refused, as it passes the limit
+    // An import refused as it passes the limit ends with 1, and so does a check that finds problems.
+    const bool mayEndWithOne = command == Command::Check;
+    const int status = command == Command::ImportLongString ? 1 : 0;
     double peak = 0;
     for (auto _ : state) {
-        const std::optional<double> used = peakMemoryOf(arguments, status);
+        const std::optional<double> used =
+            mayEndWithOne ? peakMemoryOf(arguments, {0, 1}) : peakMemoryOf(arguments, {status});
         if (!used) {
             state.SkipWithError("artifact-tool did not end with the status it should");
             break;
@@ -159,6 +202,11 @@ void BM_PeakMemory(benchmark::State& state, Command command) {
 }
 
 BENCHMARK_CAPTURE(BM_PeakMemory, list, Command::List)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, list_where, Command::ListWhere)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, refs, Command::Refs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, check, Command::Check)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, export, Command::Export)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PeakMemory, export_to_file, Command::ExportToFile)
     ->Iterations(1)

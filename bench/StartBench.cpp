@@ -133,6 +133,9 @@ void BM_StartToFirstPaint(benchmark::State& state, Program which) {
 BENCHMARK_CAPTURE(BM_StartToWindowShown, editor, Program::Editor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToWindowShown, editor_100000, Program::EditorAt100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_StartToWindowShown, bare, Program::BareWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -3,8 +3,10 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/ShownArtifact.h"
 #include "catalogue/Tags.h"
+#include "cli/ToolCommands.h"
 #include "demo/DemoInstall.h"
 #include "demo/DemoNames.h"
+#include "platform/ReadOnlyFile.h"
 #include "query/FieldValues.h"
 #include "support/CatalogueComparison.h"
 #include "support/DemoFixture.h"
@@ -15,7 +17,10 @@
 #include <array>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,29 @@ namespace ae {
 namespace {
 
 using test::InstallFixture;
+
+// The paths that ReadOnlyFile::open was asked to open while it is alive, with how often each.
+class OpenCount {
+public:
+    OpenCount() {
+        setOpenHookForTests([this](const std::string& path) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++opened_[path];
+        });
+    }
+    ~OpenCount() { setOpenHookForTests({}); }
+    OpenCount(const OpenCount&) = delete;
+    OpenCount& operator=(const OpenCount&) = delete;
+
+    std::map<std::string, int> opened() const {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return opened_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, int> opened_;
+};
 
 // Whether tables kept in step with `tags` hold what tables read afresh from the disk hold.
 testing::AssertionResult sameAsAFreshRead(const ArtifactTables& kept, const InstallFixture& install) {
@@ -80,6 +108,32 @@ TEST(ArtifactTables, HoldEveryArtifactsBytesAndWhoUsesEachTag) {
     EXPECT_TRUE(tables.usedBy.uses(TagKind::Coll, lurker).empty()); // a TagId names a tag within its kind
     EXPECT_TRUE(tables.usedBy.uses(TagKind::Mons, TagId::noTag()).empty());
     EXPECT_TRUE(tables.usedBy.uses(TagKind::Mons, TagId{}).empty());
+}
+
+// The catalogue's read of a loose artifact file is the tables' read of it: `list --where` opens each once.
+TEST(ArtifactTables, ListWhereOpensEachLooseArtifactFileOnce) {
+    const InstallFixture install;
+    const Globals globals = install.globals();
+    const std::string folder = globals.kindFolderPath(TagKind::Arti);
+    std::map<std::string, int> opened;
+    {
+        const OpenCount count;
+        std::ostringstream out;
+        std::ostringstream err;
+        ListOptions options;
+        options.where = "not cannotBeHolstered and initialCharges<3 and collection!=caac";
+        ASSERT_EQ(runList(globals, options, {out, err}), kExitSuccess) << err.str();
+        ASSERT_FALSE(out.str().empty());
+        opened = count.opened();
+    }
+    std::size_t looseFiles = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(test::utf8Path(folder))) {
+        SCOPED_TRACE(file.path().string());
+        ++looseFiles;
+        const std::u8string name = file.path().filename().u8string();
+        EXPECT_EQ(opened[folder + std::string(name.begin(), name.end())], 1);
+    }
+    EXPECT_GE(looseFiles, 2u);
 }
 
 // Random changes to the loose artifacts of the demo install, each followed by an update of the catalogue
@@ -227,7 +281,22 @@ TEST(ArtifactTables, RandomChangesKeepThemEqualToAFreshRead) {
         for (const RowStep& rowStep : change.rowSteps[kindIndex(TagKind::Arti)]) {
             stepsSeen[rowStep.what == RowStep::What::Inserted ? 0 : 1] = true;
         }
+        const OpenCount count;
         const TableChange changed = tables.update(tags, change);
+        // The rows read again come from the catalogue's reads: the table opens only a file that the
+        // catalogue kept nothing of (too short), for the words of what is wrong with it.
+        for (const auto& opened : count.opened()) {
+            const std::string& path = opened.first;
+            const auto& entries = tags.entries(TagKind::Arti);
+            const auto shown = std::ranges::find_if(
+                entries, [&path](const TagEntry& entry) { return entry.isLocal() && entry.path() == path; });
+            if (shown != entries.end()) {
+                EXPECT_EQ(
+                    tags.shownFileStart(TagKind::Arti, static_cast<std::size_t>(shown - entries.begin())),
+                    nullptr)
+                    << path << " was opened again";
+            }
+        }
         // Rows inserted or removed in place are followed in place, never by starting over.
         if (!change.rebuilt(TagKind::Arti)) {
             EXPECT_FALSE(changed.rebuilt);

@@ -304,18 +304,23 @@ TEST(Catalogue, AFolderOfManyFilesReadsAsEachFileReadAlone) {
     }
     const std::string prefix = install.globals().kindFolderPath(TagKind::Arti);
     const FolderListing listing = listFolder(prefix.substr(0, prefix.size() - 1), ListingOrder::AsStored);
-    const std::vector<LooseHeader> headers =
-        readLooseHeaders(prefix, listing.items, [](std::string_view name) { return isHiddenName(name); });
+    const std::vector<LooseHeader> headers = readLooseHeaders(
+        prefix, listing.items, [](std::string_view name) { return isHiddenName(name); }, true);
     ASSERT_EQ(headers.size(), listing.items.size());
     for (std::size_t i = 0; i < headers.size(); ++i) {
         SCOPED_TRACE(listing.items[i].name);
         const LooseHeader alone = isHiddenName(listing.items[i].name)
                                       ? LooseHeader{}
-                                      : readLooseHeader(prefix + listing.items[i].name);
+                                      : readLooseHeader(prefix + listing.items[i].name, true);
         EXPECT_EQ(headers[i].name, alone.name);
         EXPECT_EQ(headers[i].tagId, alone.tagId);
         EXPECT_EQ(headers[i].skipReason, alone.skipReason);
         EXPECT_EQ(headers[i].identity, alone.identity);
+        ASSERT_EQ(headers[i].start == nullptr, alone.start == nullptr);
+        if (alone.start) {
+            EXPECT_EQ(headers[i].start->bytes, alone.start->bytes);
+            EXPECT_EQ(headers[i].start->identity, alone.identity);
+        }
     }
 }
 

@@ -464,11 +464,14 @@ TEST(CatalogueUpdate, MergedChangesMoveTheEntriesChangedAndReadAgainWithTheRows)
     CatalogueChange later;
     later.noteInserted(TagKind::Arti, 31); // the earlier 31 and 33 move down
     later.noteRemoved(TagKind::Arti, 34);  // the earlier 33 goes
+    later.noteChanged(TagKind::Arti, 0);
+    later.noteReread(TagKind::Arti, 2);
     later.noteReread(TagKind::Arti, 31);
     change.merge(later);
     EXPECT_EQ(change.rowSteps[kindIndex(TagKind::Arti)], (std::vector<RowStep>{inserted(31), removed(34)}));
-    EXPECT_EQ(change.changedEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3}));
-    EXPECT_EQ(change.rereadEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{3, 31, 32}));
+    // Ascending, each once, as a table's update takes them.
+    EXPECT_EQ(change.changedEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{0, 3}));
+    EXPECT_EQ(change.rereadEntries[kindIndex(TagKind::Arti)], (std::vector<std::size_t>{2, 3, 31, 32}));
 
     CatalogueChange onlyRead;
     onlyRead.noteReread(TagKind::Arti, 3);

@@ -1,6 +1,8 @@
 #include "CatalogueChange.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace ae {
 
@@ -95,15 +97,21 @@ void CatalogueChange::merge(const CatalogueChange& later) {
                 noteRemoved(kind, step.index);
             }
         }
-        for (std::size_t index : later.changedEntries[kindIndex(kind)]) {
-            noteChanged(kind, index);
+        if (rebuilt(kind)) {
+            continue;
         }
-        for (std::size_t index : later.rereadEntries[kindIndex(kind)]) {
-            noteReread(kind, index);
+        // Both lists ascending, and the steps keep this one's so: merged in one pass, each index once.
+        for (auto [mine, theirs] : {std::pair{&changedEntries, &later.changedEntries},
+                                    std::pair{&rereadEntries, &later.rereadEntries}}) {
+            std::vector<std::size_t>& entries = (*mine)[kindIndex(kind)];
+            const std::vector<std::size_t>& added = (*theirs)[kindIndex(kind)];
+            const auto middle = static_cast<std::ptrdiff_t>(entries.size());
+            entries.insert(entries.end(), added.begin(), added.end());
+            std::inplace_merge(entries.begin(), entries.begin() + middle, entries.end());
+            entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         }
     }
     problemsChanged = problemsChanged || later.problemsChanged;
-    sortChanged();
 }
 
 } // namespace ae

@@ -58,7 +58,8 @@ struct CatalogueChange {
     void noteReread(TagKind kind, std::size_t index);
     // Puts each kind's changed and reread entries in ascending order, each once; after the last note.
     void sortChanged();
-    // Adds what `later`, an update made after this one, changed.
+    // Adds what `later`, an update made after this one, changed; both with their changed and reread
+    // entries in ascending order, as they stay.
     void merge(const CatalogueChange& later);
 };
 

@@ -173,6 +173,12 @@ const FileIdentity* Tags::shownFileIdentity(TagKind kind, std::size_t index) con
     return id == KindCatalogue::kNoFile ? nullptr : &catalogue.files()[id].header.identity;
 }
 
+std::shared_ptr<const LooseFileStart> Tags::shownFileStart(TagKind kind, std::size_t index) const {
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    const LooseFileCache::Id id = catalogue.shownFile(index);
+    return id == KindCatalogue::kNoFile ? nullptr : catalogue.files()[id].header.start;
+}
+
 EntrySource Tags::sourceOf(TagKind kind, std::size_t index) const {
     if (!entry(kind, index).isLocal()) {
         return EntrySource::Archive;
@@ -388,20 +394,26 @@ void Tags::overlayKindFolder(TagKind kind) {
     overlaid_[kindIndex(kind)] = true;
     catalogue.beginLooseFiles(listing.items.size());
     LooseFileCache& files = catalogue.files();
-    std::vector<LooseHeader> headers =
-        readLooseHeaders(folder, listing.items, [](std::string_view name) { return isHiddenName(name); });
-    for (std::size_t i = 0; i < listing.items.size(); ++i) {
-        FolderItem& item = listing.items[i];
-        if (isHiddenName(item.name)) {
-            continue;
+    // Every name's record first, then the headers read straight into them, so that no second copy of what
+    // is read is ever held.
+    std::vector<LooseFileCache::Id> ids;
+    ids.reserve(listing.items.size());
+    for (FolderItem& item : listing.items) {
+        if (!isHiddenName(item.name)) {
+            ids.push_back(files.append({std::move(item.name), item.inode, item.link, {}}));
         }
-        std::string path = folder + item.name;
-        LooseFileRecord record{std::move(item.name), item.inode, item.link, std::move(headers[i])};
-        const bool wasRead = record.header.wasRead();
+    }
+    listing = {};
+    readLooseHeaders(
+        folder, ids.size(), [&](std::size_t i) -> std::string_view { return files[ids[i]].name; },
+        [&](std::size_t i, LooseHeader&& header) { files[ids[i]].header = std::move(header); },
+        keepsStart(kind));
+    for (const LooseFileCache::Id id : ids) {
+        std::string path = folder + files[id].name;
+        const bool wasRead = files[id].header.wasRead();
         if (!wasRead) {
-            noteProblem(kind, CatalogueProblem::of(path, skippedReason(record.header)));
+            noteProblem(kind, CatalogueProblem::of(path, skippedReason(files[id].header)));
         }
-        const LooseFileCache::Id id = files.append(std::move(record));
         catalogue.noteLinks(id);
         if (wasRead) {
             catalogue.layOver(id, std::move(path), shadowedLooseFiles_);
@@ -426,7 +438,7 @@ bool Tags::canUpdateOneFile(TagKind kind) const {
     return canUpdate(kind) && canListFolder(withoutTrailingSlash(kinds_[kindIndex(kind)].folder()));
 }
 
-Tags::FileOnDisk Tags::examine(const std::string& path) const {
+Tags::FileOnDisk Tags::examine(TagKind kind, const std::string& path) const {
     FileOnDisk file;
     // The inode first, then the bytes: should the file be replaced in between, the next listing sees an
     // inode other than the one kept, and reads the file again.
@@ -439,7 +451,7 @@ Tags::FileOnDisk Tags::examine(const std::string& path) const {
         file.inode = look.identity.inode;
         file.link = look.type == FileType::Link;
     }
-    file.header = readLooseHeader(path);
+    file.header = readLooseHeader(path, keepsStart(kind));
     return file;
 }
 
@@ -454,7 +466,7 @@ CatalogueChange Tags::updateLooseFile(TagKind kind, const std::string& fileName)
     KindCatalogue& catalogue = kinds_[kindIndex(kind)];
     LooseFileCache& files = catalogue.files();
     const std::string path = catalogue.folder() + fileName;
-    FileOnDisk now = examine(path);
+    FileOnDisk now = examine(kind, path);
     const std::optional<LooseFileCache::Id> known = files.find(fileName);
     if (!known && now.gone) {
         return change;
@@ -522,7 +534,7 @@ CatalogueChange Tags::updateKindFolder(TagKind kind) {
             gone.push_back(name.id);
             catalogue.forgetLinks(name.id);
         } else {
-            file.header = readLooseHeader(catalogue.folder() + file.name);
+            file.header = readLooseHeader(catalogue.folder() + file.name, keepsStart(kind));
             catalogue.noteLinks(name.id);
             reread.push_back(name.id);
         }

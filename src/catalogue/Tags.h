@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -147,6 +148,9 @@ public:
     // The file as it stood when the catalogue last read the loose file that entry `index` shows; null for an
     // archive entry.
     const FileIdentity* shownFileIdentity(TagKind kind, std::size_t index) const;
+    // The first bytes of the loose artifact file that entry `index` shows, as the catalogue read them with
+    // its header (under shownFileIdentity); null for an archive entry, another kind, or a file too short.
+    std::shared_ptr<const LooseFileStart> shownFileStart(TagKind kind, std::size_t index) const;
 
     const Globals& globals() const { return globals_; }
 
@@ -180,7 +184,10 @@ private:
     bool canUpdate(TagKind kind) const;
     bool canUpdateOneFile(TagKind kind) const;
     // The inode and the header of the file at `path` as they are now, or that nothing is there.
-    FileOnDisk examine(const std::string& path) const;
+    FileOnDisk examine(TagKind kind, const std::string& path) const;
+    // Whether the kind's loose files are read with their start kept: an artifact's, for the tables of
+    // artifacts, which would otherwise open every file again.
+    static bool keepsStart(TagKind kind) { return kind == TagKind::Arti; }
     // Lays over the change of file `id` from `before` (null: it was not there) and logs a problem that is
     // new.
     FileChange applyFileChange(TagKind kind, LooseFileCache::Id id, const LooseHeader* before, bool gone,

@@ -6,6 +6,7 @@
 #include "platform/SystemHandle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,13 @@ inline Error linkToNothing() {
     return Error::of(AE_TRANSLATE_NOOP("ae::Error", "a link to something that does not exist"));
 }
 } // namespace readFailure
+
+// For tests that count the files a read opens: called with the path of each ReadOnlyFile::open, on the
+// thread that opens it (several threads may open at once), before the system is asked. The programs set
+// none; none is set while opens are under way.
+void setOpenHookForTests(std::function<void(const std::string& path)> hook);
+// Runs the hook, if one is set; ReadOnlyFile::open calls it.
+void reachOpen(const std::string& path);
 
 // A file opened for reading only. Only regular files are opened (a link is followed first): a folder, named
 // pipe, socket or device is refused before anything is read, so opening and reading never block.

@@ -44,6 +44,7 @@ Error openFailureReason(const std::string& path, int error, ReadOnlyFile::Failur
 Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failure) {
     Failure ignored{};
     Failure& why = failure != nullptr ? *failure : ignored;
+    reachOpen(path);
     // O_NONBLOCK: should the path be swapped for a named pipe between the check below and the open, neither
     // the open nor a read waits for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

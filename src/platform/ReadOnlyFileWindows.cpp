@@ -32,6 +32,7 @@ Error openFailureReason(const std::string& path, DWORD error, ReadOnlyFile::Fail
 Result<ReadOnlyFile> ReadOnlyFile::open(const std::string& path, Failure* failure) {
     Failure ignored{};
     Failure& why = failure != nullptr ? *failure : ignored;
+    reachOpen(path);
     // Other programs may go on reading, writing, renaming and removing the file while it is open here.
     windows::Handle file(CreateFileW(windows::wide(path).c_str(), GENERIC_READ,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

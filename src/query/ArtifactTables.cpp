@@ -9,6 +9,13 @@ ArtifactTables ArtifactTables::read(const DefinitionSources& sources) {
     return tables;
 }
 
+ArtifactTables ArtifactTables::of(const Tags& tags) {
+    ArtifactTables tables;
+    tables.definitions = DefinitionTable::of(tags);
+    tables.usedBy = UsedByIndex::of(tables.definitions);
+    return tables;
+}
+
 TableChange ArtifactTables::update(const Tags& tags, const CatalogueChange& change) {
     TableChange changed = definitions.update(tags, change);
     usedBy.update(definitions, changed);

@@ -18,7 +18,8 @@ struct ArtifactTables {
     // Reads both from a copy of the catalogue's entries; touches nothing else, so it may run on any thread
     // and its result be moved to the catalogue's.
     static ArtifactTables read(const DefinitionSources& sources);
-    static ArtifactTables of(const Tags& tags) { return read(DefinitionSources::of(tags)); }
+    // The same from the catalogue itself, on its thread.
+    static ArtifactTables of(const Tags& tags);
 
     // After an update of the catalogue that reported `change`; gives which rows of the definitions changed.
     TableChange update(const Tags& tags, const CatalogueChange& change);

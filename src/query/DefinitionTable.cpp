@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace ae {
@@ -43,15 +44,18 @@ Word decodedAt(const std::uint8_t* definition, std::size_t offset) {
 template <typename Word>
 using Columns = std::map<std::size_t, std::vector<Word>>;
 
-template <typename Word>
+// A row that could not be read: all 0, as its columns hold it.
+constexpr std::array<std::uint8_t, DefinitionTable::kRowSize> kUnreadRow{};
+
+template <typename Word, typename Row>
 std::span<const Word> decodedColumn(Columns<Word>& columns, std::size_t offset,
-                                    const std::vector<std::uint8_t>& definitions) {
+                                    const std::vector<Row>& rows) {
     const auto [column, added] = columns.try_emplace(offset);
     if (added) {
-        const std::size_t rows = definitions.size() / kDefinitionSize;
-        column->second.resize(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
-            column->second[row] = decodedAt<Word>(definitions.data() + row * kDefinitionSize, offset);
+        column->second.resize(rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::uint8_t* bytes = rows[row] ? rows[row]->bytes.data() : kUnreadRow.data();
+            column->second[row] = decodedAt<Word>(bytes + kTagHeaderSize, offset);
         }
     }
     return column->second;
@@ -86,29 +90,48 @@ std::size_t columnBytes(const Columns<Word>& columns) {
 } // namespace
 
 DefinitionSources DefinitionSources::of(const Tags& tags) {
-    return {tags.globals(), tags.entries(TagKind::Arti)};
+    DefinitionSources sources{tags.globals(), tags.entries(TagKind::Arti), {}};
+    sources.looseStarts.reserve(sources.entries.size());
+    for (std::size_t row = 0; row < sources.entries.size(); ++row) {
+        sources.looseStarts.push_back(tags.shownFileStart(TagKind::Arti, row));
+    }
+    return sources;
 }
 
-// Reads rows into a table: loose files one open and one read each, archive rows from the archive opened once
-// with its artifact table read in one go. A row that cannot be read so is read again as loading the
-// artifact reads it, for that load's own words of what is wrong (or its bytes, should the file have changed
-// in between).
+// Reads rows into a table: a loose file from what the catalogue read of it, where it kept that, and
+// otherwise with one open and one read; archive rows from the archive opened once with its artifact table
+// read in one go. A row that cannot be read so is read again as loading the artifact reads it, for that
+// load's own words of what is wrong (or its bytes, should the file have changed in between).
 class DefinitionTable::Reader {
 public:
     Reader(DefinitionTable& table, const Globals& globals) : table_(table), globals_(globals) {}
 
-    void readRow(std::size_t row, const TagEntry& entry) {
+    // `start`: what the catalogue read of the loose file that `entry` shows, or null.
+    void readRow(std::size_t row, const TagEntry& entry, const Row& start) {
+        table_.errors_.erase(static_cast<std::uint32_t>(row));
+        if (entry.isLocal() && start) {
+            table_.store(row, start);
+            table_.states_[row] = Loose;
+            table_.sources_[row] = RowSource{.identity = start->identity, .position = 0, .length = 0};
+            return;
+        }
         State state = Failed;
         RowSource source;
         std::array<std::uint8_t, kRowSize> bytes{};
         const std::span<std::uint8_t> out(bytes);
         const bool read = entry.isLocal() ? readLoose(entry, out, state, source)
                                           : readArchive(row, entry, out, state, source);
-        table_.errors_.erase(static_cast<std::uint32_t>(row));
         if (!read) {
             readAsLoaded(row, entry, out, state, source);
         }
-        table_.store(row, bytes);
+        if (state == Failed) {
+            table_.store(row, nullptr);
+        } else {
+            auto made = std::make_shared<LooseFileStart>();
+            made->identity = source.identity;
+            made->bytes = bytes;
+            table_.store(row, std::move(made));
+        }
         table_.states_[row] = state;
         table_.sources_[row] = source;
     }
@@ -204,47 +227,60 @@ private:
     std::optional<Bytes> headerTable_;
 };
 
-DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
+template <typename StartOf>
+DefinitionTable DefinitionTable::readRows(const Globals& globals, const std::vector<TagEntry>& entries,
+                                          const StartOf& startOf) {
     DefinitionTable table;
-    const std::size_t count = sources.entries.size();
-    table.headers_.assign(count * kTagHeaderSize, 0);
-    table.definitions_.assign(count * kDefinitionSize, 0);
+    const std::size_t count = entries.size();
+    table.rows_.assign(count, nullptr);
     table.states_.assign(count, Failed);
     table.sources_.assign(count, RowSource{});
-    Reader reader(table, sources.globals);
+    Reader reader(table, globals);
     for (std::size_t row = 0; row < count; ++row) {
-        reader.readRow(row, sources.entries[row]);
+        reader.readRow(row, entries[row], startOf(row));
     }
-    const bool anyArchiveRow = std::any_of(sources.entries.begin(), sources.entries.end(),
-                                           [](const TagEntry& entry) { return !entry.isLocal(); });
+    const bool anyArchiveRow =
+        std::any_of(entries.begin(), entries.end(), [](const TagEntry& entry) { return !entry.isLocal(); });
     if (anyArchiveRow) {
         table.archive_ = reader.archiveIdentity();
     }
     return table;
 }
 
-void DefinitionTable::store(std::size_t row, ByteView file) {
-    std::memcpy(headers_.data() + row * kTagHeaderSize, file.data(), kTagHeaderSize);
-    std::memcpy(definitions_.data() + row * kDefinitionSize, file.data() + kTagHeaderSize, kDefinitionSize);
+DefinitionTable DefinitionTable::read(const DefinitionSources& sources) {
+    return readRows(sources.globals, sources.entries, [&sources](std::size_t row) {
+        return row < sources.looseStarts.size() ? sources.looseStarts[row] : nullptr;
+    });
+}
+
+DefinitionTable DefinitionTable::of(const Tags& tags) {
+    return readRows(tags.globals(), tags.entries(TagKind::Arti),
+                    [&tags](std::size_t row) { return tags.shownFileStart(TagKind::Arti, row); });
+}
+
+ByteView DefinitionTable::bytes(std::size_t row) const {
+    const Row& bytes = rows_[row];
+    return bytes ? ByteView(bytes->bytes) : ByteView(kUnreadRow);
+}
+
+void DefinitionTable::store(std::size_t row, Row bytes) {
+    rows_[row] = std::move(bytes);
     decodeIntoColumns(row);
 }
 
 void DefinitionTable::copyRow(std::size_t row, const DefinitionTable& from, std::size_t fromRow) {
-    std::memcpy(headers_.data() + row * kTagHeaderSize, from.headers_.data() + fromRow * kTagHeaderSize,
-                kTagHeaderSize);
-    std::memcpy(definitions_.data() + row * kDefinitionSize,
-                from.definitions_.data() + fromRow * kDefinitionSize, kDefinitionSize);
+    rows_[row] = from.rows_[fromRow];
     states_[row] = from.states_[fromRow];
     sources_[row] = from.sources_[fromRow];
     decodeIntoColumns(row);
 }
 
 std::span<const std::uint16_t> DefinitionTable::words(std::size_t offset) const {
-    return decodedColumn(wordColumns_, offset, definitions_);
+    return decodedColumn(wordColumns_, offset, rows_);
 }
 
 std::span<const std::uint32_t> DefinitionTable::tagIdWords(std::size_t offset) const {
-    return decodedColumn(tagIdColumns_, offset, definitions_);
+    return decodedColumn(tagIdColumns_, offset, rows_);
 }
 
 void DefinitionTable::startColumnsLike(const DefinitionTable& other, std::size_t rows) {
@@ -253,18 +289,18 @@ void DefinitionTable::startColumnsLike(const DefinitionTable& other, std::size_t
 }
 
 void DefinitionTable::decodeIntoColumns(std::size_t row) {
-    const std::uint8_t* definition = definitions_.data() + row * kDefinitionSize;
+    const std::uint8_t* definition = bytes(row).data() + kTagHeaderSize;
     decodeRow(wordColumns_, row, definition);
     decodeRow(tagIdColumns_, row, definition);
 }
 
 bool DefinitionTable::sameBytes(std::size_t row, const DefinitionTable& other, std::size_t otherRow) const {
-    const ByteView header = this->header(row);
-    const ByteView otherHeader = other.header(otherRow);
-    const ByteView definition = this->definition(row);
-    const ByteView otherDefinition = other.definition(otherRow);
-    return std::equal(header.begin(), header.end(), otherHeader.begin()) &&
-           std::equal(definition.begin(), definition.end(), otherDefinition.begin());
+    if (rows_[row] == other.rows_[otherRow]) {
+        return true;
+    }
+    const ByteView mine = bytes(row);
+    const ByteView theirs = other.bytes(otherRow);
+    return std::equal(mine.begin(), mine.end(), theirs.begin());
 }
 
 TagId DefinitionTable::reference(std::size_t row, FieldId id) const {
@@ -293,8 +329,7 @@ std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vect
 std::vector<std::size_t> DefinitionTable::applySteps(const std::vector<RowStep>& steps) {
     const std::vector<std::size_t> before = rowsBeforeSteps(size(), steps);
     DefinitionTable next;
-    next.headers_.assign(before.size() * kTagHeaderSize, 0);
-    next.definitions_.assign(before.size() * kDefinitionSize, 0);
+    next.rows_.assign(before.size(), nullptr);
     next.states_.assign(before.size(), Failed);
     next.sources_.assign(before.size(), RowSource{});
     next.archive_ = archive_;
@@ -332,21 +367,23 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
     if (tags.entries(TagKind::Arti).size() != size()) {
         return reconcile(tags);
     }
-    rows.insert(rows.end(), inserted.begin(), inserted.end());
+    // The three lists are each in ascending order: their union is one pass.
+    std::vector<std::size_t> changedOrInserted;
+    std::set_union(rows.begin(), rows.end(), inserted.begin(), inserted.end(),
+                   std::back_inserter(changedOrInserted));
     const std::vector<std::size_t>& reread = change.rereadEntries[kindIndex(TagKind::Arti)];
-    rows.insert(rows.end(), reread.begin(), reread.end());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.clear();
+    std::set_union(changedOrInserted.begin(), changedOrInserted.end(), reread.begin(), reread.end(),
+                   std::back_inserter(rows));
 
     Reader reader(*this, tags.globals());
     for (const std::size_t row : rows) {
         // The catalogue read the file again because it was told that it changed: so is the row, whatever
         // the file's identity says (a rewrite within one tick of the clock leaves it as it was).
         DefinitionTable before;
-        before.headers_.assign(header(row).begin(), header(row).end());
-        before.definitions_.assign(definition(row).begin(), definition(row).end());
+        before.rows_.push_back(rows_[row]);
         const bool wasRead = isRead(row);
-        reader.readRow(row, tags.entry(TagKind::Arti, row));
+        reader.readRow(row, tags.entry(TagKind::Arti, row), tags.shownFileStart(TagKind::Arti, row));
         const bool isNew = std::binary_search(inserted.begin(), inserted.end(), row);
         if (isNew || wasRead != isRead(row) || !sameBytes(row, before, 0)) {
             changed.rows.push_back(row);
@@ -358,8 +395,7 @@ TableChange DefinitionTable::update(const Tags& tags, const CatalogueChange& cha
 TableChange DefinitionTable::reconcile(const Tags& tags) {
     const std::vector<TagEntry>& entries = tags.entries(TagKind::Arti);
     DefinitionTable next;
-    next.headers_.assign(entries.size() * kTagHeaderSize, 0);
-    next.definitions_.assign(entries.size() * kDefinitionSize, 0);
+    next.rows_.assign(entries.size(), nullptr);
     next.states_.assign(entries.size(), Failed);
     next.sources_.assign(entries.size(), RowSource{});
     next.startColumnsLike(*this, entries.size());
@@ -403,11 +439,20 @@ TableChange DefinitionTable::reconcile(const Tags& tags) {
     // rebuild.
     TableChange changed{.rebuilt = entries.size() < size(), .steps = {}, .rows = {}};
     for (std::size_t row = 0; row < entries.size(); ++row) {
+        const Row start = entries[row].isLocal() ? tags.shownFileStart(TagKind::Arti, row) : nullptr;
         if (const std::optional<std::size_t> old = readFrom(row)) {
             next.copyRow(row, *this, *old);
             changed.rebuilt = changed.rebuilt || *old != row;
+            if (start && start != rows_[*old]) {
+                // The catalogue's read of the same file (a full read again, say): its bytes, so that they
+                // are held once.
+                next.store(row, start);
+                if (!changed.rebuilt && !next.sameBytes(row, *this, *old)) {
+                    changed.rows.push_back(row);
+                }
+            }
         } else {
-            reader.readRow(row, entries[row]);
+            reader.readRow(row, entries[row], start);
             const bool same =
                 row < size() && next.states_[row] == states_[row] && next.sameBytes(row, *this, row);
             if (!same) {
@@ -427,14 +472,26 @@ std::size_t DefinitionTable::memoryBytes() const {
     for (const auto& [row, error] : errors_) {
         errors += error.message.capacity();
     }
-    return sizeof *this + headers_.capacity() + definitions_.capacity() + states_.capacity() * sizeof(State) +
-           sources_.capacity() * sizeof(RowSource) + errors + columnBytes(wordColumns_) +
-           columnBytes(tagIdColumns_);
+    // A row's bytes and the count that make_shared puts beside them, counted here even where the catalogue
+    // shares them: they are the table's data.
+    constexpr std::size_t kRowBytes = sizeof(LooseFileStart) + 2 * sizeof(void*);
+    const std::size_t rowsHeld = static_cast<std::size_t>(
+        std::count_if(rows_.begin(), rows_.end(), [](const Row& row) { return row != nullptr; }));
+    return sizeof *this + rows_.capacity() * sizeof(Row) + rowsHeld * kRowBytes +
+           states_.capacity() * sizeof(State) + sources_.capacity() * sizeof(RowSource) + errors +
+           columnBytes(wordColumns_) + columnBytes(tagIdColumns_);
 }
 
 bool operator==(const DefinitionTable& a, const DefinitionTable& b) {
-    return a.headers_ == b.headers_ && a.definitions_ == b.definitions_ && a.states_ == b.states_ &&
-           a.sources_ == b.sources_ && a.errors_ == b.errors_;
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t row = 0; row < a.size(); ++row) {
+        if (!a.sameBytes(row, b, row)) {
+            return false;
+        }
+    }
+    return a.states_ == b.states_ && a.sources_ == b.sources_ && a.errors_ == b.errors_;
 }
 
 } // namespace ae

@@ -2,6 +2,7 @@
 
 #include "artifact/DefinitionLayout.h"
 #include "catalogue/CatalogueChange.h"
+#include "catalogue/LooseHeader.h"
 #include "catalogue/TagEntry.h"
 #include "catalogue/Tags.h"
 #include "codec/Bytes.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -20,10 +22,14 @@ namespace ae {
 
 // What a table of definitions is read from: a copy of the catalogue's artifact entries and its layout, taken
 // where the catalogue lives, so that the read can run on another thread while the catalogue goes on
-// changing. Nothing in it points into the catalogue.
+// changing. Nothing in it points into the catalogue: the bytes of the loose files it shares with the
+// catalogue are never written once read, and a catalogue that reads a file again holds new ones.
 struct DefinitionSources {
     Globals globals;
     std::vector<TagEntry> entries; // the artifact entries, by row
+    // By row: the first bytes of the loose file that the entry shows, as the catalogue read them, or null
+    // (an archive entry, a file too short); shared with the catalogue, so that the table holds no copy.
+    std::vector<std::shared_ptr<const LooseFileStart>> looseStarts;
 
     static DefinitionSources of(const Tags& tags);
 };
@@ -46,20 +52,29 @@ std::vector<std::size_t> rowsBeforeSteps(std::size_t rowsBefore, const std::vect
 
 // Every artifact's 232 bytes, read once, by row of the catalogue: for a loose file its first 232 bytes, for
 // an archive artifact the header block of its row in the artifact table and the 168 bytes of its definition,
-// just as a save without an edit would start from them (the definitions row after row, apart from the
-// headers, so that a pass over them reads no header). A query, the Used By index and the install's problems
-// read the fields from here through the field table, so that asking about every artifact reads no file.
+// just as a save without an edit would start from them. A query, the Used By index and the install's
+// problems read the fields from here through the field table, so that asking about every artifact reads no
+// file.
 //
-// It follows the catalogue: an update after a change of the catalogue reads again only the loose files that
+// A loose row is the catalogue's own read of the file (Tags::shownFileStart), shared rather than copied:
+// the table opens a loose file itself only where the catalogue kept nothing of it (a file too short, whose
+// row is read as loading the artifact reads it, for that load's words of what is wrong).
+//
+// It follows the catalogue: an update after a change of the catalogue takes again only the loose files that
 // the catalogue read again, and keeps every row whose file still has the identity it was read under.
 class DefinitionTable {
 public:
     static constexpr std::size_t kRowSize = kLooseArtifactFileSize; // 232
+    static_assert(kRowSize == kLooseArtifactStartBytes,
+                  "a loose row is what the catalogue keeps of its file");
 
     DefinitionTable() = default;
 
-    // Reads every row. Uses nothing but `sources` and the disk, so it may run on any thread.
+    // Reads every row. Uses nothing but `sources` and the disk (only for the rows that the sources hold no
+    // bytes of), so it may run on any thread.
     static DefinitionTable read(const DefinitionSources& sources);
+    // The same from the catalogue itself, on its thread, without copying its entries.
+    static DefinitionTable of(const Tags& tags);
 
     // Brings the table in line with `tags` after an update of the catalogue that reported `change`: rows are
     // inserted and removed as its row steps say, and the rows of entries inserted, changed or whose loose
@@ -78,12 +93,8 @@ public:
     // Whether every row was read.
     bool allRead() const { return errors_.empty(); }
     // The row's 64-byte tag header and its 168-byte definition; only for a row that was read.
-    ByteView header(std::size_t row) const {
-        return ByteView(headers_).subspan(row * kTagHeaderSize, kTagHeaderSize);
-    }
-    ByteView definition(std::size_t row) const {
-        return ByteView(definitions_).subspan(row * kDefinitionSize, kDefinitionSize);
-    }
+    ByteView header(std::size_t row) const { return bytes(row).first(kTagHeaderSize); }
+    ByteView definition(std::size_t row) const { return bytes(row).subspan(kTagHeaderSize, kDefinitionSize); }
     // Why the row could not be read, as loading the artifact says it ("PATH: the artifact definition at
     // offset 64 needs 168 bytes, ..."); only for a row that was not read.
     const Error& readError(std::size_t row) const { return errors_.at(static_cast<std::uint32_t>(row)); }
@@ -124,10 +135,21 @@ private:
         friend bool operator==(const RowSource&, const RowSource&) = default;
     };
 
+    // A row's 232 bytes, with the identity of the loose file they were read from (all 0 for an archive row).
+    // Immutable once made, so that tables and the catalogue may share them across threads.
+    using Row = std::shared_ptr<const LooseFileStart>;
+
     class Reader;
 
-    // Sets a row's bytes from the 232 bytes of a loose file.
-    void store(std::size_t row, ByteView file);
+    // Reads every row of `entries`, a loose row from startOf(row) where that gives bytes.
+    template <typename StartOf>
+    static DefinitionTable readRows(const Globals& globals, const std::vector<TagEntry>& entries,
+                                    const StartOf& startOf);
+
+    // The row's 232 bytes; all 0 for a row that could not be read.
+    ByteView bytes(std::size_t row) const;
+    // Sets a row's bytes (null: a row that could not be read, all 0).
+    void store(std::size_t row, Row bytes);
     // Inserts and removes rows as `steps` say; the rows inserted hold nothing read yet. Gives where each row
     // was before, as rowsBeforeSteps.
     std::vector<std::size_t> applySteps(const std::vector<RowStep>& steps);
@@ -139,8 +161,7 @@ private:
     // Decodes a row's bytes into the columns decoded so far, after they were set.
     void decodeIntoColumns(std::size_t row);
 
-    std::vector<std::uint8_t> headers_;     // size() * kTagHeaderSize
-    std::vector<std::uint8_t> definitions_; // size() * kDefinitionSize
+    std::vector<Row> rows_;
     std::vector<State> states_;
     std::vector<RowSource> sources_;
     std::unordered_map<std::uint32_t, Error> errors_; // by row, for the rows that could not be read

@@ -1,0 +1,92 @@
+// The list window's thread while the install is read again as a whole (F5, Refresh) at 100,000 extra loose
+// artifacts, once the first read and its tables are done: the longest gap between two events of a 1 ms
+// timer on that thread, which is how long the window could not answer the user. The time per iteration is
+// the reload with the tables matched to it and the redraws that follow.
+
+#include "BenchInstall.h"
+#include "windows/common/LiveArtifactTables.h"
+#include "windows/common/NotificationCenter.h"
+#include "windows/list/AppController.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace ae::bench {
+namespace {
+
+// The longest time between two ticks of a timer that asks to tick every millisecond.
+class GapMeter {
+public:
+    GapMeter() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.nsecsElapsed());
+            clock_.restart();
+        });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 longestNs() const { return std::max(longest_, clock_.nsecsElapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+template <class Done>
+void runUntil(Done done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+void BM_WindowThreadDuringReload(benchmark::State& state) {
+    const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotificationCenter center;
+        auto app = std::make_unique<AppController>(install.globals(), center);
+        app->showWindow();
+        runUntil([&] { return app->artifactTables().tables() != nullptr; });
+        QCoreApplication::processEvents();
+        auto* refresh = app->window()->findChild<QAction*>(QStringLiteral("actionRefresh"));
+        if (refresh == nullptr) {
+            state.SkipWithError("the list window has no Refresh action");
+            break;
+        }
+        bool tablesChanged = false;
+        QObject::connect(&app->artifactTables(), &LiveArtifactTables::changed, [&] { tablesChanged = true; });
+        state.ResumeTiming();
+
+        const GapMeter gaps;
+        QTimer::singleShot(5, refresh, &QAction::trigger);
+        runUntil([&] { return tablesChanged && !app->artifactTables().reading(); });
+        QCoreApplication::processEvents(); // the redraw that follows
+        longest = std::max(longest, gaps.longestNs());
+
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ns"] = static_cast<double>(longest);
+}
+BENCHMARK(BM_WindowThreadDuringReload)
+    ->ArgName("extra")
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace ae::bench
