@@ -69,9 +69,10 @@ ROWS = [
     Row("bare safe write of that file, 100,000 loose files / 1,000 (the file system's own growth)",
         lambda t: t("BM_BareSafeWriteInFolder/extra:100000/real_time"),
         lambda t: t("BM_BareSafeWriteInFolder/extra:1000/real_time"), None),
-    Row("first save of an archive artifact and the list refresh, 100,000 loose files / 1,000 (healthy watch)",
-        lambda t: t("BM_FirstSaveAndListRefresh/extra:100000/real_time"),
-        lambda t: t("BM_FirstSaveAndListRefresh/extra:1000/real_time"), 2),
+    Row("first save of an archive artifact after the install was opened, and the list refresh, "
+        "100,000 loose files / 1,000 (healthy watch)",
+        lambda t: t("BM_FirstSaveAndListRefresh/extra:100000/iterations:5/real_time"),
+        lambda t: t("BM_FirstSaveAndListRefresh/extra:1000/iterations:5/real_time"), 2),
     Row("revert of an override and the list refresh, 100,000 loose files / 1,000",
         lambda t: t("BM_RevertAndListRefresh/extra:100000/real_time"),
         lambda t: t("BM_RevertAndListRefresh/extra:1000/real_time"), 2),
