@@ -483,7 +483,7 @@ namespace ae {
 namespace {
 
 TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
-    const test::FormFixture fixture;
+    test::FormFixture fixture;
     const fs::path folder = fixture.install() / "local/artifacts";
     const fs::path old = folder / ".artifact-save-old00000";
     const fs::path fresh = folder / ".artifact-save-fresh000";
@@ -497,9 +497,22 @@ TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
               std::string::npos)
         << check.out;
 
+    // The save looks at the temporary files that the catalogue it was loaded with listed.
+    fixture.rereadCatalogue();
     ASSERT_TRUE(saveChanges(fixture.load(kLanternOfHours), fixture.globals()));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
+
+    // artifact-tool finds them in its own read of the install.
+    const fs::path another = folder / ".artifact-save-another0";
+    test::writeFile(another, Bytes(100, 3));
+    fs::last_write_time(another, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const test::ProgramRun set =
+        test::runTool({"--root", fixture.install().root(), "set", "#" + std::to_string(kLanternOfHours),
+                       "vanishesAfterTimePeriod_Seconds=77"});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_FALSE(fs::exists(another));
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 } // namespace

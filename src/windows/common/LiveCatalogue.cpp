@@ -303,7 +303,12 @@ bool LiveCatalogue::takeIn(const FolderWatch::Event& event, bool& shapeMayHaveCh
 
 bool LiveCatalogue::noteLooseFile(TagKind kind, const std::string& name, FolderWatch::Change change) {
     if (isHiddenName(name)) {
-        return false; // no tag file: our own saves' temporary files, among others
+        // No tag file. One of a save's temporary files is noted, so that a save under the lock looks at it
+        // once a minute has passed: a save that was killed left it behind.
+        const bool standing =
+            change != FolderWatch::Change::Removed && change != FolderWatch::Change::MovedOut;
+        tags_->noteSaveTemporary(kind, name, standing);
+        return false;
     }
     const std::string path = pathOf({kind, name});
     // Our own save renames its file into place; that file was read at once.
