@@ -71,15 +71,23 @@ std::size_t removeLeftoverTemporaries(const std::string& folder, std::chrono::se
     return removeOlder(leftoversIn(folder), minimumAge);
 }
 
-std::size_t removeLeftoverTemporaries(const std::vector<std::string>& seen, std::chrono::seconds minimumAge) {
-    std::vector<Leftover> leftovers;
+std::vector<LeftoverTemporary> leftoverTemporaries(const std::vector<std::string>& seen) {
+    std::vector<LeftoverTemporary> found;
     for (const std::string& path : seen) {
         if (!isSaveTemporaryName(std::string_view(path).substr(path.rfind('/') + 1))) {
             continue;
         }
         if (std::optional<Leftover> leftover = leftoverAt(path)) {
-            leftovers.push_back(std::move(*leftover));
+            found.push_back({std::move(leftover->path), leftover->age});
         }
+    }
+    return found;
+}
+
+std::size_t removeLeftoverTemporaries(const std::vector<std::string>& seen, std::chrono::seconds minimumAge) {
+    std::vector<Leftover> leftovers;
+    for (LeftoverTemporary& leftover : leftoverTemporaries(seen)) {
+        leftovers.push_back({std::move(leftover.path), leftover.age});
     }
     return removeOlder(leftovers, minimumAge);
 }
