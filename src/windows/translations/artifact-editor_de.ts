@@ -1908,6 +1908,14 @@ Die Archivkopie hat hier %1.</translation>
         <source>must be at most 256, not &quot;%1&quot;</source>
         <translation>darf höchstens 256 sein, nicht &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>must be a whole number from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 sein, nicht &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ae::GoToFieldDialog</name>
