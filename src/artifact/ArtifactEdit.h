@@ -49,8 +49,6 @@ public:
     // The fields as the window would show them after a save of these edits; needs edits that validate.
     ShownArtifact shownAfterEdits() const;
 
-    // Hands the panel's block to the record, then saves as the window does; gives the path written.
-    Result<std::string> save(const Globals& globals);
     // The edited fields with the panel's block, as a save writes them; needs edits that validate().
     ArtifactForm formWithPanel() const;
 
