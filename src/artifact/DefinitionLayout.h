@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -371,6 +372,26 @@ inline constexpr std::array<FieldRow, 18> kDefinitionFields = {{
     definition_rows::undecoded(156, 12),
 }};
 static_assert(coversEachByteOnce(kDefinitionFields, kDefinitionSize));
+
+// The first field of `fields` that has bytes of its own (a reference, a number, the modifier block) and no
+// row of them in `rows`; none when each has its row.
+constexpr std::optional<FieldId> fieldWithoutItsRow(std::span<const Field> fields,
+                                                    std::span<const FieldRow> rows) {
+    for (const Field& named : fields) {
+        if (named.kind != FieldKind::Reference && named.kind != FieldKind::Number &&
+            named.kind != FieldKind::ModifierBlock) {
+            continue;
+        }
+        const FieldRow* row = rowOfKind(rows, named.kind, static_cast<std::size_t>(named.id));
+        if (row == nullptr || row->offset != named.offset || row->width != named.width) {
+            return named.id;
+        }
+    }
+    return std::nullopt;
+}
+static_assert(!fieldWithoutItsRow(kFields, kDefinitionFields),
+              "a reference or a number has no row of its bytes in kDefinitionFields: put "
+              "definition_rows::of(FieldId::name) in place of the undecoded bytes that it takes");
 
 inline constexpr const FieldRow& kFlagWordField = *rowOfKind(kDefinitionFields, FieldKind::FlagWord);
 
