@@ -2,6 +2,7 @@
 // or a test, with a message that says what to do. The checks run on the table itself, and on a copy of it
 // with a new flag and a new number, as a developer would add them, forgetting one place at a time.
 #include "artifact/DefinitionLayout.h"
+#include "support/NewFieldTable.h"
 
 #include <gtest/gtest.h>
 
@@ -133,25 +134,8 @@ TEST(FieldGuide, TheListsWrittenByHandNameEveryFieldOfTheTable) {
     EXPECT_TRUE(withoutByteRows(kFields).empty());
 }
 
-// A copy of the table with a flag at the free bit 15 and an editable number at bytes 14-15, made as the guide
-// says: a line in its list each, and no more.
-std::vector<Field> tableWithNewFields() {
-    std::vector<Field> fields(kFields.begin(), kFields.end());
-    const auto next = [&] {
-        return static_cast<FieldId>(fields.size());
-    };
-    Field flag = field_table::flag(FieldId::overridesOwnerAttack, "glowsInDark", "Glows in the dark");
-    flag.id = next();
-    flag.mask = 0x8000;
-    fields.push_back(flag);
-    Field number = field_table::number(next(), "chargeRate", "Charge rate", 14, true,
-                                       NumberRule::count(kWholeNumberWords));
-    fields.push_back(number);
-    return fields;
-}
-
 TEST(FieldGuide, WhatANewFieldForgetsFailsNamingWhatToDo) {
-    const std::vector<Field> fields = tableWithNewFields();
+    const std::vector<Field> fields = test::tableWithNewFields();
     struct Case {
         const char* forgotten;
         std::vector<std::string> failures;
