@@ -109,6 +109,41 @@ std::vector<std::string> untranslatedLabels(std::span<const Field> fields) {
     return untranslated;
 }
 
+std::string xmlText(std::string_view text) {
+    std::string escaped;
+    for (char c : text) {
+        escaped += c == '&' ? "&amp;" : c == '\'' ? "&apos;" : std::string(1, c);
+    }
+    return escaped;
+}
+
+// The labels that a Designer file translates apart from the table's: a field's control whose text or
+// accessible name is its label, not marked notr="true" (the window gives it the table's label, translated
+// once).
+std::vector<std::string> labelsTranslatedApart(std::span<const Field> fields) {
+    std::vector<std::string> apart;
+    for (const char* file : {"src/windows/editor/Artifacts.ui", "src/windows/modifiers/EffectModifiers.ui"}) {
+        const std::string ui = sourceFile(file);
+        for (const Field& named : fields) {
+            // The properties of the field's own control, up to the next widget.
+            const std::size_t control = ui.find("name=\"" + std::string(named.name) + "\">");
+            if (control == std::string::npos) {
+                continue;
+            }
+            const std::string properties = ui.substr(control, ui.find("<widget", control) - control);
+            for (const std::string& label : {xmlText(named.label), std::string(named.label)}) {
+                if (properties.find("<string>" + label + "</string>") != std::string::npos) {
+                    apart.push_back(std::string(file) + " translates the label \"" +
+                                    std::string(named.label) + "\" of " + std::string(named.name) +
+                                    " apart: mark it notr=\"true\" (untick \"translatable\" in Designer)");
+                    break;
+                }
+            }
+        }
+    }
+    return apart;
+}
+
 std::vector<std::string> withoutByteRows(std::span<const Field> fields) {
     if (const std::optional<FieldId> lacking = fieldWithoutItsRow(fields, kDefinitionFields)) {
         return {std::string(fields[static_cast<std::size_t>(*lacking)].name) +
@@ -132,6 +167,7 @@ TEST(FieldGuide, TheListsWrittenByHandNameEveryFieldOfTheTable) {
     EXPECT_TRUE(forgottenInLists(kFields).empty()) << joined(forgottenInLists(kFields));
     EXPECT_TRUE(untranslatedLabels(kFields).empty()) << joined(untranslatedLabels(kFields));
     EXPECT_TRUE(withoutByteRows(kFields).empty());
+    EXPECT_TRUE(labelsTranslatedApart(kFields).empty()) << joined(labelsTranslatedApart(kFields));
 }
 
 TEST(FieldGuide, WhatANewFieldForgetsFailsNamingWhatToDo) {

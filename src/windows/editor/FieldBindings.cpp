@@ -98,6 +98,7 @@ Control& controlOf(QWidget& window, FieldId id) {
 
 FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* parent)
     : QObject(parent), window_(window), catalogue_(catalogue) {
+    labelFieldControls(window_);
     for (FieldId id : kReferenceFields) {
         referenceBoxes_[field(id).index] = &controlOf<QComboBox>(window_, id);
     }
