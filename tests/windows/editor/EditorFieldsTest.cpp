@@ -122,7 +122,12 @@ std::vector<std::string> controlProblems(std::span<const Field> fields, EditorSe
             continue;
         }
         const bool inPanel = named.kind == FieldKind::Modifier;
-        QWidget& window = inPanel ? *session.panelWindow() : session.editorWindow();
+        QWidget* const shown = inPanel ? session.panelWindow() : &session.editorWindow();
+        if (shown == nullptr) {
+            problems.push_back("the effect modifiers panel did not open for " + std::string(named.name));
+            continue;
+        }
+        QWidget& window = *shown;
         const QString name =
             QString::fromLatin1(named.name.data(), static_cast<qsizetype>(named.name.size()));
         const QList<QWidget*> controls = window.findChildren<QWidget*>(name);
@@ -166,6 +171,9 @@ TEST(EditorFields, EveryFieldHasOneNameAndEveryEditableFieldAControlOfThatName) 
     }
     for (const std::string& problem : controlProblems(kFields, session)) {
         ADD_FAILURE() << problem;
+    }
+    for (const Notice& notice : session.notices) { // a window that could not be built says why
+        ADD_FAILURE() << notice.text.toStdString() << " " << notice.details.toStdString();
     }
 }
 
