@@ -255,7 +255,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
                     fault.limit();
                 }
                 test::LogCapture log;
-                const Result<std::string> saved = saveChanges(form, fixture.globals());
+                const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
                 std::string report = saved ? "saved " + *saved : saved.error().message;
                 for (const std::string& message : log.messages()) {
                     report += '\0' + message;
@@ -398,7 +398,7 @@ TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
                 return "cannot limit the address space";
             }
             test::LogCapture quiet;
-            const Result<std::string> saved = saveChanges(form, fixture.globals());
+            const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
             return saved ? "saved" : saved.error().message;
         },
         test::kToolTimeLimit);
@@ -448,7 +448,7 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
     const Bytes secondBytes = *second.assembleFile();
     {
         test::LogCapture quiet;
-        ASSERT_TRUE(saveChanges(first, fixture.globals()));
+        ASSERT_TRUE(test::saveAsLoaded(first, fixture.globals()));
     }
     const fs::path file = fixture.catalogue()->entry(TagKind::Arti, kRow).path();
     const fs::path folder = file.parent_path();

@@ -90,7 +90,7 @@ std::string savedPath(const FormFixture& fixture, const ArtifactForm& form,
 void otherProgramSaves(const FormFixture& fixture, std::int32_t row, const std::string& seconds) {
     ArtifactForm other = fixture.load(row);
     other.setText(FieldId::vanishesAfterTimePeriod_Seconds, seconds);
-    ASSERT_TRUE(saveChanges(other, fixture.globals()));
+    ASSERT_TRUE(test::saveAsLoaded(other, fixture.globals()));
 }
 
 TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
@@ -444,13 +444,13 @@ TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
     const ArtifactForm later = fixture.load(8);
     ASSERT_EQ(later.loaded().earlierRowWithTagId(), 7);
     const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
-    const Result<std::string> refused = saveChanges(later, fixture.globals());
+    const Result<std::string> refused = test::saveAsLoaded(later, fixture.globals());
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().message.find("row 8"), std::string::npos) << refused.error().message;
     EXPECT_NE(refused.error().message.find("row 7"), std::string::npos) << refused.error().message;
     EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
     EXPECT_FALSE(fixture.load(7).loaded().earlierRowWithTagId());
-    EXPECT_TRUE(saveChanges(fixture.load(7), fixture.globals()));
+    EXPECT_TRUE(test::saveAsLoaded(fixture.load(7), fixture.globals()));
 }
 
 TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
@@ -499,7 +499,7 @@ TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
 
     // The save looks at the temporary files that the catalogue it was loaded with listed.
     fixture.rereadCatalogue();
-    ASSERT_TRUE(saveChanges(fixture.load(kLanternOfHours), fixture.globals()));
+    ASSERT_TRUE(test::saveAsLoaded(fixture.load(kLanternOfHours), fixture.globals()));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
 
@@ -668,7 +668,7 @@ TEST(InstallLock, ALockFileThatCannotBeOpenedLeavesTheFoldersLockToServeAlone) {
         const std::string saved = asAnotherUser([&] {
             ArtifactForm form = fixture.load(kLanternOfHours);
             form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
-            const Result<std::string> path = saveChanges(form, globals);
+            const Result<std::string> path = test::saveAsLoaded(form, globals);
             return path ? globals.relativeToRoot(*path) : path.error().message;
         });
         EXPECT_EQ(saved, kLanternFile);

@@ -144,21 +144,4 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
     return SaveOutcome{SavedFile{target.path}};
 }
 
-Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals) {
-    Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
-    if (!lock) {
-        Log::writeSaveLine("Could not Write to file");
-        return lock.error();
-    }
-    Result<SaveOutcome> outcome = saveChecked(form, SaveExpectation::asLoaded(form), globals, *lock);
-    if (!outcome) {
-        return outcome.error();
-    }
-    if (const DiskConflict* conflict = std::get_if<DiskConflict>(&*outcome)) {
-        Log::writeSaveLine("Could not Write to file");
-        return Error{"Could not save: " + conflict->describe(globals) + "; nothing was written"};
-    }
-    return std::get<SavedFile>(*outcome).path;
-}
-
 } // namespace ae
