@@ -5,8 +5,9 @@
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
-#include "artifact/ArtifactSave.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/GivingUpResolver.h"
+#include "artifact/SaveProtocol.h"
 #include "catalogue/Tags.h"
 #include "install/Log.h"
 
@@ -45,9 +46,18 @@ void saveOverAndOver(benchmark::State& state, const SavedArtifact& artifact) {
     }
     const Globals globals = artifact.catalogue->globals();
     for (auto _ : state) {
-        const Result<std::string> saved = saveChanges(*artifact.form, globals);
-        if (!saved) {
-            state.SkipWithError(saved.error().message.c_str());
+        // As a command saves: the install's lock taken for the save, the disk checked, the file written.
+        Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+        if (!lock) {
+            state.SkipWithError(lock.error().message.c_str());
+            break;
+        }
+        HeldLock held(*lock);
+        GivingUpResolver resolver;
+        const Result<SaveEnd> saved =
+            saveResolvingConflicts(PendingSave::of(*artifact.form), globals, held, resolver);
+        if (!saved || saved->kind != SaveEnd::Kind::Saved) {
+            state.SkipWithError(saved ? "another program changed the file" : saved.error().message.c_str());
             break;
         }
     }

@@ -2,8 +2,8 @@
 // to an existing loose file reads only that file again, so it should cost the same at both sizes. A first
 // save of an archive artifact must know that no loose file took its place meanwhile: with the watch of the
 // install healthy, the live catalogue takes in what the watch reported and looks its TagId up, so it should
-// cost the same at both sizes too; and so should a revert, which removes a loose file and gives the archive
-// artifact its row back.
+// cost the same at both sizes too, each timed as the first save after the install was opened; and so should
+// a revert, which removes a loose file and gives the archive artifact its row back.
 
 #include "BareSafeWrite.h"
 #include "BenchInstall.h"
@@ -47,6 +47,16 @@ struct ListAndArtifact {
         Result<ArtifactForm> loaded =
             ArtifactForm::load({tags.artiDataAtIndex(row), row}, app.liveCatalogue().tags(), tags.globals());
         return loaded ? std::make_unique<ArtifactForm>(std::move(*loaded)) : nullptr;
+    }
+
+    // Waits until the worker has read the definitions of a large install, as a user's first save comes
+    // after the list is complete.
+    void waitForTheTables() {
+        while (app.artifactTables().reading()) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QCoreApplication::processEvents();
     }
 
     // Lets the watcher report what the set-up wrote, and the catalogue take it in, before anything is timed.
@@ -125,23 +135,27 @@ void BM_BareSafeWriteInFolder(benchmark::State& state) {
     }
 }
 
+// Each save is the first of a session: the install is opened afresh before it (not timed), so that no
+// earlier save has paid for it what a user's first save pays.
 void BM_FirstSaveAndListRefresh(benchmark::State& state) {
     const BenchInstall& install = BenchInstall::shared(static_cast<std::size_t>(state.range(0)));
-    ListAndArtifact open(install.globals(), 0); // an archive artifact
-    if (!open.form) {
-        state.SkipWithError("cannot load the artifact");
-        return;
-    }
-    open.settle();
     for (auto _ : state) {
-        const Result<std::string> saved = open.save();
+        state.PauseTiming();
+        auto open = std::make_unique<ListAndArtifact>(install.globals(), 0); // an archive artifact
+        if (!open->form) {
+            state.SkipWithError("cannot load the artifact");
+            break;
+        }
+        open->waitForTheTables();
+        state.ResumeTiming();
+        const Result<std::string> saved = open->save();
         if (!saved) {
             state.SkipWithError(saved.error().message.c_str());
             break;
         }
         state.PauseTiming();
+        open.reset();
         std::filesystem::remove(*saved); // so that the next save is a first save again
-        open.app.liveCatalogue().noteOwnWrite(TagKind::Arti, *saved);
         state.ResumeTiming();
     }
 }
@@ -203,6 +217,7 @@ BENCHMARK(BM_FirstSaveAndListRefresh)
     ->ArgName("extra")
     ->Arg(1'000)
     ->Arg(100'000)
+    ->Iterations(5) // each opens the install afresh first, about a second at 100,000
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(BM_RevertAndListRefresh)

@@ -1,7 +1,9 @@
 // artifact-tool's commands that write, at 100,000 loose files, in this process: `set` beside `show`, which
-// reads the install once as `set` now does; and the first save of an archive artifact as the tool makes it,
+// reads the install once as `set` does; and the first save of an archive artifact as the tool makes it,
 // which looks through "local/artifacts" for a loose file that took the artifact's place, beside the least
-// such a look takes: one listing of the folder in the file system's order and one lstat per file.
+// such a look takes: one listing of the folder in the file system's order and one lstat per file. `set`
+// and `show --json` are timed as processes too, as a user runs them, and the save inside `set` alone: the
+// part of it that `show` does not do, most of it the flushes that make the save durable.
 
 #include "BenchInstall.h"
 #include "artifact/ArtifactForm.h"
@@ -14,11 +16,17 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace ae::bench {
 namespace {
@@ -132,11 +140,85 @@ void BM_ListingAndLooks(benchmark::State& state) {
     }
 }
 
+// Runs artifact-tool to its end with its output thrown away; whether it exited with status 0.
+bool runTool(const std::vector<std::string>& arguments) {
+    const std::string program = AE_TOOL_PATH;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// `show --json` of an extra loose artifact, or a `set` of it that writes (another value each run), each run
+// as a process. The install's lock file stands, as it does after the install's first save.
+void BM_ToolProcess(benchmark::State& state, bool set) {
+    const BenchInstall& install = BenchInstall::shared(kExtra);
+    const std::string artifact = "#" + std::to_string(install.artifactEntries() / 2);
+    if (!lockInstall(install.globals())) { // makes the lock file, and gives the lock up again
+        state.SkipWithError("cannot lock the install");
+        return;
+    }
+    int seconds = 0;
+    for (auto _ : state) {
+        const std::vector<std::string> command =
+            set ? std::vector<std::string>{"--root", install.root(), "set", artifact,
+                                           "vanishesAfterTimePeriod_Seconds=" + std::to_string(100 + seconds)}
+                : std::vector<std::string>{"--root", install.root(), "show", "--json", artifact};
+        seconds = (seconds + 1) % 100;
+        if (!runTool(command)) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+    }
+}
+
+// The save inside such a set, once it has read the install: the lock, the check of the file against what was
+// loaded, the write of the 232 bytes, the flush of the file, the rename and the flush of the folder.
+void BM_SaveOfASet(benchmark::State& state) {
+    Log::setSink([](std::string_view) {});
+    const BenchInstall& install = BenchInstall::shared(kExtra);
+    const std::shared_ptr<Tags> tags = readCatalogue(install.globals());
+    const auto row = static_cast<std::int32_t>(install.artifactEntries() / 2);
+    const std::string path = tags->entry(TagKind::Arti, static_cast<std::size_t>(row)).path();
+    const std::string name = path.substr(path.rfind('/') + 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Loaded anew, so that each save expects the file that the one before it wrote.
+        tags->updateLooseFile(TagKind::Arti, name);
+        Result<ArtifactForm> form =
+            ArtifactForm::load({tags->artiDataAtIndex(row), row}, tags, install.globals());
+        state.ResumeTiming();
+        Result<InstallLock> lock = lockInstall(install.globals());
+        const Result<SaveOutcome> outcome =
+            form && lock ? saveChecked(*form, SaveExpectation::asLoaded(*form), install.globals(), *lock)
+                         : Result<SaveOutcome>(Error{"cannot load or lock"});
+        if (!outcome || !std::holds_alternative<SavedFile>(*outcome)) {
+            state.SkipWithError("the save did not write");
+            break;
+        }
+    }
+    Log::setSink({});
+}
+
 BENCHMARK(BM_Show)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Set, loose, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Set, first_save, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstSaveByTheTool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListingAndLooks)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToolProcess, show_json, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ToolProcess, set, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveOfASet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace ae::bench

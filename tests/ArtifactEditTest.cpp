@@ -88,16 +88,16 @@ TEST(ArtifactEdit, SaveChecksThePanelAndTheFormTogether) {
     ASSERT_FALSE(edit.set("stone", "300"));
     ASSERT_FALSE(edit.set("initialCharges", "-4"));
     const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "");
-    const Result<std::string> refused = edit.save(fixture.globals());
-    ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().message.find("stone: "), std::string::npos);
-    EXPECT_NE(refused.error().message.find("initialCharges: "), std::string::npos);
+    const std::string refused = combinedError(edit.validate()).message;
+    EXPECT_NE(refused.find("stone: "), std::string::npos);
+    EXPECT_NE(refused.find("initialCharges: "), std::string::npos);
     EXPECT_EQ(test::snapshotTree(fixture.install() / ""), before);
 
     ASSERT_FALSE(edit.set("stone", "256"));
     ASSERT_FALSE(edit.set("initialCharges", "4"));
     ASSERT_FALSE(edit.set("initialCharges_To", "6"));
-    const Result<std::string> saved = edit.save(fixture.globals());
+    ASSERT_TRUE(edit.validate().empty());
+    const Result<std::string> saved = test::saveAsLoaded(edit.formWithPanel(), fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     const Bytes file = test::readFile(*saved);
     EXPECT_EQ(file[64 + 52 + 12], 0xFF);

@@ -45,7 +45,7 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     FormFixture fixture;
     const ArtifactForm form = fixture.load(0);
     test::LogCapture log;
-    const Result<std::string> saved = saveChanges(form, fixture.globals());
+    const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_EQ(*saved, fixture.globals().LOCAL() + "/artifacts/Ember Lantern");
     EXPECT_EQ(test::readFile(*saved), *form.assembleFile());
@@ -60,7 +60,7 @@ TEST(ArtifactSave, AnArchiveArtifactBecomesALooseFileThatTheCatalogueLists) {
     EXPECT_EQ(fixture.load(0).loaded().ArtiHeadData(), form.loaded().ArtiHeadData());
     // The form loaded before that save expected no loose file: saving it again would write over one that it
     // never saw, so it is refused, and the file keeps what the first save wrote.
-    const Result<std::string> again = saveChanges(form, fixture.globals());
+    const Result<std::string> again = test::saveAsLoaded(form, fixture.globals());
     ASSERT_FALSE(again);
     EXPECT_NE(again.error().message.find("local/artifacts/Ember Lantern was changed by another program"),
               std::string::npos)
@@ -81,7 +81,7 @@ TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
 
     ArtifactForm form = fixture.load(31);
     form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "77");
-    ASSERT_TRUE(saveChanges(form, fixture.globals()));
+    ASSERT_TRUE(test::saveAsLoaded(form, fixture.globals()));
     const Bytes written = test::readFile(file);
     ASSERT_EQ(written.size(), 237u);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 232), *form.assembleFile());
@@ -95,7 +95,7 @@ TEST(ArtifactSave, ALongerFileKeepsItsTailAndPermissions) {
 TEST(ArtifactSave, MissingFoldersAreMade) {
     demo::InstallModel model = test::archivesOnlyModel();
     const FormFixture fixture(model);
-    const Result<std::string> saved = saveChanges(fixture.load(4), fixture.globals());
+    const Result<std::string> saved = test::saveAsLoaded(fixture.load(4), fixture.globals());
     ASSERT_TRUE(saved) << saved.error().message;
     EXPECT_EQ(fs::file_size(*saved), 232u);
 }
@@ -146,7 +146,7 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
     test::writeFile(folder / "Ember Lantern", other);
     const ArtifactForm form = fixture.load(0);
 
-    const Result<std::string> first = saveChanges(form, fixture.globals());
+    const Result<std::string> first = test::saveAsLoaded(form, fixture.globals());
     ASSERT_TRUE(first) << first.error().message;
     EXPECT_EQ(fs::path(*first).filename(), "Ember Lantern (aaaa)");
     EXPECT_EQ(test::readFile(folder / "Ember Lantern"), other);
@@ -154,7 +154,7 @@ TEST(ArtifactSave, NeverWritesOverAFileThatHoldsAnotherArtifact) {
     fs::remove(*first);
     fs::create_directory(folder / "Ember Lantern (aaaa)");
     test::writeFile(folder / "Ember Lantern (aaaa) 2", Bytes(43, 'a')); // too short to be this artifact
-    const Result<std::string> next = saveChanges(form, fixture.globals());
+    const Result<std::string> next = test::saveAsLoaded(form, fixture.globals());
     ASSERT_TRUE(next);
     EXPECT_EQ(fs::path(*next).filename(), "Ember Lantern (aaaa) 3");
 }
@@ -185,7 +185,7 @@ TEST(ArtifactSave, ALinkedLooseFileIsReplacedByAFileOfItsOwnAndWhatItNamedIsKept
 
         ArtifactForm form = fixture.load(31);
         form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
-        const Result<std::string> saved = saveChanges(form, fixture.globals());
+        const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
         ASSERT_TRUE(saved) << saved.error().message;
         EXPECT_EQ(*saved, linked.string());
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(linked)));
@@ -367,7 +367,7 @@ TEST(SaveOwners, AsRootAReplacedFileKeepsItsOwnerAndANewOneTakesItsFolders) {
         const fs::path file = fixture.install() / "local/artifacts/Lantern of Small Hours";
         changeOwner(file, other);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        const Result<std::string> saved = saveChanges(fixture.load(31), fixture.globals());
+        const Result<std::string> saved = test::saveAsLoaded(fixture.load(31), fixture.globals());
         ASSERT_TRUE(saved) << saved.error().message;
         EXPECT_EQ(describe(ownerOf(file)), describe(other));
         EXPECT_EQ(fs::status(file).permissions(),
@@ -377,7 +377,7 @@ TEST(SaveOwners, AsRootAReplacedFileKeepsItsOwnerAndANewOneTakesItsFolders) {
         SCOPED_TRACE("a first save into an install that has no local folder yet");
         const FormFixture fixture(test::archivesOnlyModel());
         changeOwner(fixture.install() / "", other);
-        const Result<std::string> saved = saveChanges(fixture.load(0), fixture.globals());
+        const Result<std::string> saved = test::saveAsLoaded(fixture.load(0), fixture.globals());
         ASSERT_TRUE(saved) << saved.error().message;
         for (const fs::path& made :
              {fixture.install() / "local", fixture.install() / "local/artifacts", fs::path(*saved)}) {
@@ -421,7 +421,7 @@ TEST(SaveOwners, AUserKeepsTheOldFilesGroupWhenAMemberOfIt) {
                     return "cannot become the saver";
                 }
                 test::LogCapture quiet;
-                const Result<std::string> saved = saveChanges(form, fixture.globals());
+                const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
                 return saved ? "saved" : saved.error().message;
             },
             std::chrono::seconds(10));

@@ -370,5 +370,36 @@ TEST(TagIdIndex, KeepsTheFirstIndexOfEachIdThroughGrowth) {
     EXPECT_FALSE(index.find(TagId{}));
 }
 
+// The catalogue passes over hidden names, but keeps those of our saves' temporary files, so that a save can
+// look for what a killed save left behind without listing the folder: a full read and a relisting find them
+// afresh, and a watch's reports add and take them away in between.
+TEST(Catalogue, KnowsTheSavesTemporaryFilesOfItsLastListingAndThoseReportedSince) {
+    const InstallFixture install;
+    const std::string folder = install.globals().kindFolderPath(TagKind::Arti);
+    for (const char* name : {".artifact-save-listed00", ".artifact-save-short", ".hidden", "Loose Lantern"}) {
+        test::writeFile(install / ("local/artifacts/" + std::string(name)), Bytes(232, 1));
+    }
+    Tags tags = install.readCatalogue();
+    EXPECT_EQ(tags.saveTemporaries(TagKind::Arti),
+              std::vector<std::string>{folder + ".artifact-save-listed00"});
+    EXPECT_TRUE(tags.saveTemporaries(TagKind::Coll).empty());
+
+    tags.noteSaveTemporary(TagKind::Arti, ".artifact-save-new00000", true);
+    tags.noteSaveTemporary(TagKind::Arti, ".hidden-but-not-ours", true);
+    tags.noteSaveTemporary(TagKind::Arti, ".artifact-save-listed00", false);
+    EXPECT_EQ(tags.saveTemporaries(TagKind::Arti),
+              std::vector<std::string>{folder + ".artifact-save-new00000"});
+
+    test::writeFile(install / "local/artifacts/.artifact-save-later000", Bytes{});
+    tags.updateLooseFolders(); // the listing holds the files as they stand
+    EXPECT_EQ(
+        tags.saveTemporaries(TagKind::Arti),
+        (std::vector<std::string>{folder + ".artifact-save-later000", folder + ".artifact-save-listed00"}));
+    fs::remove(install / "local/artifacts/.artifact-save-later000");
+    tags.ReadTagHeaders();
+    EXPECT_EQ(tags.saveTemporaries(TagKind::Arti),
+              std::vector<std::string>{folder + ".artifact-save-listed00"});
+}
+
 } // namespace
 } // namespace ae

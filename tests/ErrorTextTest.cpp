@@ -63,7 +63,7 @@ TEST(ErrorText, LayeredErrorsKeepTheirEnglishAndTheTemplatesOfEachLayer) {
              const ArtifactForm form = fixture.load(kEmberLantern);
              fs::remove_all(fixture.install() / "local/artifacts");
              test::writeFile(fixture.install() / "local/artifacts", Bytes{1, 2, 3});
-             return saveChanges(form, fixture.globals()).error();
+             return test::saveAsLoaded(form, fixture.globals()).error();
          },
          "Could not write to ROOT/local/artifacts: it is a file, not a folder",
          "Could not write to %1: %2{'ROOT/local/artifacts', [ae::Error]it is a file, not a folder{}}"},

@@ -3,6 +3,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/InstallLock.h"
 #include "cli/ToolCommands.h"
 #include "install/Log.h"
 #include "platform/ReadOnlyFile.h"
@@ -254,7 +255,7 @@ TEST(FailingSaves, SayWhereAndWhyAndLeaveEveryFileAsItWas) {
                     fault.limit();
                 }
                 test::LogCapture log;
-                const Result<std::string> saved = saveChanges(form, fixture.globals());
+                const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
                 std::string report = saved ? "saved " + *saved : saved.error().message;
                 for (const std::string& message : log.messages()) {
                     report += '\0' + message;
@@ -331,6 +332,35 @@ TEST(ARevertMeanwhile, DoesNotFailASet) {
     EXPECT_EQ(fixture.load(3).text(FieldId::vanishesAfterTimePeriod_Seconds), "77");
 }
 
+// Where the install's lock file stands, a set takes the lock before it reads the install and reads it only
+// then: a change that another program saved before it is in that read, and no second listing follows. A set
+// that is refused leaves every file as it was, the lock file among them.
+TEST(ASetWithTheLockFileThere, ReadsTheInstallOnceUnderTheLock) {
+    FormFixture fixture;
+    ASSERT_TRUE(InstallLock::acquire(fixture.globals(), std::chrono::milliseconds(0))); // makes the file
+    int reads = 0;
+    bool lockedWhileRead = true;
+    setCatalogueReadHookForTests([&](const Tags&) {
+        ++reads;
+        const Result<InstallLock> other =
+            InstallLock::acquire(fixture.globals(), std::chrono::milliseconds(0));
+        lockedWhileRead = lockedWhileRead && !other && InstallLock::isBusy(other.error());
+    });
+    const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local");
+    const test::ToolResult refused =
+        test::runToolHere({"--root", fixture.install().root(), "set", "#3", "initialCharges=-1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(test::snapshotTree(fixture.install() / "local"), before);
+    const test::ToolResult set = test::runToolHere(
+        {"--root", fixture.install().root(), "set", "#3", "vanishesAfterTimePeriod_Seconds=77"});
+    setCatalogueReadHookForTests({});
+    EXPECT_EQ(set.exitCode, 0) << set.lastErrorLine;
+    EXPECT_EQ(reads, 2) << "one read each";
+    EXPECT_TRUE(lockedWhileRead);
+    fixture.rereadCatalogue();
+    EXPECT_EQ(fixture.load(3).text(FieldId::vanishesAfterTimePeriod_Seconds), "77");
+}
+
 TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
     if (test::kUnderAddressSanitizer) {
         GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
@@ -368,7 +398,7 @@ TEST(HugeSparseTail, IsKeptWholeAndSparseByASaveUnderAnAddressSpaceLimit) {
                 return "cannot limit the address space";
             }
             test::LogCapture quiet;
-            const Result<std::string> saved = saveChanges(form, fixture.globals());
+            const Result<std::string> saved = test::saveAsLoaded(form, fixture.globals());
             return saved ? "saved" : saved.error().message;
         },
         test::kToolTimeLimit);
@@ -418,7 +448,7 @@ TEST(KillDuringSave, TheFileIsAlwaysOneWholeSaveAndNoLeftoverIsListed) {
     const Bytes secondBytes = *second.assembleFile();
     {
         test::LogCapture quiet;
-        ASSERT_TRUE(saveChanges(first, fixture.globals()));
+        ASSERT_TRUE(test::saveAsLoaded(first, fixture.globals()));
     }
     const fs::path file = fixture.catalogue()->entry(TagKind::Arti, kRow).path();
     const fs::path folder = file.parent_path();

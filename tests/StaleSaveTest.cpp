@@ -90,7 +90,7 @@ std::string savedPath(const FormFixture& fixture, const ArtifactForm& form,
 void otherProgramSaves(const FormFixture& fixture, std::int32_t row, const std::string& seconds) {
     ArtifactForm other = fixture.load(row);
     other.setText(FieldId::vanishesAfterTimePeriod_Seconds, seconds);
-    ASSERT_TRUE(saveChanges(other, fixture.globals()));
+    ASSERT_TRUE(test::saveAsLoaded(other, fixture.globals()));
 }
 
 TEST(StaleSave, AChangedFileIsNeverWrittenOverUnseen) {
@@ -444,13 +444,13 @@ TEST(StaleSave, ALaterRowWithTheTagIdOfAnEarlierOneIsNotSaved) {
     const ArtifactForm later = fixture.load(8);
     ASSERT_EQ(later.loaded().earlierRowWithTagId(), 7);
     const test::TreeSnapshot before = test::snapshotTree(fixture.install() / "local", true);
-    const Result<std::string> refused = saveChanges(later, fixture.globals());
+    const Result<std::string> refused = test::saveAsLoaded(later, fixture.globals());
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().message.find("row 8"), std::string::npos) << refused.error().message;
     EXPECT_NE(refused.error().message.find("row 7"), std::string::npos) << refused.error().message;
     EXPECT_EQ(test::snapshotTree(fixture.install() / "local", true), before);
     EXPECT_FALSE(fixture.load(7).loaded().earlierRowWithTagId());
-    EXPECT_TRUE(saveChanges(fixture.load(7), fixture.globals()));
+    EXPECT_TRUE(test::saveAsLoaded(fixture.load(7), fixture.globals()));
 }
 
 TEST(StaleRevert, RemovesOnlyTheFileAsItWasPlanned) {
@@ -483,7 +483,7 @@ namespace ae {
 namespace {
 
 TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
-    const test::FormFixture fixture;
+    test::FormFixture fixture;
     const fs::path folder = fixture.install() / "local/artifacts";
     const fs::path old = folder / ".artifact-save-old00000";
     const fs::path fresh = folder / ".artifact-save-fresh000";
@@ -497,9 +497,22 @@ TEST(Leftovers, ASaveClearsOnlyThoseAMinuteOldAndCheckNamesThem) {
               std::string::npos)
         << check.out;
 
-    ASSERT_TRUE(saveChanges(fixture.load(kLanternOfHours), fixture.globals()));
+    // The save looks at the temporary files that the catalogue it was loaded with listed.
+    fixture.rereadCatalogue();
+    ASSERT_TRUE(test::saveAsLoaded(fixture.load(kLanternOfHours), fixture.globals()));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(fresh)) << "a save of another program of ours may be writing it";
+
+    // artifact-tool finds them in its own read of the install.
+    const fs::path another = folder / ".artifact-save-another0";
+    test::writeFile(another, Bytes(100, 3));
+    fs::last_write_time(another, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const test::ProgramRun set =
+        test::runTool({"--root", fixture.install().root(), "set", "#" + std::to_string(kLanternOfHours),
+                       "vanishesAfterTimePeriod_Seconds=77"});
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_FALSE(fs::exists(another));
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 } // namespace
@@ -655,7 +668,7 @@ TEST(InstallLock, ALockFileThatCannotBeOpenedLeavesTheFoldersLockToServeAlone) {
         const std::string saved = asAnotherUser([&] {
             ArtifactForm form = fixture.load(kLanternOfHours);
             form.setText(FieldId::vanishesAfterTimePeriod_Seconds, "4321");
-            const Result<std::string> path = saveChanges(form, globals);
+            const Result<std::string> path = test::saveAsLoaded(form, globals);
             return path ? globals.relativeToRoot(*path) : path.error().message;
         });
         EXPECT_EQ(saved, kLanternFile);

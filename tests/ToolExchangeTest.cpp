@@ -324,13 +324,13 @@ TEST(ToolImport, ATagIdThatSeveralArtifactsShareIsRefusedWithTheirRows) {
 }
 
 // An import file of any size is read: a streaming read holds only a part of it at a time. This one is larger
-// than any memory it could be read into at once, and sparse where the file system allows (nothing written
-// past its start): it is read up to the first byte that is not JSON.
+// than a few hundred MiB, which an export of some 200,000 artifacts passes, and sparse where the file system
+// allows (nothing written past its start): it is read up to the first byte that is not JSON.
 TEST(ToolImport, AFileOfAnySizeIsRead) {
     const test::InstallFixture install;
     const fs::path file = install / "huge.json";
     test::writeFile(file, {'[', ']'});
-    fs::resize_file(file, std::uintmax_t{1} << 40);
+    fs::resize_file(file, std::uintmax_t{300} << 20);
     const test::ProgramRun run = runTool({"--root", install.root(), "import", file.string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.lastErrorLine(),

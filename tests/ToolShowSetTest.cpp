@@ -180,7 +180,7 @@ TEST(ToolSet, WritesTheSameBytesAsTheSameEditSavedFromTheForm) {
             ModifierPanelForm panel(form.modifierBlock());
             edit.onForm(form, panel);
             form.setModifierBlock(*panel.toBlock());
-            const Result<std::string> saved = saveChanges(form, byForm.globals());
+            const Result<std::string> saved = test::saveAsLoaded(form, byForm.globals());
             ASSERT_TRUE(saved) << saved.error().message;
 
             const std::string relative = byForm.globals().relativeToRoot(*saved);

@@ -12,8 +12,9 @@
 
 namespace ae {
 
-// The decoded form of one artifact definition: fifteen flags, five references (TagId texts, or "No Tag"),
-// five numbers and the undecoded block of nine effect modifiers, with the artifact's name and TagId text.
+// The decoded form of one artifact definition: its flags, references (TagId texts, or "No Tag") and
+// numbers, as the field table lists them, and the undecoded block of the effect modifiers, with the
+// artifact's name and TagId text.
 class Arti {
 public:
     // Decodes a definition, row by row of its layout, with the name and TagId of the artifact's catalogue
@@ -37,7 +38,7 @@ public:
     void set##Name(std::string text) {                                                                       \
         setReference(FieldId::name, std::move(text));                                                        \
     }
-#define AE_NUMBER_ACCESSORS(name, Name, label, offset, editable, type)                                       \
+#define AE_NUMBER_ACCESSORS(name, Name, label, offset, editable, type, rule)                                 \
     type name() const {                                                                                      \
         return static_cast<type>(number(FieldId::name));                                                     \
     }                                                                                                        \

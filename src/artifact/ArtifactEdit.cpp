@@ -149,11 +149,4 @@ ShownArtifact ArtifactEdit::shownAfterEdits() const {
     return ShownArtifact::of(formWithPanel());
 }
 
-Result<std::string> ArtifactEdit::save(const Globals& globals) {
-    if (const std::vector<FieldError> errors = validate(); !errors.empty()) {
-        return combinedError(errors);
-    }
-    return saveChanges(formWithPanel(), globals);
-}
-
 } // namespace ae

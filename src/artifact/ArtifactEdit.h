@@ -16,8 +16,9 @@
 namespace ae {
 
 // Edits of one artifact by field name, made on the controls of its form and its modifier panel just as a user
-// would make them in the window, then checked and saved as the window's Save does. The command line edits
-// through this class.
+// would make them in the window, then checked as the window's Save checks them; the command saves
+// formWithPanel() through saveResolvingConflicts, as the window does. The command line edits through this
+// class.
 class ArtifactEdit {
 public:
     enum class Failure { UnknownField, NotEditable, BadValue };
@@ -49,8 +50,6 @@ public:
     // The fields as the window would show them after a save of these edits; needs edits that validate.
     ShownArtifact shownAfterEdits() const;
 
-    // Hands the panel's block to the record, then saves as the window does; gives the path written.
-    Result<std::string> save(const Globals& globals);
     // The edited fields with the panel's block, as a save writes them; needs edits that validate().
     ArtifactForm formWithPanel() const;
 

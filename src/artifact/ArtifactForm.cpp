@@ -7,19 +7,6 @@ namespace ae {
 
 namespace {
 
-constexpr std::uint32_t kLargest16 = 65535;
-
-static_assert(
-    [] {
-        for (std::size_t i = 0; i < kEditableNumberFields.size(); ++i) {
-            if (field(kEditableNumberFields[i]).index != i) {
-                return false;
-            }
-        }
-        return true;
-    }(),
-    "the editable numbers come first among the numbers, as the form keeps their texts");
-
 std::string decimal(std::int64_t value) {
     return std::to_string(value);
 }
@@ -44,11 +31,9 @@ ArtifactForm::ArtifactForm(std::shared_ptr<const LoadedArtifact> loaded) : loade
     for (FieldId flag : kFlagFields) {
         setCheck(flag, record.flag(flag) ? CheckState::On : CheckState::Off);
     }
-    const auto first = static_cast<std::uint16_t>(record.initialCharges());
-    const auto count = static_cast<std::uint16_t>(record.initialCharges_To());
-    setText(FieldId::initialCharges, decimal(first));
-    setText(FieldId::initialCharges_To, decimal(shownLastCharge(first, count)));
-    setText(FieldId::vanishesAfterTimePeriod_Seconds, decimal(record.vanishesAfterTimePeriod_Seconds()));
+    for (FieldId id : kNumberFields) {
+        setText(id, decimal(shownNumber(id, [&record](FieldId number) { return record.number(number); })));
+    }
     modifierBlock_ = record.modifierData();
 }
 
@@ -123,19 +108,11 @@ std::vector<FieldError> ArtifactForm::validate() const {
                                {}));
         }
     }
-    const auto refuse = [&errors](std::optional<FieldError> refusal) {
-        if (refusal) {
+    for (FieldId id : kEditableNumberFields) {
+        if (std::optional<FieldError> refusal = numberRefusal(id, textOf())) {
             errors.push_back(std::move(*refusal));
         }
-    };
-    const std::string& firstText = text(FieldId::initialCharges);
-    refuse(firstChargeRefusal(firstText));
-    // The last charge; its range follows from the first charge. With no charges it is not used.
-    if (const std::optional<std::uint32_t> first = parseWholeNumber(firstText, kLargest16);
-        first && *first != 0) {
-        refuse(lastChargeRefusal(text(FieldId::initialCharges_To), *first));
     }
-    refuse(secondsRefusal(text(FieldId::vanishesAfterTimePeriod_Seconds)));
     if (modifierBlock_.size() != kModifierBlockSize) {
         errors.push_back(
             FieldError::of(std::string(field(FieldId::effectModifiers).name),
@@ -153,10 +130,9 @@ Result<Bytes> ArtifactForm::assembleFile() const {
     Bytes file = loaded_->ArtiHeadData();
     file.insert(file.end(), loaded_->ArtiMainData().begin(), loaded_->ArtiMainData().end());
     const std::span<std::uint8_t> definition = std::span(file).subspan(kTagHeaderSize, kDefinitionSize);
-    // Bit 15 of the flag word has no field and keeps what was read; each other bit is set by a box that is
-    // on.
+    // The bits that no flag names keep what was read; each named bit is set by a box that is on.
     const std::span<std::uint8_t> flagWord = definition.subspan(kFlagWordField.offset, kFlagWordField.width);
-    auto word = static_cast<std::uint16_t>(readBig16(flagWord, 0) & (1U << kUnnamedFlagBit));
+    auto word = static_cast<std::uint16_t>(readBig16(flagWord, 0) & kKeptFlagBits);
     for (FieldId flag : kFlagFields) {
         if (check(flag) == CheckState::On) {
             word = static_cast<std::uint16_t>(word | field(flag).mask);
@@ -176,23 +152,7 @@ Result<Bytes> ArtifactForm::assembleFile() const {
 }
 
 std::uint16_t ArtifactForm::savedNumber(FieldId number) const {
-    const std::uint32_t first = *parseWholeNumber(text(FieldId::initialCharges), kLargest16);
-    switch (number) {
-    case FieldId::initialCharges:
-        return static_cast<std::uint16_t>(first);
-    case FieldId::initialCharges_To: {
-        // The file stores how many charges the initial range holds; the field shows its last charge. With no
-        // charges there is no range.
-        if (first == 0) {
-            return 0;
-        }
-        const std::uint32_t last =
-            *parseWholeNumber(text(FieldId::initialCharges_To), first + kLargest16 - 1);
-        return static_cast<std::uint16_t>((last - first + 1) & 0xFFFFU);
-    }
-    default:
-        return static_cast<std::uint16_t>(*parseWholeNumber(text(number), kLargest16));
-    }
+    return storedNumber(number, textOf());
 }
 
 } // namespace ae

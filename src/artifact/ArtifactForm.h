@@ -3,6 +3,7 @@
 #include "artifact/DefinitionLayout.h"
 #include "artifact/FieldError.h"
 #include "artifact/LoadedArtifact.h"
+#include "artifact/NumberRules.h"
 #include "artifact/ReferenceBox.h"
 #include "catalogue/TagEntry.h"
 #include "catalogue/Tags.h"
@@ -20,12 +21,6 @@
 namespace ae {
 
 enum class CheckState { Off, On, Mixed };
-
-// The last charge of the initial range c ... c + n - 1 that the window shows for the stored first charge and
-// count; a count of 0 shows like a count of 1.
-constexpr std::int64_t shownLastCharge(std::uint16_t first, std::uint16_t count) {
-    return count == 0 ? first : std::int64_t{first} + count - 1;
-}
 
 // One artifact as the editor window holds it: the value of every editable field, by FieldId, beside the
 // artifact as it was loaded (which it shares and never changes). The editor window and artifact-tool both
@@ -52,8 +47,8 @@ public:
     // The box that holds "No Tag" alone; a save never reads it.
     const ReferenceBox& inventorySequence() const { return inventorySequence_; }
 
-    // The text of one of the three editable numbers: initialCharges, initialCharges_To (the last charge of
-    // the initial range) and vanishesAfterTimePeriod_Seconds.
+    // The text of a number, as its row's rule shows it (the last charge of the initial range for
+    // initialCharges_To); only the editable ones change.
     const std::string& text(FieldId number) const { return texts_[numberIndex(number)]; }
     void setText(FieldId number, std::string text) { texts_[numberIndex(number)] = std::move(text); }
 
@@ -76,16 +71,22 @@ public:
     // bytes that no field holds carried over as read. Fails as validate() does.
     Result<Bytes> assembleFile() const;
 
-    // The 16 bits that a save writes for one of the editable numbers; needs a form that validates.
+    // The 16 bits that a save writes for a number; needs a form that validates.
     std::uint16_t savedNumber(FieldId number) const;
 
 private:
+    // The texts of the numbers, as the rules of NumberRules.h read them.
+    auto textOf() const {
+        return [this](FieldId number) -> const std::string& {
+            return text(number);
+        };
+    }
     static std::size_t referenceIndex(FieldId id) {
         assert(field(id).kind == FieldKind::Reference);
         return field(id).index;
     }
     static std::size_t numberIndex(FieldId id) {
-        assert(field(id).kind == FieldKind::Number && field(id).editable);
+        assert(field(id).kind == FieldKind::Number);
         return field(id).index;
     }
 
@@ -93,7 +94,7 @@ private:
     std::array<ReferenceBox, kReferenceFields.size()> boxes_;
     ReferenceBox inventorySequence_;
     std::array<CheckState, kFlagCount> checks_{};
-    std::array<std::string, kEditableNumberFields.size()> texts_; // by a number's index: the first three
+    std::array<std::string, kNumberFields.size()> texts_; // by a number's index
     Bytes modifierBlock_;
 };
 

@@ -9,8 +9,10 @@
 #include "platform/SafeFileWriter.h"
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace ae {
 
@@ -19,15 +21,29 @@ namespace {
 constexpr std::chrono::seconds kLeftoverAge{60};
 
 // Under the install's lock no other save of ours runs in the folder, so a temporary file of ours that has sat
-// there for a minute is one that a killed save left behind. Finding them means listing the folder, which
-// grows with it, so each process does it once per folder, on its first save there: a save back to an
-// existing loose file then costs the same in a folder of any size.
-void sweepLeftoversOnce(const std::string& folder) {
-    static std::mutex sweeping;
-    static std::set<std::string> swept;
-    const std::lock_guard<std::mutex> hold(sweeping);
-    if (swept.insert(folder).second) {
-        removeLeftoverTemporaries(folder, kLeftoverAge);
+// there for a minute is one that a killed save left behind. The save looks only at those that `catalogue`
+// knows of: its listing of the folder, and what the editor's watch reported since (a killed save's file
+// appears while the editor is open). Listing the folder at a save would cost a time that grows with the
+// folder; this costs one look at each such file, and nothing when there are none. A file that this process
+// removed, or found gone, is not looked at again: a catalogue that no watch keeps (artifact-tool's, whose
+// import saves many times) still names it.
+void removeLeftovers(const Tags* catalogue) {
+    if (catalogue == nullptr) {
+        return;
+    }
+    static std::mutex settling;
+    static std::set<std::string, std::less<>> settled;
+    std::vector<std::string> toLookAt = catalogue->saveTemporaries(TagKind::Arti);
+    const std::lock_guard<std::mutex> hold(settling);
+    std::erase_if(toLookAt, [](const std::string& path) { return settled.contains(path); });
+    if (toLookAt.empty()) {
+        return;
+    }
+    (void)removeLeftoverTemporaries(toLookAt, kLeftoverAge);
+    for (std::string& path : toLookAt) {
+        if (lookAt(path, Links::DoNotFollow).missing()) {
+            settled.insert(std::move(path));
+        }
     }
 }
 
@@ -124,25 +140,8 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
         return failed(written.error());
     }
     Log::writeSaveLine("Successfuly wrote to file");
-    sweepLeftoversOnce(parentFolder(target.path));
+    removeLeftovers(known.catalogue);
     return SaveOutcome{SavedFile{target.path}};
-}
-
-Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals) {
-    Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
-    if (!lock) {
-        Log::writeSaveLine("Could not Write to file");
-        return lock.error();
-    }
-    Result<SaveOutcome> outcome = saveChecked(form, SaveExpectation::asLoaded(form), globals, *lock);
-    if (!outcome) {
-        return outcome.error();
-    }
-    if (const DiskConflict* conflict = std::get_if<DiskConflict>(&*outcome)) {
-        Log::writeSaveLine("Could not Write to file");
-        return Error{"Could not save: " + conflict->describe(globals) + "; nothing was written"};
-    }
-    return std::get<SavedFile>(*outcome).path;
 }
 
 } // namespace ae

@@ -40,8 +40,4 @@ Result<SaveOutcome> saveContentsChecked(const LoadedArtifact& loaded, ByteView c
                                         const SaveExpectation& expected, const Globals& globals,
                                         const InstallLock& lock, const Tags* upToDate = nullptr);
 
-// The same as the artifact was loaded, taking the install's lock for the save alone (waiting as
-// artifact-tool waits); a file that another program changed is an error. Gives the path written.
-Result<std::string> saveChanges(const ArtifactForm& form, const Globals& globals);
-
 } // namespace ae

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,18 +64,22 @@ inline constexpr std::size_t kLooseArtifactFileSize = kTagHeaderSize + kDefiniti
     X(projectile, Projectile, AE_TRANSLATE_NOOP("ae::Field", "Projectile"), 28, TagKind::Proj)               \
     X(specialAbility, SpecialAbility, AE_TRANSLATE_NOOP("ae::Field", "Special ability"), 148, TagKind::Stli)
 
-// The numbers: offset in the definition (two bytes, big-endian), whether the window edits them, and the
-// type of the record's accessors.
+// The numbers: offset in the definition (two bytes, big-endian), whether the window edits them, the type of
+// the record's accessors, and the rule by which a text stands for the stored word (NumberRule, below): a
+// count in words of its unit, or the last value of a range that starts at another number.
 #define AE_NUMBER_FIELDS(X)                                                                                  \
     X(initialCharges, InitialCharges, AE_TRANSLATE_NOOP("ae::Field", "Initial charges"), 10, true,           \
-      std::uint32_t)                                                                                         \
+      std::uint32_t, NumberRule::count(kChargeWords))                                                        \
     X(initialCharges_To, InitialCharges_To, AE_TRANSLATE_NOOP("ae::Field", "Initial charges, last"), 12,     \
-      true, std::int32_t)                                                                                    \
+      true, std::int32_t, NumberRule::lastOfRange(FieldId::initialCharges))                                  \
     X(vanishesAfterTimePeriod_Seconds, VanishesAfterTimePeriod_Seconds,                                      \
-      AE_TRANSLATE_NOOP("ae::Field", "Vanish time in seconds"), 50, true, std::int32_t)                      \
+      AE_TRANSLATE_NOOP("ae::Field", "Vanish time in seconds"), 50, true, std::int32_t,                      \
+      NumberRule::count(kSecondWords))                                                                       \
     X(specializationRestriction, SpecializationRestriction,                                                  \
-      AE_TRANSLATE_NOOP("ae::Field", "Specialization restriction"), 8, false, std::int32_t)                  \
-    X(inventory, Inventory, AE_TRANSLATE_NOOP("ae::Field", "Inventory"), 20, false, std::int32_t)
+      AE_TRANSLATE_NOOP("ae::Field", "Specialization restriction"), 8, false, std::int32_t,                  \
+      NumberRule::count(kWholeNumberWords))                                                                  \
+    X(inventory, Inventory, AE_TRANSLATE_NOOP("ae::Field", "Inventory"), 20, false, std::int32_t,            \
+      NumberRule::count(kWholeNumberWords))
 
 // The nine effect modifiers of the modifier block, two bytes each, in block order.
 #define AE_MODIFIER_FIELDS(X)                                                                                \
@@ -98,6 +103,37 @@ enum class FieldId : std::uint8_t {
 };
 
 inline constexpr std::size_t kFlagWordOffset = 2;
+inline constexpr std::size_t kFlagWordBits = 16;
+
+// What a count's refusal says, in the words of its unit: a text that is no whole number, and one above 65535.
+struct CountWords {
+    const char* notWhole = nullptr;
+    const char* tooHigh = nullptr;
+};
+inline constexpr CountWords kChargeWords{
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of charges from 0 to 65535, not \"%1\""),
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 charges, not \"%1\"")};
+inline constexpr CountWords kSecondWords{
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of seconds from 0 to 65535, not \"%1\""),
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 seconds, not \"%1\"")};
+inline constexpr CountWords kWholeNumberWords{
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number from 0 to 65535, not \"%1\""),
+    AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535, not \"%1\"")};
+
+// How a number's text stands for its stored 16-bit word (NumberRules.h applies it).
+struct NumberRule {
+    enum class Codec : std::uint8_t {
+        Count,       // the word itself, in decimal: 0 to 65535
+        LastOfRange, // the last value of the range that starts at `rangeStart`; the word is the range's
+                     // count, and 0 when the range's start is 0 (no range)
+    };
+    Codec codec = Codec::Count;
+    CountWords words{};   // a Count's
+    FieldId rangeStart{}; // a LastOfRange's partner: the counted number that starts the range
+
+    static constexpr NumberRule count(CountWords words) { return {Codec::Count, words}; }
+    static constexpr NumberRule lastOfRange(FieldId start) { return {Codec::LastOfRange, {}, start}; }
+};
 inline constexpr std::size_t kModifierBlockOffset = 52;
 inline constexpr std::size_t kModifierWidth = 2;
 
@@ -113,8 +149,10 @@ struct Field {
     std::size_t index = 0;  // its place among the fields of its kind: a flag's bit, a modifier's place
     TagKind refersTo = TagKind::Arti; // a reference: the kind of tag it names
     bool editable = true;
-    // Another field whose stored bytes follow from this one's value as well (the first charge decides the
-    // stored count of the range that the last charge ends).
+    NumberRule number{}; // a number's codec and range
+    // Another field whose stored bytes follow from this one's value as well: the range end whose rangeStart
+    // this is (the first charge decides the stored count of the range that the last charge ends). Worked
+    // out from the rows that name their partner.
     std::optional<FieldId> alsoStores = std::nullopt;
 
     constexpr std::size_t end() const { return offset + width; }
@@ -128,6 +166,9 @@ constexpr std::size_t placeAfter(FieldId id, FieldId first) {
 
 constexpr Field flag(FieldId id, std::string_view name, std::string_view label) {
     const std::size_t bit = placeAfter(id, FieldId::overridesOwnerAttack);
+    if (bit >= kFlagWordBits) {
+        throw "a flag word holds 16 flags: a further flag needs a flag word of its own";
+    }
     return {id, name, label, FieldKind::Flag, kFlagWordOffset, 2, static_cast<std::uint16_t>(1U << bit), bit};
 }
 
@@ -137,13 +178,28 @@ constexpr Field reference(FieldId id, std::string_view name, std::string_view la
 }
 
 constexpr Field number(FieldId id, std::string_view name, std::string_view label, std::size_t offset,
-                       bool editable) {
+                       bool editable, NumberRule rule) {
     Field field{id, name, label, FieldKind::Number, offset, 2, 0, placeAfter(id, FieldId::initialCharges)};
     field.editable = editable;
-    if (id == FieldId::initialCharges) {
-        field.alsoStores = FieldId::initialCharges_To; // no first charge stores no range: a count of 0
-    }
+    field.number = rule;
     return field;
+}
+
+// The rows with each range's start told which field it also stores; a range must start at a counted number.
+template <std::size_t kCount>
+constexpr std::array<Field, kCount> withPartners(std::array<Field, kCount> rows) {
+    for (const Field& row : rows) {
+        if (row.kind == FieldKind::Number && row.number.codec == NumberRule::Codec::LastOfRange) {
+            Field& start = rows[static_cast<std::size_t>(row.number.rangeStart)];
+            if (start.kind != FieldKind::Number || start.number.codec != NumberRule::Codec::Count ||
+                start.alsoStores || start.editable != row.editable) {
+                throw "a range's last value names its start: a counted number, the start of no other range, "
+                      "as editable as the range's end";
+            }
+            start.alsoStores = row.id;
+        }
+    }
+    return rows;
 }
 
 constexpr Field modifier(FieldId id, std::string_view name, std::string_view label) {
@@ -156,12 +212,12 @@ constexpr Field modifier(FieldId id, std::string_view name, std::string_view lab
 } // namespace field_table
 
 // The named fields, each at the place of its FieldId.
-inline constexpr std::array kFields = {
+inline constexpr std::array kFields = field_table::withPartners(std::array{
 #define AE_FLAG_ENTRY(name, Name, label) field_table::flag(FieldId::name, #name, label),
 #define AE_REFERENCE_ENTRY(name, Name, label, offset, kind)                                                  \
     field_table::reference(FieldId::name, #name, label, offset, kind),
-#define AE_NUMBER_ENTRY(name, Name, label, offset, editable, type)                                           \
-    field_table::number(FieldId::name, #name, label, offset, editable),
+#define AE_NUMBER_ENTRY(name, Name, label, offset, editable, type, rule)                                     \
+    field_table::number(FieldId::name, #name, label, offset, editable, rule),
 #define AE_MODIFIER_ENTRY(name, Name, label) field_table::modifier(FieldId::name, #name, label),
     AE_FLAG_FIELDS(AE_FLAG_ENTRY) AE_REFERENCE_FIELDS(AE_REFERENCE_ENTRY) AE_NUMBER_FIELDS(AE_NUMBER_ENTRY)
         Field{FieldId::effectModifiers, "effectModifiers", AE_TRANSLATE_NOOP("ae::Field", "Effect Modifiers"),
@@ -171,7 +227,7 @@ inline constexpr std::array kFields = {
 #undef AE_REFERENCE_ENTRY
 #undef AE_NUMBER_ENTRY
 #undef AE_MODIFIER_ENTRY
-};
+});
 inline constexpr std::size_t kFieldCount = kFields.size();
 
 constexpr const Field& field(FieldId id) {
@@ -210,6 +266,35 @@ constexpr std::array<FieldId, countOfKind(kKind)> fieldsOfKind() {
     return fields;
 }
 
+template <bool (*kBelongs)(const Field&)>
+constexpr auto fieldsWhere() {
+    constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        for (const Field& field : kFields) {
+            if (kBelongs(field)) {
+                ++count;
+            }
+        }
+        return count;
+    }();
+    std::array<FieldId, kCount> fields{};
+    std::size_t i = 0;
+    for (const Field& field : kFields) {
+        if (kBelongs(field)) {
+            fields[i++] = field.id;
+        }
+    }
+    return fields;
+}
+
+constexpr bool isEditableNumber(const Field& field) {
+    return field.kind == FieldKind::Number && field.editable;
+}
+
+constexpr bool isFormField(const Field& field) {
+    return field.kind != FieldKind::ModifierBlock;
+}
+
 } // namespace field_table
 
 // The fields of each kind, in table order: the flags by bit, the references and numbers in the order of the
@@ -222,36 +307,26 @@ inline constexpr std::size_t kFlagCount = kFlagFields.size();
 inline constexpr std::size_t kModifierCount = kModifierFields.size();
 inline constexpr std::size_t kModifierBlockSize = field(FieldId::effectModifiers).width; // 18
 static_assert(kModifierBlockSize == kModifierCount * kModifierWidth);
-inline constexpr unsigned kUnnamedFlagBit = 15; // no name and no control; a save keeps what was read
 
-// The numbers that the window shows and edits, in table order.
-inline constexpr std::array<FieldId, 3> kEditableNumberFields = [] {
-    std::array<FieldId, 3> fields{};
-    std::size_t i = 0;
-    for (FieldId id : kNumberFields) {
-        if (field(id).editable) {
-            fields[i++] = id;
-        }
+// The bits of the flag word that no flag names: no control shows them, and a save keeps them as read.
+inline constexpr std::uint16_t kKeptFlagBits = [] {
+    unsigned named = 0;
+    for (FieldId id : kFlagFields) {
+        named |= field(id).mask;
     }
-    return i == fields.size() ? fields : throw "the table's editable numbers do not fit this list";
+    return static_cast<std::uint16_t>(~named & 0xFFFFU);
 }();
 
-// The flag of bit `bit` (0 to 14) of the flag word.
+// The numbers that the window shows and edits, in table order.
+inline constexpr auto kEditableNumberFields = field_table::fieldsWhere<field_table::isEditableNumber>();
+
+// The flag of bit `bit` of the flag word, one of the first kFlagCount.
 constexpr FieldId flagField(std::size_t bit) {
     return kFlagFields[bit];
 }
 
 // Every named field in the order of the JSON form, the modifier block left out (its values stand for it).
-inline constexpr std::array<FieldId, kFieldCount - 1> kFormFields = [] {
-    std::array<FieldId, kFieldCount - 1> fields{};
-    std::size_t i = 0;
-    for (const Field& field : kFields) {
-        if (field.kind != FieldKind::ModifierBlock) {
-            fields[i++] = field.id;
-        }
-    }
-    return fields;
-}();
+inline constexpr auto kFormFields = field_table::fieldsWhere<field_table::isFormField>();
 
 namespace definition_rows {
 
@@ -297,6 +372,26 @@ inline constexpr std::array<FieldRow, 18> kDefinitionFields = {{
     definition_rows::undecoded(156, 12),
 }};
 static_assert(coversEachByteOnce(kDefinitionFields, kDefinitionSize));
+
+// The first field of `fields` that has bytes of its own (a reference, a number, the modifier block) and no
+// row of them in `rows`; none when each has its row.
+constexpr std::optional<FieldId> fieldWithoutItsRow(std::span<const Field> fields,
+                                                    std::span<const FieldRow> rows) {
+    for (const Field& named : fields) {
+        if (named.kind != FieldKind::Reference && named.kind != FieldKind::Number &&
+            named.kind != FieldKind::ModifierBlock) {
+            continue;
+        }
+        const FieldRow* row = rowOfKind(rows, named.kind, static_cast<std::size_t>(named.id));
+        if (row == nullptr || row->offset != named.offset || row->width != named.width) {
+            return named.id;
+        }
+    }
+    return std::nullopt;
+}
+static_assert(!fieldWithoutItsRow(kFields, kDefinitionFields),
+              "a reference or a number has no row of its bytes in kDefinitionFields: put "
+              "definition_rows::of(FieldId::name) in place of the undecoded bytes that it takes");
 
 inline constexpr const FieldRow& kFlagWordField = *rowOfKind(kDefinitionFields, FieldKind::FlagWord);
 

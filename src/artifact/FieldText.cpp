@@ -57,19 +57,6 @@ bool allDigits(std::string_view text) {
 
 constexpr std::uint32_t kLargest16 = 65535;
 
-// A count of charges or seconds from 0 to 65535: what is wrong with it, in the words of its unit.
-std::optional<FieldError> countRefusal(const char* field, std::string_view text, const char* notWhole,
-                                       const char* tooHigh) {
-    const std::string_view digits = trimBlanks(text);
-    if (!allDigits(digits)) {
-        return FieldError::of(field, notWhole, {shownLatin1(text)});
-    }
-    if (compareDigits(digits, kLargest16) > 0) {
-        return FieldError::of(field, tooHigh, {shownLatin1(text)});
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::string_view trimBlanks(std::string_view text) {
@@ -127,44 +114,41 @@ std::optional<std::string> withPointForComma(std::string_view text) {
     return pointed;
 }
 
-std::optional<FieldError> firstChargeRefusal(std::string_view text) {
-    return countRefusal(
-        "initialCharges", text,
-        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of charges from 0 to 65535, not \"%1\""),
-        AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 charges, not \"%1\""));
+std::optional<FieldError> countRefusal(std::string field, std::string_view text, const CountWords& words) {
+    const std::string_view digits = trimBlanks(text);
+    if (!allDigits(digits)) {
+        return FieldError::of(std::move(field), words.notWhole, {shownLatin1(text)});
+    }
+    if (compareDigits(digits, kLargest16) > 0) {
+        return FieldError::of(std::move(field), words.tooHigh, {shownLatin1(text)});
+    }
+    return std::nullopt;
 }
 
-std::optional<FieldError> lastChargeRefusal(std::string_view text, std::uint32_t first) {
+std::optional<FieldError> rangeEndRefusal(std::string field, std::string_view text, std::uint32_t first) {
     const std::uint32_t highest = first + kLargest16 - 1;
     const std::string_view digits = trimBlanks(text);
     if (!allDigits(digits)) {
         return FieldError::of(
-            "initialCharges_To",
+            std::move(field),
             AE_TRANSLATE_NOOP("ae::FieldError",
                               "must be the last charge, a whole number from %1 to %2, not \"%3\""),
             {std::to_string(first), std::to_string(highest), shownLatin1(text)});
     }
     if (compareDigits(digits, first) < 0) {
         return FieldError::of(
-            "initialCharges_To",
+            std::move(field),
             AE_TRANSLATE_NOOP("ae::FieldError", "must be at least %1, the first charge, not \"%2\""),
             {std::to_string(first), shownLatin1(text)});
     }
     if (compareDigits(digits, highest) > 0) {
-        return FieldError::of("initialCharges_To",
+        return FieldError::of(std::move(field),
                               AE_TRANSLATE_NOOP("ae::FieldError",
                                                 "must be at most %1, for a range from %2 holds at most 65535 "
                                                 "charges, not \"%3\""),
                               {std::to_string(highest), std::to_string(first), shownLatin1(text)});
     }
     return std::nullopt;
-}
-
-std::optional<FieldError> secondsRefusal(std::string_view text) {
-    return countRefusal(
-        "vanishesAfterTimePeriod_Seconds", text,
-        AE_TRANSLATE_NOOP("ae::FieldError", "must be a whole number of seconds from 0 to 65535, not \"%1\""),
-        AE_TRANSLATE_NOOP("ae::FieldError", "must be at most 65535 seconds, not \"%1\""));
 }
 
 std::optional<FieldError> modifierRefusal(std::string field, std::string_view text) {

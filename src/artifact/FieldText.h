@@ -1,5 +1,6 @@
 #pragma once
 
+#include "artifact/DefinitionLayout.h"
 #include "artifact/FieldError.h"
 
 #include <cstdint>
@@ -33,13 +34,11 @@ std::optional<std::string> withPointForComma(std::string_view text);
 // none when the field takes it. Each says what the bounds are ("must be at most 65535 charges, not
 // \"70000\"") and quotes the text as typed. Numbers are written as they are typed, without separators.
 
-// The first charge of the initial range, initialCharges: 0 to 65535.
-std::optional<FieldError> firstChargeRefusal(std::string_view text);
-// The last charge of a range whose first charge is `first` (1 to 65535), initialCharges_To: from `first`
-// to first + 65534, for a range holds at most 65535 charges.
-std::optional<FieldError> lastChargeRefusal(std::string_view text, std::uint32_t first);
-// The seconds of the vanish timer, vanishesAfterTimePeriod_Seconds: 0 to 65535.
-std::optional<FieldError> secondsRefusal(std::string_view text);
+// A count of `words`' unit (charges, seconds) from 0 to 65535, in the field `field`.
+std::optional<FieldError> countRefusal(std::string field, std::string_view text, const CountWords& words);
+// The last value of a range whose first value is `first` (1 to 65535), in the field `field`: from `first` to
+// first + 65534, for a range holds at most 65535 charges.
+std::optional<FieldError> rangeEndRefusal(std::string field, std::string_view text, std::uint32_t first);
 // One of the nine effect modifiers, named `field`: a number from 0 to 256 (parseModifierText).
 std::optional<FieldError> modifierRefusal(std::string field, std::string_view text);
 

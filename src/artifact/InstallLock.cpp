@@ -9,7 +9,6 @@ namespace ae {
 
 namespace {
 
-constexpr const char* kBusyText = "another program is saving to this install";
 constexpr std::chrono::milliseconds kPollInterval{20};
 
 Error notLocked(const std::string& path, TemplateArgument why) {
@@ -44,7 +43,8 @@ Result<InstallLock> InstallLock::acquire(const Globals& globals, std::chrono::mi
                                                "another program is saving to this install (%1) and held its "
                                                "lock for the whole wait of %2 seconds; try again when it is "
                                                "done"),
-                             {globals.ROOT(), secondsText(patience)});
+                             {globals.ROOT(), secondsText(patience)})
+                .ofKind(ErrorKind::InstallBusy);
         }
         std::this_thread::sleep_for(kPollInterval);
     }
@@ -60,7 +60,7 @@ std::string InstallLock::secondsText(std::chrono::milliseconds wait) {
 }
 
 bool InstallLock::isBusy(const Error& error) {
-    return error.message.starts_with(kBusyText);
+    return error.kind == ErrorKind::InstallBusy;
 }
 
 } // namespace ae

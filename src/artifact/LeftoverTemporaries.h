@@ -23,4 +23,15 @@ std::vector<LeftoverTemporary> leftoverTemporaries(const std::string& folder);
 // other save of ours can be running in the folder); gives how many it removed. Best effort.
 std::size_t removeLeftoverTemporaries(const std::string& folder, std::chrono::seconds minimumAge);
 
+// The same as leftoverTemporaries(folder) for the files at the paths `seen`, each of which was seen named as
+// a save's temporary file (a catalogue's listing found it, or a watch reported it) and may have gone or
+// changed since: each is looked at now (one lstat); the folder is not listed.
+std::vector<LeftoverTemporary> leftoverTemporaries(const std::vector<std::string>& seen);
+
+// The same for the files at the paths `seen`, each of which was seen named as a save's temporary file (a
+// catalogue's listing found it, or a watch reported it) and may have gone or changed since: each is looked at
+// now (one lstat), and counts under the same rules. The folder is not listed, so a save in a folder of any
+// size costs the same.
+std::size_t removeLeftoverTemporaries(const std::vector<std::string>& seen, std::chrono::seconds minimumAge);
+
 } // namespace ae

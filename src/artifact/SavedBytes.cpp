@@ -21,10 +21,10 @@ std::string referenceChange(const Bytes& loaded, const Bytes& saved) {
     return AE_TRANSLATE_NOOP("ae::SavedField", "the reference box holds another tag");
 }
 
-std::string chargeCountChange(const ArtifactForm& form, const Bytes& loaded, const Bytes& saved) {
+std::string rangeCountChange(const ArtifactForm& form, FieldId end, const Bytes& loaded, const Bytes& saved) {
     const std::uint16_t before = readBig16(loaded, 0);
     const std::uint16_t after = readBig16(saved, 0);
-    const bool noCharges = parseWholeNumber(form.text(FieldId::initialCharges), 0xFFFF) == 0U;
+    const bool noCharges = rangeStartValue(form.text(field(end).number.rangeStart)) == 0U;
     if (before == 0 && after == 1 && !noCharges) {
         return AE_TRANSLATE_NOOP(
             "ae::SavedField",
@@ -43,8 +43,8 @@ std::string whyChanged(const ArtifactForm& form, const FieldRow& row, const Byte
     case FieldKind::Reference:
         return referenceChange(loaded, saved);
     case FieldKind::Number:
-        if (row.slot == static_cast<std::size_t>(FieldId::initialCharges_To)) {
-            return chargeCountChange(form, loaded, saved);
+        if (field(fieldOfRow(row)).number.codec == NumberRule::Codec::LastOfRange) {
+            return rangeCountChange(form, fieldOfRow(row), loaded, saved);
         }
         return AE_TRANSLATE_NOOP("ae::SavedField", "the window shows another value");
     case FieldKind::FlagWord:

@@ -7,7 +7,7 @@ namespace ae {
 
 namespace {
 
-std::int64_t shownNumber(const std::string& text) {
+std::int64_t wholeNumber(const std::string& text) {
     return parseWholeNumber(text, 0xFFFFFFFFu).value_or(0);
 }
 
@@ -24,9 +24,7 @@ ShownArtifact ShownArtifact::of(const ArtifactForm& form) {
         shown.referenceItems[field(reference).index] = box.selectedItemText();
     }
     for (FieldId number : kNumberFields) {
-        // The window's fields for the numbers that it edits; the others as the record holds them.
-        shown.numbers[field(number).index] =
-            field(number).editable ? shownNumber(form.text(number)) : form.loaded().record().number(number);
+        shown.numbers[field(number).index] = wholeNumber(form.text(number));
     }
     const ModifierPanelForm panel(form.modifierBlock());
     for (std::size_t i = 0; i < kModifierCount; ++i) {

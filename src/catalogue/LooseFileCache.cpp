@@ -1,5 +1,7 @@
 #include "LooseFileCache.h"
 
+#include "platform/SaveTemporaryName.h"
+
 #include <algorithm>
 #include <bit>
 #include <functional>
@@ -11,6 +13,7 @@ void LooseFileCache::clear() {
     freeIds_.clear();
     byName_.clear();
     byHash_.clear();
+    saveTemporaries_.clear();
 }
 
 void LooseFileCache::reserve(std::size_t count) {
@@ -129,8 +132,10 @@ std::vector<LooseFileCache::Relisted> LooseFileCache::relist(const std::vector<F
     std::vector<Id> order;
     order.reserve(listing.size());
     auto cached = byName_.begin();
+    saveTemporaries_.clear();
     for (const FolderItem& item : listing) {
         if (isHiddenName(item.name)) {
+            noteHiddenName(item.name);
             continue;
         }
         while (cached != byName_.end() && records_[*cached].name < item.name) {
@@ -160,6 +165,23 @@ std::vector<LooseFileCache::Relisted> LooseFileCache::relist(const std::vector<F
     byName_ = std::move(order);
     reindex(byName_.size());
     return found;
+}
+
+void LooseFileCache::noteHiddenName(std::string_view name) {
+    if (isSaveTemporaryName(name)) {
+        saveTemporaries_.emplace(name);
+    }
+}
+
+void LooseFileCache::noteSaveTemporary(std::string_view name, bool standing) {
+    if (!isSaveTemporaryName(name)) {
+        return;
+    }
+    if (standing) {
+        saveTemporaries_.emplace(name);
+    } else if (const auto found = saveTemporaries_.find(name); found != saveTemporaries_.end()) {
+        saveTemporaries_.erase(found);
+    }
 }
 
 } // namespace ae

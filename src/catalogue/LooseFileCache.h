@@ -1,10 +1,13 @@
 #pragma once
 
+#include "catalogue/ChunkedVector.h"
 #include "catalogue/LooseHeader.h"
 #include "platform/FolderListing.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +26,13 @@ struct LooseFileRecord {
 };
 
 // The files of one kind folder that the catalogue read, by name. A record keeps its id for as long as it is
-// in the cache; the name order is a list of ids, so that a file coming or going moves four bytes per file at
-// most, and a table of ids by the hash of their names finds a name without searching that order.
+// in the cache, and its place in memory: a file that comes copies no other record. The name order is a list
+// of ids, so that a file coming or going moves four bytes per file at most, and a table of ids by the hash
+// of their names finds a name without searching that order.
+//
+// Beside them it keeps the names of our saves' temporary files that stand in the folder (hidden, so they
+// have no records): a save looks at these for leftovers of saves that were killed, rather than listing the
+// folder.
 class LooseFileCache {
 public:
     using Id = std::uint32_t;
@@ -60,6 +68,16 @@ public:
     // Returns those names, in name order; the names whose inode is the same are taken to hold what was read.
     std::vector<Relisted> relist(const std::vector<FolderItem>& listing);
 
+    // The names of our saves' temporary files (isSaveTemporaryName) in the folder: those of the last full
+    // listing (relist's, or the hidden names that a full read passed to noteHiddenName), and those that
+    // noteSaveTemporary was told of since, in name order. Some may have gone since.
+    const std::set<std::string, std::less<>>& saveTemporaries() const { return saveTemporaries_; }
+    // A hidden name that a full read of the folder listed: kept when it is a save's temporary file.
+    void noteHiddenName(std::string_view name);
+    // A name that a watch of the folder reported: `standing` when it was made, moved in or written, not when
+    // it was removed or moved away. Only a save's temporary file is kept.
+    void noteSaveTemporary(std::string_view name, bool standing);
+
 private:
     static constexpr Id kEmptySlot = 0xFFFFFFFFu;
 
@@ -71,10 +89,11 @@ private:
     // Makes the table anew for the records in the name order, with room for about `count`.
     void reindex(std::size_t count);
 
-    std::vector<LooseFileRecord> records_; // by id; the slots of released records are used again
+    ChunkedVector<LooseFileRecord> records_; // by id; the slots of released records are used again
     std::vector<Id> freeIds_;
     std::vector<Id> byName_;
     std::vector<Id> byHash_; // open addressing, at most half full; kEmptySlot where none is
+    std::set<std::string, std::less<>> saveTemporaries_;
 };
 
 // Names beginning with "." are no tag files: hidden files, our own temporary files among them.

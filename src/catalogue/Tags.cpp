@@ -106,6 +106,19 @@ std::int32_t Tags::stringForTag(TagKind kind, std::string_view text) const {
     return found ? static_cast<std::int32_t>(*found) + 1 : 0;
 }
 
+std::vector<std::string> Tags::saveTemporaries(TagKind kind) const {
+    const KindCatalogue& catalogue = kinds_[kindIndex(kind)];
+    std::vector<std::string> paths;
+    for (const std::string& name : catalogue.files().saveTemporaries()) {
+        paths.push_back(catalogue.folder() + name);
+    }
+    return paths;
+}
+
+void Tags::noteSaveTemporary(TagKind kind, std::string_view name, bool standing) {
+    kinds_[kindIndex(kind)].files().noteSaveTemporary(name, standing);
+}
+
 std::optional<TagId> Tags::knownLooseTagId(TagKind kind, std::string_view name,
                                            const FileIdentity& now) const {
     const LooseFileCache& files = kinds_[kindIndex(kind)].files();
@@ -399,7 +412,9 @@ void Tags::overlayKindFolder(TagKind kind) {
     std::vector<LooseFileCache::Id> ids;
     ids.reserve(listing.items.size());
     for (FolderItem& item : listing.items) {
-        if (!isHiddenName(item.name)) {
+        if (isHiddenName(item.name)) {
+            files.noteHiddenName(item.name);
+        } else {
             ids.push_back(files.append({std::move(item.name), item.inode, item.link, {}}));
         }
     }

@@ -118,6 +118,14 @@ public:
     // at each of them, and none at any other file; updateLooseFile reads each again.
     std::vector<LooseFileName> changedLinkedLooseFiles() const;
 
+    // Our saves' temporary files in a kind folder (isSaveTemporaryName), by path in name order: those that
+    // the catalogue's last listing of the folder found, and those that it was told of since. Some may have
+    // gone meanwhile. A save looks at these, and no other file, for what killed saves left behind.
+    std::vector<std::string> saveTemporaries(TagKind kind) const;
+    // A name in a kind folder that a watch of the folder reported: made, moved in or written (`standing`), or
+    // removed or moved away. Notes only a save's temporary file, which no entry shows.
+    void noteSaveTemporary(TagKind kind, std::string_view name, bool standing);
+
     // The loose files of a kind folder that the last read could not open or read (no permission, say), with
     // why, in name order: nobody can tell which TagIds they hold.
     std::vector<CatalogueProblem> unreadableLooseFiles(TagKind kind) const;

@@ -326,49 +326,59 @@ Result<InstallLock> lockInstall(const Globals& globals) {
 int runSet(const Globals& globals, const SetOptions& options, const ToolStreams& streams) {
     const std::string& artifact = options.artifact;
     const std::vector<std::string>& edits = options.edits;
-    // Found out first without the lock: a set that is refused, or that changes no field, leaves the install
-    // as it was and makes no lock file.
-    std::shared_ptr<Tags> tags = readCatalogue(globals);
-    {
-        std::variant<PreparedSet, SetRefusal> first = prepareSet(tags, artifact, edits);
-        if (const SetRefusal* went = std::get_if<SetRefusal>(&first); went && went->fileWent) {
-            tags = readCatalogue(globals);
-            first = prepareSet(tags, artifact, edits);
-        }
-        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&first)) {
-            return failWith(streams, refusal->message, refusal->status);
-        }
-        const PreparedSet& prepared = std::get<PreparedSet>(first);
-        if (prepared.changes.empty()) {
-            printNotes(prepared, streams);
-            streams.out << "Nothing to change: " << prepared.artifact
-                        << " already has these values; nothing was written.\n";
-            return kExitSuccess;
-        }
+    // A set that writes holds the install's lock from before its edits are made on the install as read
+    // until the write, so that they land on the files as they are: another program's save of this artifact
+    // comes wholly before or wholly after. Where the lock file stands already, taking the lock changes
+    // nothing on the disk, so the set takes it first and reads the install once, under it. Otherwise it
+    // reads first without the lock: a set that is refused, or that changes no field, leaves the install as
+    // it was and makes no lock file; one that writes then reads again under the lock what other programs'
+    // saves changed since the first read.
+    std::optional<Result<InstallLock>> lockedBeforeTheRead;
+    if (const PathLook lockFile =
+            lookAt(globals.LOCAL() + "/" + InstallLock::kLockFileName, Links::DoNotFollow);
+        lockFile.found() && lockFile.type == FileType::Regular) {
+        lockedBeforeTheRead.emplace(lockInstall(globals));
     }
-    // A set that writes holds the lock from before it reads the install again until the write, so that the
-    // edits land on the file as it is: another program's save of this artifact comes wholly before or
-    // wholly after.
-    const Result<InstallLock> lock = lockInstall(globals);
+    std::shared_ptr<Tags> tags = readCatalogue(globals);
+    std::variant<PreparedSet, SetRefusal> prepared = prepareSet(tags, artifact, edits);
+    if (const SetRefusal* went = std::get_if<SetRefusal>(&prepared); went && went->fileWent) {
+        tags = readCatalogue(globals);
+        prepared = prepareSet(tags, artifact, edits);
+    }
+    if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
+        return failWith(streams, refusal->message, refusal->status);
+    }
+    if (const PreparedSet& first = std::get<PreparedSet>(prepared); first.changes.empty()) {
+        printNotes(first, streams);
+        streams.out << "Nothing to change: " << first.artifact
+                    << " already has these values; nothing was written.\n";
+        return kExitSuccess;
+    }
+    const bool readUnderTheLock = lockedBeforeTheRead && *lockedBeforeTheRead;
+    const Result<InstallLock> lock =
+        lockedBeforeTheRead ? std::move(*lockedBeforeTheRead) : lockInstall(globals);
     if (!lock) {
         return failWith(streams, lock.error().message);
     }
-    // The install as read, brought up to date with what other programs' saves changed since: their files
-    // alone are read again. A program that writes without the lock can still change the file between this
-    // and the write; the save then finds it changed, and the edits are read and applied again.
-    tags->updateLooseFolders();
-    std::variant<PreparedSet, SetRefusal> prepared = prepareSet(tags, artifact, edits);
     const auto nothingMeanwhile = [&](const PreparedSet& unchanged) {
         printNotes(unchanged, streams);
         streams.out << "Nothing to change: another program gave " << unchanged.artifact
                     << " these values meanwhile; nothing was written.\n";
         return kExitSuccess;
     };
-    if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
-        return failWith(streams, refusal->message, refusal->status);
-    }
-    if (std::get<PreparedSet>(prepared).changes.empty()) {
-        return nothingMeanwhile(std::get<PreparedSet>(prepared));
+    if (!readUnderTheLock) {
+        // The install as read without the lock, brought up to date with what other programs' saves changed
+        // since: their files alone are read again. A program that writes without the lock can still change
+        // the file between this and the write; the save then finds it changed, and the edits are read and
+        // applied again.
+        tags->updateLooseFolders();
+        prepared = prepareSet(tags, artifact, edits);
+        if (const SetRefusal* refusal = std::get_if<SetRefusal>(&prepared)) {
+            return failWith(streams, refusal->message, refusal->status);
+        }
+        if (std::get<PreparedSet>(prepared).changes.empty()) {
+            return nothingMeanwhile(std::get<PreparedSet>(prepared));
+        }
     }
     int refusedStatus = kExitFailure;
     ReapplyingResolver resolver([&]() -> Result<std::optional<PendingSave>> {

@@ -3,6 +3,7 @@
 #include "codec/Translatable.h"
 
 #include <cassert>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,9 +16,17 @@ namespace ae {
 // `message` is the English that the tool, the log and the JSON say; a window says it in the user's language
 // from `textTemplate`, marked with AE_TRANSLATE_NOOP("ae::Error", ...), whose arguments may be inner errors
 // with templates of their own. An Error without a template is said as its message stands.
+// What kind of failure an Error is, for the code that acts on one kind otherwise than on the rest; the words
+// are for people and never tell it.
+enum class ErrorKind : std::uint8_t {
+    Other,
+    InstallBusy, // another program held the install's lock for the whole wait
+};
+
 struct Error {
     std::string message;
     TextTemplate textTemplate{};
+    ErrorKind kind = ErrorKind::Other;
 
     // The Error whose message is `text` filled with `arguments`: paths, numbers and the system's words as
     // they are, inner errors as Errors.
@@ -25,6 +34,11 @@ struct Error {
         TextTemplate filledFrom{text, std::move(arguments)};
         std::string english = filledFrom.filled();
         return {std::move(english), std::move(filledFrom)};
+    }
+    // The same Error, of `errorKind`.
+    Error ofKind(ErrorKind errorKind) && {
+        kind = errorKind;
+        return std::move(*this);
     }
     // The template with its context named, for a text kept beside those of other contexts.
     TextTemplate translatable() const {

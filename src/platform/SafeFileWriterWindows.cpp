@@ -166,17 +166,6 @@ Error moveRefused(const std::string& path, DWORD error) {
 
 } // namespace
 
-Status writeFileAtomically(const std::string& path, ByteView contents, const WriteOptions& options) {
-    if (options.keepTailFrom && *options.keepTailFrom != contents.size()) {
-        return contentsOfWrongLength(path, contents.size(), *options.keepTailFrom);
-    }
-    return writeFileAtomically(path, ContentsProducer([contents](const std::function<bool(ByteView)>& write) {
-                                   (void)write(contents); // a failure is the writer's to report
-                                   return Status{};
-                               }),
-                               options);
-}
-
 Status writeFileAtomically(const std::string& path, const ContentsProducer& contents,
                            const WriteOptions& options) {
     Result<OldFile> old = examineOldFile(path, options);

@@ -15,10 +15,7 @@ std::int64_t fieldNumber(const DefinitionTable& table, std::size_t row, FieldId 
     case FieldKind::Flag:
         return table.flag(row, id) ? 1 : 0;
     case FieldKind::Number:
-        if (id == FieldId::initialCharges_To) {
-            return shownLastCharge(table.word(row, FieldId::initialCharges), table.word(row, id));
-        }
-        return table.word(row, id);
+        return shownNumber(id, [&](FieldId number) { return table.word(row, number); });
     default:
         return table.word(row, id);
     }

@@ -105,9 +105,9 @@ std::vector<InstallProblem> installProblems(const Tags& tags, const DefinitionTa
                             .reason = problem.reason,
                             .reasonTemplate = problem.reasonTemplate});
     }
-    std::string artifacts = globals.kindFolderPath(TagKind::Arti);
-    artifacts.pop_back();
-    for (const LeftoverTemporary& leftover : leftoverTemporaries(artifacts)) {
+    // The catalogue's listing of the folder found them, and the editor's watch tells it of those made since:
+    // the folder is not listed again.
+    for (const LeftoverTemporary& leftover : leftoverTemporaries(tags.saveTemporaries(TagKind::Arti))) {
         InstallProblem problem{.type = ProblemType::LeftoverTemporary, .path = leftover.path};
         problem.age = leftover.age;
         problems.push_back(std::move(problem));

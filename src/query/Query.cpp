@@ -20,24 +20,26 @@ namespace {
 
 // What a term asks of a row.
 enum class Test : std::uint8_t {
-    Flag,       // the bit `mask` of the word at `offset` is on
-    Word,       // the 16-bit word at `offset` lies in [lo, hi]
-    LastCharge, // the last charge of the initial range, as the window shows it, lies in [lo, hi]
-    Reference,  // the TagId at `offset` is one of `ids` (or no tag, when `noTag`)
-    Rows,       // the row is one of `rows`
-    Name,       // the entry's name equals or holds `needle`
-    TagIdText,  // the entry's TagId text equals `needle`, or holds it in any case
-    Source,     // the entry comes from `source`
-    Path,       // the loose file's path equals or holds `needle`
-    Row,        // the row's number lies in [lo, hi]
-    UsedBy,     // the number of artifacts that refer to the entry lies in [lo, hi]
+    Flag,      // the bit `mask` of the word at `offset` is on
+    Word,      // the 16-bit word at `offset` lies in [lo, hi]
+    RangeEnd,  // the last value of the range that starts at `startOffset`, as the window shows it, lies in
+               // [lo, hi]
+    Reference, // the TagId at `offset` is one of `ids` (or no tag, when `noTag`)
+    Rows,      // the row is one of `rows`
+    Name,      // the entry's name equals or holds `needle`
+    TagIdText, // the entry's TagId text equals `needle`, or holds it in any case
+    Source,    // the entry comes from `source`
+    Path,      // the loose file's path equals or holds `needle`
+    Row,       // the row's number lies in [lo, hi]
+    UsedBy,    // the number of artifacts that refer to the entry lies in [lo, hi]
 };
 
 struct Term {
     Test test = Test::Row;
-    bool negate = false;       // the answer turned round: !=, =off
-    bool onDefinition = false; // a row whose bytes cannot be read matches none
-    std::size_t offset = 0;    // in the definition
+    bool negate = false;         // the answer turned round: !=, =off
+    bool onDefinition = false;   // a row whose bytes cannot be read matches none
+    std::size_t offset = 0;      // in the definition
+    std::size_t startOffset = 0; // RangeEnd: the range's start, in the definition
     std::uint16_t mask = 0;
     std::int64_t lo = 0;
     std::int64_t hi = -1;
@@ -349,11 +351,10 @@ struct Query::Compiled {
                          return lo <= words[row] && words[row] <= hi;
                      });
                 return;
-            case Test::LastCharge:
+            case Test::RangeEnd:
                 fill(term, first, count, out,
-                     [firsts = table.words(field(FieldId::initialCharges).offset).data(),
-                      counts = table.words(field(FieldId::initialCharges_To).offset).data(), lo = term.lo,
-                      hi = term.hi](std::size_t row) {
+                     [firsts = table.words(term.startOffset).data(), counts = table.words(term.offset).data(),
+                      lo = term.lo, hi = term.hi](std::size_t row) {
                          const std::int64_t last = shownLastCharge(firsts[row], counts[row]);
                          return lo <= last && last <= hi;
                      });
@@ -424,11 +425,10 @@ struct Query::Compiled {
             const std::int64_t word = readBig16(table.definition(row), term.offset);
             return term.lo <= word && word <= term.hi;
         }
-        case Test::LastCharge: {
+        case Test::RangeEnd: {
             const ByteView bytes = table.definition(row);
             const std::int64_t last =
-                shownLastCharge(readBig16(bytes, field(FieldId::initialCharges).offset),
-                                readBig16(bytes, field(FieldId::initialCharges_To).offset));
+                shownLastCharge(readBig16(bytes, term.startOffset), readBig16(bytes, term.offset));
             return term.lo <= last && last <= term.hi;
         }
         case Test::Reference: {
@@ -663,7 +663,12 @@ private:
             term.negate = !onOffTerm(node, what(AE_TRANSLATE_NOOP("ae::QueryError", "a flag")));
             return term;
         case FieldKind::Number:
-            term.test = id == FieldId::initialCharges_To ? Test::LastCharge : Test::Word;
+            if (target.number.codec == NumberRule::Codec::LastOfRange) {
+                term.test = Test::RangeEnd;
+                term.startOffset = field(target.number.rangeStart).offset;
+            } else {
+                term.test = Test::Word;
+            }
             numberRange(node, term);
             return term;
         case FieldKind::Modifier:

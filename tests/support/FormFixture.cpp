@@ -1,5 +1,8 @@
 #include "FormFixture.h"
 
+#include "artifact/GivingUpResolver.h"
+#include "install/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,26 @@ namespace ae::test {
 FormFixture::FormFixture(const demo::InstallModel& model, const std::string& below)
     : install_(model, below), catalogue_(std::make_shared<Tags>(install_.globals())) {
     catalogue_->ReadTagHeaders();
+}
+
+Result<std::string> saveAsLoaded(const ArtifactForm& form, const Globals& globals) {
+    Result<InstallLock> lock = InstallLock::acquire(globals, InstallLock::kToolPatience);
+    if (!lock) {
+        Log::writeSaveLine("Could not Write to file");
+        return lock.error();
+    }
+    HeldLock held(*lock);
+    GivingUpResolver resolver;
+    Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(form), globals, held, resolver);
+    if (!end) {
+        return end.error();
+    }
+    if (end->kind != SaveEnd::Kind::Saved) {
+        Log::writeSaveLine("Could not Write to file");
+        return Error{"Could not save: " + (end->conflict ? end->conflict->describe(globals) : "") +
+                     "; nothing was written"};
+    }
+    return end->path;
 }
 
 Result<ArtifactForm> FormFixture::tryLoad(std::int32_t row) const {

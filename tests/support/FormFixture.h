@@ -28,6 +28,11 @@ private:
     std::shared_ptr<Tags> catalogue_;
 };
 
+// Saves the artifact of `form` as it was loaded, through the one save of the window and the tool, holding the
+// install's lock for it alone; another program's change found is an Error ("Could not save: ...; nothing was
+// written"). Gives the path written.
+Result<std::string> saveAsLoaded(const ArtifactForm& form, const Globals& globals);
+
 // A header block and a definition with another name (NUL-padded) at 4-35 and another TagId at 40-43: what a
 // new artifact made from them holds. The second form takes the bytes that `source` saves without an edit.
 Bytes renamedCopy(Bytes headerAndDefinition, const std::string& name, const std::string& tagId);

@@ -60,7 +60,7 @@ inline void actAsTheOtherProgram(const FormFixture& fixture, SaveProtocolCase::O
     case SaveProtocolCase::Other::ChangesTheTimer: {
         ArtifactForm theirs = fixture.load(kProtocolRow);
         theirs.setText(FieldId::vanishesAfterTimePeriod_Seconds, "99");
-        ASSERT_TRUE(saveChanges(theirs, fixture.globals()));
+        ASSERT_TRUE(test::saveAsLoaded(theirs, fixture.globals()));
         break;
     }
     case SaveProtocolCase::Other::RemovesTheFile:

@@ -10,6 +10,7 @@
 #include "support/EveryWindow.h"
 #include "support/RunProgram.h"
 #include "support/TestSupport.h"
+#include "support/UnexpectedPrompts.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/Translations.h"
@@ -386,7 +387,7 @@ TEST(WindowLayout, InGermanTheEditorAndThePanelShowGermanTextsAndStillFitASmallS
 std::unique_ptr<AppController> freshList(const test::InstallFixture& install, NotificationCenter& center) {
     QSettings settings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor"));
     settings.remove(QStringLiteral("windows/list"));
-    auto app = std::make_unique<AppController>(install.globals(), center);
+    auto app = std::make_unique<AppController>(install.globals(), center, test::unexpectedPrompts());
     app->showWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return app;
@@ -433,7 +434,7 @@ TEST(WindowLayout, TheListIsWideEnoughForTheLongestNamesAndKeepsItsColumnWidths)
     table->horizontalHeader()->resizeSection(ArtifactListModel::SourceColumn, widened);
     app->quit();
     app.reset();
-    app = std::make_unique<AppController>(install.globals(), center);
+    app = std::make_unique<AppController>(install.globals(), center, test::unexpectedPrompts());
     table = app->window()->findChild<QTableView*>(QStringLiteral("tableView"));
     EXPECT_EQ(table->horizontalHeader()->sectionSize(ArtifactListModel::SourceColumn), widened);
 }

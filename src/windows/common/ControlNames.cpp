@@ -39,6 +39,24 @@ QString inWords(const std::string& field) {
 
 } // namespace
 
+void labelFieldControls(QWidget& window) {
+    for (const Field& named : kFields) {
+        QWidget* control = controlOfField(window, std::string(named.name));
+        if (control == nullptr) {
+            continue;
+        }
+        const std::string label(named.label);
+        const QString english = QString::fromLatin1(label.c_str());
+        const QString translated = QCoreApplication::translate("ae::Field", label.c_str());
+        if (control->accessibleName() == english) {
+            control->setAccessibleName(translated);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                   button != nullptr && button->text() == english) {
+            button->setText(translated);
+        }
+    }
+}
+
 QString controlLabel(const QWidget& window, const std::string& field) {
     const QWidget* control = controlOfField(window, field);
     if (control != nullptr && !control->accessibleName().isEmpty()) {

@@ -14,6 +14,12 @@ namespace ae {
 // window has no such control.
 QWidget* controlOfField(const QWidget& window, const std::string& field);
 
+// Gives each field's control in `window` its label from the field table, in the user's language: the
+// Designer files write a label that is the table's untranslated (notr), as the control's accessible name or
+// as a check box's text, so that the label is translated once. A control whose text says more than the
+// label (a check box's mnemonic) keeps the text of its Designer file.
+void labelFieldControls(QWidget& window);
+
 // What the user calls the control of a field: its accessible name (as its label reads), else a check box's
 // text; for a field without a control, its name in words ("specializationRestriction" gives
 // "Specialization restriction").

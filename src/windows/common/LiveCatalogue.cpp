@@ -162,6 +162,7 @@ void LiveCatalogue::readEverything(bool shownMissedChanges) {
     shownUpToDate_ = upToDate;
     foldersSinceRead_.clear();
     filesSinceRead_.clear();
+    temporariesSinceRead_.clear();
     reader_.start(tags_->globals());
     emit readingStarted();
 }
@@ -176,6 +177,7 @@ void LiveCatalogue::takeRead(const std::shared_ptr<CatalogueReader::Read>& read)
     const bool fromScratch = std::exchange(readFromScratch_, false);
     std::set<TagKind> folders = std::exchange(foldersSinceRead_, {});
     std::set<std::pair<TagKind, std::string>> files = std::exchange(filesSinceRead_, {});
+    const std::vector<SaveTemporaryNote> temporaries = std::exchange(temporariesSinceRead_, {});
     shownUpToDate_ = false;
     if (!dropped && !read->tags) {
         Log::write("Could not read the changes of the install: " + read->failure);
@@ -192,6 +194,9 @@ void LiveCatalogue::takeRead(const std::shared_ptr<CatalogueReader::Read>& read)
         apply([&] {
             *tags_ = std::move(*read->tags);
             shownIsRead_ = true;
+            for (const SaveTemporaryNote& note : temporaries) {
+                tags_->noteSaveTemporary(note.kind, note.name, note.standing);
+            }
             CatalogueChange change = CatalogueChange::everything();
             if (followsChanges) {
                 // Each change taken in while the worker read, whether its read saw it or not.
@@ -375,7 +380,15 @@ bool LiveCatalogue::takeIn(const FolderWatch::Event& event, bool& shapeMayHaveCh
 
 bool LiveCatalogue::noteLooseFile(TagKind kind, const std::string& name, FolderWatch::Change change) {
     if (isHiddenName(name)) {
-        return false; // no tag file: our own saves' temporary files, among others
+        // No tag file. One of a save's temporary files is noted, so that a save under the lock looks at it
+        // once a minute has passed: a save that was killed left it behind.
+        const bool standing =
+            change != FolderWatch::Change::Removed && change != FolderWatch::Change::MovedOut;
+        tags_->noteSaveTemporary(kind, name, standing);
+        if (reader_.running()) {
+            temporariesSinceRead_.push_back({kind, name, standing});
+        }
+        return false;
     }
     const std::string path = pathOf({kind, name});
     // Our own save renames its file into place; that file was read at once.

@@ -193,6 +193,13 @@ private:
     // read again.
     std::set<TagKind> foldersSinceRead_;
     std::set<std::pair<TagKind, std::string>> filesSinceRead_;
+    // The saves' temporary files that the watch reported meanwhile (Tags::noteSaveTemporary), in order.
+    struct SaveTemporaryNote {
+        TagKind kind;
+        std::string name;
+        bool standing;
+    };
+    std::vector<SaveTemporaryNote> temporariesSinceRead_;
 };
 
 } // namespace ae

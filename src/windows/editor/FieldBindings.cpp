@@ -98,6 +98,7 @@ Control& controlOf(QWidget& window, FieldId id) {
 
 FieldBindings::FieldBindings(QWidget& window, const Tags& catalogue, QObject* parent)
     : QObject(parent), window_(window), catalogue_(catalogue) {
+    labelFieldControls(window_);
     for (FieldId id : kReferenceFields) {
         referenceBoxes_[field(id).index] = &controlOf<QComboBox>(window_, id);
     }
@@ -280,18 +281,18 @@ void FieldBindings::showText(FieldId number) {
         edit.setText(text);
         showing_ = wasShowing;
     }
-    if (number == FieldId::initialCharges) {
-        showWhetherLastChargeCounts();
+    if (const std::optional<FieldId> end = field(number).alsoStores) {
+        showWhetherRangeEndCounts(*end);
     }
 }
 
-void FieldBindings::showWhetherLastChargeCounts() {
+void FieldBindings::showWhetherRangeEndCounts(FieldId end) {
     // Without initial charges the file stores a count of 0, whatever the last charge says: the field is
     // ignored then, and looks it.
     const std::optional<std::uint32_t> first =
-        parseWholeNumber(document_->edited().text(FieldId::initialCharges), 65535);
+        rangeStartValue(document_->edited().text(field(end).number.rangeStart));
     const bool ignored = first && *first == 0;
-    QLineEdit& last = line(FieldId::initialCharges_To);
+    QLineEdit& last = line(end);
     last.setEnabled(!ignored);
     const QString why = ignored ? tr("Not used while Initial charges is 0: an artifact without initial "
                                      "charges stores no count of them.")

@@ -77,7 +77,8 @@ private:
     void showReference(FieldId reference);
     void showCheck(FieldId flag);
     void showText(FieldId number);
-    void showWhetherLastChargeCounts();
+    // The control of a range's end is used only while its start is not 0.
+    void showWhetherRangeEndCounts(FieldId end);
     void referenceEdited(FieldId reference);
     QComboBox& box(FieldId reference) const { return *referenceBoxes_[field(reference).index]; }
     QLineEdit& line(FieldId number) const { return *numberFields_[field(number).index]; }
@@ -88,9 +89,9 @@ private:
     QPointer<ArtifactDocument> document_;
     bool showing_ = false; // the controls change because the document did, not the user
 
-    std::array<QComboBox*, kReferenceFields.size()> referenceBoxes_{};    // by a reference's index
-    std::array<QCheckBox*, kFlagCount> flagBoxes_{};                      // by bit
-    std::array<QLineEdit*, kEditableNumberFields.size()> numberFields_{}; // by a number's index
+    std::array<QComboBox*, kReferenceFields.size()> referenceBoxes_{}; // by a reference's index
+    std::array<QCheckBox*, kFlagCount> flagBoxes_{};                   // by bit
+    std::array<QLineEdit*, kNumberFields.size()> numberFields_{}; // by a number's index; the editable ones
     QComboBox* inventorySequence_ = nullptr;
     std::array<std::unique_ptr<ReferenceListModel>, kAllTagKinds.size()> sharedItems_;
     std::unique_ptr<ReferenceListModel> noTagItems_;

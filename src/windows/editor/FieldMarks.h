@@ -48,8 +48,8 @@ private:
     const FieldBindings& bindings_;
     QPointer<ArtifactDocument> document_;
     // Each a child of its field's line edit, which may go first when the window does.
-    std::array<QPointer<FieldMark>, kReferenceFields.size()> referenceMarks_;   // by a reference's index
-    std::array<QPointer<FieldMark>, kEditableNumberFields.size()> numberMarks_; // by a number's index
+    std::array<QPointer<FieldMark>, kReferenceFields.size()> referenceMarks_; // by a reference's index
+    std::array<QPointer<FieldMark>, kNumberFields.size()> numberMarks_;       // by a number's index
 };
 
 } // namespace ae

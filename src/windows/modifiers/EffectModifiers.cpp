@@ -35,9 +35,16 @@ std::unique_ptr<QWidget> EffectModifiers::buildWindow() {
     ui_->setupUi(panel.get());
     EFWindow = panel.get();
     ScreenFit::fitEachShowing(*EFWindow);
-    fields_ = {ui_->slashingDamage, ui_->kineticDamage, ui_->explosiveDamage, ui_->electricalDamage,
-               ui_->fireDamage,     ui_->paralysis,     ui_->stone,           ui_->gasDamage,
-               ui_->confusion};
+    labelFieldControls(*EFWindow);
+    // The modifiers' fields, found by their names.
+    for (FieldId id : kModifierFields) {
+        QLineEdit*& control = fields_[field(id).index];
+        control = EFWindow->findChild<QLineEdit*>(QString::fromLatin1(std::string(field(id).name).c_str()));
+        if (control == nullptr) {
+            throw std::logic_error("the effect modifiers panel has no QLineEdit named \"" +
+                                   std::string(field(id).name) + "\" for its field");
+        }
+    }
     return panel;
 }
 

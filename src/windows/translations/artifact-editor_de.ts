@@ -257,10 +257,6 @@
         <translation>&amp;Sammlung:</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>Sammlung</translation>
-    </message>
-    <message>
         <source>Type any part of a name to find it</source>
         <translation>Einen beliebigen Teil eines Namens tippen, um ihn zu finden</translation>
     </message>
@@ -269,24 +265,12 @@
         <translation>Monster-&amp;Einschränkung:</translation>
     </message>
     <message>
-        <source>Monster restriction</source>
-        <translation>Monster-Einschränkung</translation>
-    </message>
-    <message>
         <source>Monster &amp;override:</source>
         <translation>Monster-Ersat&amp;z:</translation>
     </message>
     <message>
-        <source>Monster override</source>
-        <translation>Monster-Ersatz</translation>
-    </message>
-    <message>
         <source>Special a&amp;bility:</source>
         <translation>Besondere &amp;Fähigkeit:</translation>
-    </message>
-    <message>
-        <source>Special ability</source>
-        <translation>Besondere Fähigkeit</translation>
     </message>
     <message>
         <source>&amp;Inventory sequence:</source>
@@ -301,20 +285,12 @@
         <translation>&amp;Projektil:</translation>
     </message>
     <message>
-        <source>Projectile</source>
-        <translation>Projektil</translation>
-    </message>
-    <message>
         <source>Charges</source>
         <translation>Ladungen</translation>
     </message>
     <message>
         <source>Initial c&amp;harges:</source>
         <translation>Anfangs&amp;ladungen:</translation>
-    </message>
-    <message>
-        <source>Initial charges</source>
-        <translation>Anfangsladungen</translation>
     </message>
     <message>
         <source>The first charge of the range the artifact starts with</source>
@@ -325,40 +301,16 @@
         <translation>b&amp;is</translation>
     </message>
     <message>
-        <source>Initial charges, last</source>
-        <translation>Anfangsladungen, letzte</translation>
-    </message>
-    <message>
         <source>The last charge of the range the artifact starts with</source>
         <translation>Die letzte Ladung des Bereichs, mit dem das Artefakt beginnt</translation>
-    </message>
-    <message>
-        <source>Vanishes after last charge</source>
-        <translation>Verschwindet nach der letzten Ladung</translation>
-    </message>
-    <message>
-        <source>Remembers charge count</source>
-        <translation>Merkt sich die Zahl der Ladungen</translation>
-    </message>
-    <message>
-        <source>Display charges as percentage</source>
-        <translation>Ladungen in Prozent anzeigen</translation>
     </message>
     <message>
         <source>Timer</source>
         <translation>Zeitgeber</translation>
     </message>
     <message>
-        <source>Vanishes after a time</source>
-        <translation>Verschwindet nach einer Zeit</translation>
-    </message>
-    <message>
         <source>&amp;Vanishes after</source>
         <translation>&amp;Verschwindet nach</translation>
-    </message>
-    <message>
-        <source>Vanish time in seconds</source>
-        <translation>Zeit bis zum Verschwinden in Sekunden</translation>
     </message>
     <message>
         <source>The time after which the artifact vanishes</source>
@@ -373,40 +325,8 @@
         <translation>Besitzer und Monster</translation>
     </message>
     <message>
-        <source>Overrides owner&apos;s attack</source>
-        <translation>Ersetzt den Angriff des Besitzers</translation>
-    </message>
-    <message>
-        <source>Overrides owner&apos;s monster</source>
-        <translation>Ersetzt das Monster des Besitzers</translation>
-    </message>
-    <message>
-        <source>Only restricted monster overrides</source>
-        <translation>Nur das eingeschränkte Monster ersetzt</translation>
-    </message>
-    <message>
-        <source>Restricted by monster collection</source>
-        <translation>Durch die Monstersammlung eingeschränkt</translation>
-    </message>
-    <message>
-        <source>Slows monster speed</source>
-        <translation>Verlangsamt das Monster</translation>
-    </message>
-    <message>
-        <source>Alters monster yaw</source>
-        <translation>Ändert die Drehung des Monsters</translation>
-    </message>
-    <message>
         <source>Inventory</source>
         <translation>Inventar</translation>
-    </message>
-    <message>
-        <source>Cannot be discarded</source>
-        <translation>Kann nicht weggeworfen werden</translation>
-    </message>
-    <message>
-        <source>Not dropped on death</source>
-        <translation>Wird beim Tod nicht fallen gelassen</translation>
     </message>
     <message>
         <source>Edit Bonus Effect &amp;Modifiers...</source>
@@ -688,72 +608,36 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>&amp;Hieb:</translation>
     </message>
     <message>
-        <source>Slashing</source>
-        <translation>Hieb</translation>
-    </message>
-    <message>
         <source>&amp;Kinetic:</source>
         <translation>&amp;Kinetisch:</translation>
-    </message>
-    <message>
-        <source>Kinetic</source>
-        <translation>Kinetisch</translation>
     </message>
     <message>
         <source>&amp;Explosive:</source>
         <translation>&amp;Explosiv:</translation>
     </message>
     <message>
-        <source>Explosive</source>
-        <translation>Explosiv</translation>
-    </message>
-    <message>
         <source>E&amp;lectrical:</source>
         <translation>E&amp;lektrisch:</translation>
-    </message>
-    <message>
-        <source>Electrical</source>
-        <translation>Elektrisch</translation>
     </message>
     <message>
         <source>&amp;Fire:</source>
         <translation>&amp;Feuer:</translation>
     </message>
     <message>
-        <source>Fire</source>
-        <translation>Feuer</translation>
-    </message>
-    <message>
         <source>&amp;Paralysis:</source>
         <translation>Läh&amp;mung:</translation>
-    </message>
-    <message>
-        <source>Paralysis</source>
-        <translation>Lähmung</translation>
     </message>
     <message>
         <source>S&amp;tone:</source>
         <translation>&amp;Stein:</translation>
     </message>
     <message>
-        <source>Stone</source>
-        <translation>Stein</translation>
-    </message>
-    <message>
         <source>&amp;Gas:</source>
         <translation>&amp;Gas:</translation>
     </message>
     <message>
-        <source>Gas</source>
-        <translation>Gas</translation>
-    </message>
-    <message>
         <source>&amp;Confusion:</source>
         <translation>&amp;Verwirrung:</translation>
-    </message>
-    <message>
-        <source>Confusion</source>
-        <translation>Verwirrung</translation>
     </message>
     <message>
         <source>Each modifier is a number from 0 to 256.</source>
@@ -1919,6 +1803,14 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>must be at most 256, not &quot;%1&quot;</source>
         <translation>darf höchstens 256 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to 65535, not &quot;%1&quot;</source>
+        <translation>muss eine ganze Zahl von 0 bis 65535 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>must be at most 65535, not &quot;%1&quot;</source>
+        <translation>darf höchstens 65535 sein, nicht &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,42 @@ TEST(EditorDisk, WhileAnotherProgramSavesTheSaveAsksToTryAgain) {
     EXPECT_EQ(onDisk(session, kLanternOfHours).check(FieldId::cannotBeHolstered), CheckState::On);
 }
 
+// A save that was killed leaves its temporary file behind. One that appears while the install is open is
+// known from the watch's report (or, when the system dropped that report, from the full read that follows),
+// and the first save removes it once it is a minute old; a younger one may be another save's at work, and
+// stays.
+TEST(EditorDisk, AFirstSaveRemovesALeftoverThatAppearedWhileTheInstallWasOpen) {
+    const std::optional<long> limit = test::watchQueueLimit();
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "its report dropped" : "reported");
+        if (dropped && (!limit || *limit > 1'000'000)) {
+            continue; // the system's queue of reports is too long to fill here
+        }
+        EditorSession session;
+        session.open(kEmberLantern); // an archive artifact: its save is a first save
+        session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+        test::LogCapture log;
+        const fs::path old = session / "local/artifacts/.artifact-save-killed00";
+        const fs::path young = session / "local/artifacts/.artifact-save-running";
+        test::writeFile(old, Bytes(232, 1));
+        fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        test::writeFile(young, Bytes(232, 2));
+        if (dropped) {
+            test::writeFile(session / "local/artifacts/.first", Bytes{});
+            test::writeFile(session / "local/artifacts/.second", Bytes{});
+            test::changeAttributesByTurns(session / "local/artifacts/.first",
+                                          session / "local/artifacts/.second", *limit + 10);
+        }
+
+        session.editorControl<QPushButton>("saveChangesButton")->click();
+        EXPECT_TRUE(session.questions.empty());
+        EXPECT_FALSE(session.editorWindow().isWindowModified()) << "saved";
+        EXPECT_FALSE(fs::exists(old));
+        EXPECT_TRUE(fs::exists(young));
+        EXPECT_EQ(log.contains("dropped"), dropped);
+    }
+}
+
 // F5 reads the whole install on a worker while the catalogue before stays shown. What that catalogue takes
 // in meanwhile (another program's file, the editor's own save) the worker's read may have missed: it is read
 // again into the new catalogue as that is put in place. F5 again while a read runs makes one more read

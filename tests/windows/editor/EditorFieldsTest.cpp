@@ -4,6 +4,7 @@
 
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
+#include "support/NewFieldTable.h"
 #include "windows/editor/BytesView.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace ae {
 namespace {
@@ -109,6 +113,52 @@ TEST(EditorFields, EachControlChangesTheBytesOfItsOwnFieldAloneAndUndoGivesThemB
     }
 }
 
+// What the windows lack of the controls of `fields`: each editable field's control, found by its name, that
+// says its label (a screen reader says it; Undo names the step by it too).
+std::vector<std::string> controlProblems(std::span<const Field> fields, EditorSession& session) {
+    std::vector<std::string> problems;
+    for (const Field& named : fields) {
+        if (!named.editable) {
+            continue;
+        }
+        const bool inPanel = named.kind == FieldKind::Modifier;
+        QWidget* const shown = inPanel ? session.panelWindow() : &session.editorWindow();
+        if (shown == nullptr) {
+            problems.push_back("the effect modifiers panel did not open for " + std::string(named.name));
+            continue;
+        }
+        QWidget& window = *shown;
+        const QString name =
+            QString::fromLatin1(named.name.data(), static_cast<qsizetype>(named.name.size()));
+        const QList<QWidget*> controls = window.findChildren<QWidget*>(name);
+        const std::string file =
+            inPanel ? "src/windows/modifiers/EffectModifiers.ui" : "src/windows/editor/Artifacts.ui";
+        if (controls.size() != 1) {
+            problems.push_back(file + " has " + std::to_string(controls.size()) + " controls named " +
+                               std::string(named.name) + ": give the field one (" +
+                               (named.kind == FieldKind::Flag        ? "a QCheckBox"
+                                : named.kind == FieldKind::Reference ? "an editable QComboBox"
+                                                                     : "a QLineEdit") +
+                               " of that name, its label as its text or accessible name)");
+            continue;
+        }
+        if (named.kind == FieldKind::ModifierBlock) {
+            continue; // its control is the button that opens the panel, named for what it does
+        }
+        const auto* button = qobject_cast<const QAbstractButton*>(controls.front());
+        const QString said = !controls.front()->accessibleName().isEmpty()
+                                 ? controls.front()->accessibleName()
+                             : button != nullptr ? button->text().remove('&')
+                                                 : QString();
+        if (said.toStdString() != named.label) {
+            problems.push_back(file + ": the control " + std::string(named.name) + " says \"" +
+                               said.toStdString() + "\", not its label \"" + std::string(named.label) +
+                               "\": give it the label as its text or accessible name");
+        }
+    }
+    return problems;
+}
+
 TEST(EditorFields, EveryFieldHasOneNameAndEveryEditableFieldAControlOfThatName) {
     EditorSession session;
     session.open(kMossboundTome);
@@ -118,23 +168,29 @@ TEST(EditorFields, EveryFieldHasOneNameAndEveryEditableFieldAControlOfThatName) 
         EXPECT_TRUE(names.insert(named.name).second) << "two fields are called " << named.name;
         EXPECT_FALSE(named.label.empty()) << named.name;
         EXPECT_EQ(fieldNamed(named.name), named.id);
-        if (!named.editable) {
-            continue;
-        }
-        QWidget& window = named.kind == FieldKind::Modifier ? *session.panelWindow() : session.editorWindow();
-        const QList<QWidget*> controls = window.findChildren<QWidget*>(nameOf(named.id));
-        ASSERT_EQ(controls.size(), 1) << named.name;
-        if (named.kind == FieldKind::ModifierBlock) {
-            continue; // its control is the button that opens the panel, named for what it does
-        }
-        // A screen reader says the table's label; Undo names the step by it too.
-        const auto* button = qobject_cast<const QAbstractButton*>(controls.front());
-        const QString said = !controls.front()->accessibleName().isEmpty()
-                                 ? controls.front()->accessibleName()
-                             : button != nullptr ? button->text().remove('&')
-                                                 : QString();
-        EXPECT_EQ(said.toStdString(), std::string(named.label)) << named.name;
     }
+    for (const std::string& problem : controlProblems(kFields, session)) {
+        ADD_FAILURE() << problem;
+    }
+    for (const Notice& notice : session.notices) { // a window that could not be built says why
+        ADD_FAILURE() << notice.text.toStdString() << " " << notice.details.toStdString();
+    }
+}
+
+// A flag and a number added to (a copy of) the table without their controls: the failure names the file and
+// the control to add.
+TEST(EditorFields, ANewFieldWithoutItsControlFailsNamingTheControlToAdd) {
+    EditorSession session;
+    session.open(kMossboundTome);
+    session.editorControl<QPushButton>("effectModifiers")->click();
+    const std::vector<std::string> problems = controlProblems(test::tableWithNewFields(), session);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0],
+              "src/windows/editor/Artifacts.ui has 0 controls named glowsInDark: give the field one "
+              "(a QCheckBox of that name, its label as its text or accessible name)");
+    EXPECT_EQ(problems[1],
+              "src/windows/editor/Artifacts.ui has 0 controls named chargeRate: give the field one "
+              "(a QLineEdit of that name, its label as its text or accessible name)");
 }
 
 // Undo, Redo (Ctrl+Shift+Z) and Redo (Ctrl+Y) with the focus in each kind of control, after a tick made with

@@ -1,6 +1,7 @@
 #include "support/DemoFixture.h"
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
+#include "support/UnexpectedPrompts.h"
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/Translations.h"
@@ -65,7 +66,8 @@ protected:
 
     test::InstallFixture install;
     NotificationCenter center;
-    std::unique_ptr<AppController> app = std::make_unique<AppController>(install.globals(), center);
+    std::unique_ptr<AppController> app =
+        std::make_unique<AppController>(install.globals(), center, test::unexpectedPrompts());
     std::vector<HeaderArray> opened;
 };
 
@@ -266,7 +268,7 @@ protected:
                 opened.push_back(notification.objectForKey<HeaderArray>("headerArray"));
             },
             "KAVWindowOpened");
-        app = std::make_unique<AppController>(install.globals(), center);
+        app = std::make_unique<AppController>(install.globals(), center, test::unexpectedPrompts());
         app->showWindow();
         app->window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app->window()));
@@ -423,7 +425,7 @@ TEST_F(ArtifactListWork, OpenRecentListsTheInstallsOpenedLastThatStillExist) {
     // A first run: the install that it opens is listed at once, and the menu can be opened.
     app.reset();
     QSettings(QStringLiteral("artifact-editor"), QStringLiteral("artifact-editor")).remove("installs/recent");
-    app = std::make_unique<AppController>(install.globals(), center);
+    app = std::make_unique<AppController>(install.globals(), center, test::unexpectedPrompts());
     auto* recent = app->window()->findChild<QMenu*>("menuOpenRecent");
     EXPECT_TRUE(recent->isEnabled());
     ASSERT_EQ(recent->actions().size(), 1);
