@@ -31,7 +31,7 @@ TEST(Arti, EachFlagIsItsBitOfTheFlagWord) {
     for (std::uint16_t word : words) {
         const Arti record = decode(withFlagWord(word));
         for (std::size_t bit = 0; bit < kFlagCount; ++bit) {
-            EXPECT_EQ(record.flag(flagField(bit)), ((word >> bit) & 1U) != 0)
+            EXPECT_EQ(record.flag(flagField(bit)), ((static_cast<unsigned>(word) >> bit) & 1U) != 0)
                 << std::hex << word << " bit " << std::dec << bit;
         }
     }

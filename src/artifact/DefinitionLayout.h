@@ -382,8 +382,14 @@ constexpr std::optional<FieldId> fieldWithoutItsRow(std::span<const Field> field
             named.kind != FieldKind::ModifierBlock) {
             continue;
         }
-        const FieldRow* row = rowOfKind(rows, named.kind, static_cast<std::size_t>(named.id));
-        if (row == nullptr || row->offset != named.offset || row->width != named.width) {
+        // Searched here rather than through rowOfKind: g++'s UndefinedBehaviorSanitizer makes a comparison of
+        // its pointer with nullptr no constant expression.
+        bool hasRow = false;
+        for (const FieldRow& row : rows) {
+            hasRow = hasRow || (row.kind == named.kind && row.slot == static_cast<std::size_t>(named.id) &&
+                                row.offset == named.offset && row.width == named.width);
+        }
+        if (!hasRow) {
             return named.id;
         }
     }
