@@ -172,6 +172,10 @@ ROWS = [
     Row("editor: longest block of the window's thread during F5 at 100,000 loose artifacts / 100 ms",
         lambda t: t("BM_WindowThreadDuringReload/extra:100000/iterations:1/real_time#longest_gap_ns"),
         lambda t: 100e6, 1),
+    Row("editor: longest block of the window's thread while another install of 100,000 loose artifacts is opened "
+        "/ 100 ms",
+        lambda t: t("BM_WindowThreadDuringOpenInstall/extra:100000/iterations:1/real_time#longest_gap_ns"),
+        lambda t: 100e6, 1),
     Row("start to first paint: artifact-editor on the demo / the list window's widgets made with Qt alone",
         lambda t: t("BM_StartToFirstPaint/editor/manual_time"),
         lambda t: t("BM_StartToFirstPaint/bare_list/manual_time"), 1.1),

@@ -21,6 +21,9 @@ Log::Sink& sink() {
     return current;
 }
 
+// The lines that this thread holds back, if it does.
+thread_local Log::HeldLines* heldLines = nullptr;
+
 bool& saveLinesShownFlag() {
     static bool shown = true;
     return shown;
@@ -41,6 +44,10 @@ std::string timestamp() {
 } // namespace
 
 void Log::write(std::string_view message) {
+    if (heldLines != nullptr) {
+        heldLines->lines_.emplace_back(message);
+        return;
+    }
     if (sink()) {
         sink()(message);
         return;
@@ -50,6 +57,18 @@ void Log::write(std::string_view message) {
                              escapeControls(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+}
+
+void Log::writeAll(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        write(line);
+    }
+}
+
+Log::HeldLines::HeldLines() : outer_(std::exchange(heldLines, this)) {}
+
+Log::HeldLines::~HeldLines() {
+    heldLines = outer_;
 }
 
 void Log::writeSaveLine(std::string_view message) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ae {
 
@@ -28,6 +30,27 @@ public:
     // restores standard error. Tests use this to see the log.
     using Sink = std::function<void(std::string_view message)>;
     static void setSink(Sink sink);
+
+    // While one lives, what its thread logs is kept in it rather than written: a read on a worker thread
+    // keeps its lines with what it read, so that the thread that takes the result writes them then, and a
+    // result that is no longer wanted takes its lines with it. One thread at a time, the one it was made on.
+    class HeldLines {
+    public:
+        HeldLines();
+        ~HeldLines();
+        HeldLines(const HeldLines&) = delete;
+        HeldLines& operator=(const HeldLines&) = delete;
+
+        // The lines held so far, in order; none are held after.
+        std::vector<std::string> take() { return std::exchange(lines_, {}); }
+
+    private:
+        friend class Log;
+        std::vector<std::string> lines_;
+        HeldLines* outer_; // the one that held this thread's lines before
+    };
+    // Writes lines that a HeldLines kept, as write does.
+    static void writeAll(const std::vector<std::string>& lines);
 };
 
 } // namespace ae

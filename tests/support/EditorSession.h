@@ -40,6 +40,18 @@ inline void waitForTheDisk() {
     QTest::qWait(static_cast<int>(LiveCatalogue::kSettleTime.count()) * 3);
 }
 
+// Reads the whole install again, as F5 does, and runs the event loop until the worker's read is in place.
+inline bool readInstallAgain(LiveCatalogue& catalogue) {
+    catalogue.rereadAll();
+    return waitUntil([&] { return !catalogue.reading(); });
+}
+
+// Opens another install in the list window, and runs the event loop until its catalogue is read; false when
+// the editor stayed open or the read did not end.
+inline bool openInstallAndWait(AppController& app, Globals globals) {
+    return app.openInstall(std::move(globals)) && waitUntil([&] { return !app.liveCatalogue().reading(); });
+}
+
 // A double click on a row of a view, as a mouse makes it: the first press selects the row.
 inline void doubleClickRow(QAbstractItemView& view, int row) {
     const QModelIndex index = view.model()->index(row, 0);

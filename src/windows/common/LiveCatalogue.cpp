@@ -76,6 +76,10 @@ LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleTime);
     connect(&settle_, &QTimer::timeout, this, [this] { fromEventLoop([this] { applyPendingChanges(); }); });
+    connect(&reader_, &CatalogueReader::finished, this,
+            [this](const std::shared_ptr<CatalogueReader::Read>& read) {
+                fromEventLoop([&] { takeRead(read); });
+            });
     startWatching();
     watchAfresh();
     shape_ = installShape();
@@ -116,25 +120,98 @@ void LiveCatalogue::openInstall(Globals globals) {
     settle_.stop();
     watchedFiles_.clear();
     filesReported_.clear();
+    readDropped_ = reader_.running();
     apply([&] {
         *tags_ = Tags(std::move(globals));
+        shownIsRead_ = false;
         watchAfresh();
         shape_ = installShape();
-        return tags_->rereadAll();
+        return CatalogueChange::everything();
     });
+    readEverything(true);
 }
 
 void LiveCatalogue::rereadAll() {
-    settle_.stop();
-    readEverything();
+    readEverything(false);
 }
 
-void LiveCatalogue::readEverything() {
-    apply([this] {
+void LiveCatalogue::readEverything(bool shownMissedChanges) {
+    if (reader_.running()) {
+        everythingPending_ = false;
+        readAgain_ = true;
+        if (shownMissedChanges) {
+            readFromScratch_ = true;
+            shownUpToDate_ = false;
+        }
+        return;
+    }
+    // With a complete watch and nothing missed, the watches stay: every change from before the read on is
+    // reported, so that the catalogue shown, taking them in, stays what the disk holds while the worker
+    // reads. Otherwise everything is watched afresh first, and what changed before is in the read.
+    bool upToDate = !shownMissedChanges && shownIsRead_ && watchIsComplete();
+    if (upToDate) {
+        readWatch();
+        upToDate = !everythingPending_ && watchIsComplete();
+    }
+    if (!upToDate) {
+        settle_.stop();
         watchAfresh();
         shape_ = installShape();
-        return tags_->rereadAll();
-    });
+    }
+    everythingPending_ = false;
+    shownUpToDate_ = upToDate;
+    foldersSinceRead_.clear();
+    filesSinceRead_.clear();
+    temporariesSinceRead_.clear();
+    reader_.start(tags_->globals());
+    emit readingStarted();
+}
+
+bool LiveCatalogue::shownFollowsChanges() const {
+    return !reader_.running() || (shownIsRead_ && !readFromScratch_);
+}
+
+void LiveCatalogue::takeRead(const std::shared_ptr<CatalogueReader::Read>& read) {
+    const bool dropped = std::exchange(readDropped_, false);
+    const bool again = std::exchange(readAgain_, false);
+    const bool fromScratch = std::exchange(readFromScratch_, false);
+    std::set<TagKind> folders = std::exchange(foldersSinceRead_, {});
+    std::set<std::pair<TagKind, std::string>> files = std::exchange(filesSinceRead_, {});
+    const std::vector<SaveTemporaryNote> temporaries = std::exchange(temporariesSinceRead_, {});
+    shownUpToDate_ = false;
+    if (!dropped && !read->tags) {
+        Log::write("Could not read the changes of the install: " + read->failure);
+    } else if (!dropped) {
+        Log::writeAll(read->logLines);
+        readWatch(); // what the system reported until now goes in with the new catalogue
+        const bool followsChanges = !fromScratch && !everythingPending_;
+        if (followsChanges) {
+            folders.merge(foldersPending_);
+            files.merge(filesPending_);
+            foldersPending_.clear();
+            filesPending_.clear();
+        }
+        apply([&] {
+            *tags_ = std::move(*read->tags);
+            shownIsRead_ = true;
+            for (const SaveTemporaryNote& note : temporaries) {
+                tags_->noteSaveTemporary(note.kind, note.name, note.standing);
+            }
+            CatalogueChange change = CatalogueChange::everything();
+            if (followsChanges) {
+                // Each change taken in while the worker read, whether its read saw it or not.
+                change.merge(readChanged(folders, files));
+            } else {
+                watchInstall();
+            }
+            return change;
+        });
+    }
+    if (dropped || again || fromScratch || everythingPending_) {
+        readEverything(dropped || fromScratch || everythingPending_);
+        return;
+    }
+    emit readingEnded();
 }
 
 void LiveCatalogue::watchAfresh() {
@@ -308,6 +385,9 @@ bool LiveCatalogue::noteLooseFile(TagKind kind, const std::string& name, FolderW
         const bool standing =
             change != FolderWatch::Change::Removed && change != FolderWatch::Change::MovedOut;
         tags_->noteSaveTemporary(kind, name, standing);
+        if (reader_.running()) {
+            temporariesSinceRead_.push_back({kind, name, standing});
+        }
         return false;
     }
     const std::string path = pathOf({kind, name});
@@ -340,10 +420,12 @@ void LiveCatalogue::applyPendingChanges() {
     readWatch();
     settle_.stop();
     if (everythingPending_) {
-        readEverything();
+        readEverything(true);
         return;
     }
-    if (foldersPending_.empty() && filesPending_.empty() && filesReported_.empty()) {
+    // While a read runs into which nothing is to be read, the changes wait for the catalogue it brings.
+    if ((foldersPending_.empty() && filesPending_.empty() && filesReported_.empty()) ||
+        !shownFollowsChanges()) {
         if (watchesEnded_) {
             watchInstall();
         }
@@ -351,22 +433,29 @@ void LiveCatalogue::applyPendingChanges() {
     }
     const std::set<TagKind> folders = std::exchange(foldersPending_, {});
     const std::set<std::pair<TagKind, std::string>> files = std::exchange(filesPending_, {});
-    apply([&] {
-        watchInstall(); // before reading: what changes from then on is reported
-        CatalogueChange change;
-        for (TagKind kind : folders) {
-            change.merge(tags_->updateKindFolder(kind));
+    if (reader_.running()) {
+        foldersSinceRead_.insert(folders.begin(), folders.end());
+        filesSinceRead_.insert(files.begin(), files.end());
+    }
+    apply([&] { return readChanged(folders, files); });
+}
+
+CatalogueChange LiveCatalogue::readChanged(const std::set<TagKind>& folders,
+                                           const std::set<std::pair<TagKind, std::string>>& files) {
+    watchInstall(); // before reading: what changes from then on is reported
+    CatalogueChange change;
+    for (TagKind kind : folders) {
+        change.merge(tags_->updateKindFolder(kind));
+    }
+    // Each file once, however many reports named it. No listing of the folder takes the place of many
+    // names: a listing tells only names and inodes, and misses a file rewritten in place or removed and
+    // made again under its old inode. A burst larger than the system keeps overflows, and is read whole.
+    for (const auto& [kind, name] : files) {
+        if (!folders.contains(kind)) {
+            change.merge(tags_->updateLooseFile(kind, name));
         }
-        // Each file once, however many reports named it. No listing of the folder takes the place of many
-        // names: a listing tells only names and inodes, and misses a file rewritten in place or removed and
-        // made again under its old inode. A burst larger than the system keeps overflows, and is read whole.
-        for (const auto& [kind, name] : files) {
-            if (!folders.contains(kind)) {
-                change.merge(tags_->updateLooseFile(kind, name));
-            }
-        }
-        return change;
-    });
+    }
+    return change;
 }
 
 bool LiveCatalogue::noteChangedLinkedFiles() {
@@ -391,6 +480,10 @@ const Tags* LiveCatalogue::upToDateCatalogue() {
     // files are looked at by their identity, as a search of the folder would look at them.
     noteChangedLinkedFiles();
     applyPendingChanges();
+    // While a read runs, the catalogue shown may lack what that read finds, unless it was up to date then.
+    if (!shownIsRead_ || (reader_.running() && !shownUpToDate_)) {
+        return nullptr;
+    }
     return watchIsComplete() && FolderWatch::reportsChangesAtOnce() ? tags_.get() : nullptr;
 }
 
@@ -408,10 +501,21 @@ void LiveCatalogue::noteOwnWrite(TagKind kind, const std::string& path) {
         shown != watchOf_.end() && watches_.at(shown->second).role == Role::ShownFile) {
         forget(shown->second);
     }
-    apply([&] {
+    if (reader_.running()) { // the catalogue that the worker reads takes it in too
+        if (inKindFolder) {
+            filesSinceRead_.insert({kind, file->name});
+        } else {
+            foldersSinceRead_.insert(kind);
+        }
+    }
+    if (shownFollowsChanges()) {
+        apply([&] {
+            watchInstall();
+            return inKindFolder ? tags_->updateLooseFile(kind, file->name) : tags_->updateKindFolder(kind);
+        });
+    } else {
         watchInstall();
-        return inKindFolder ? tags_->updateLooseFile(kind, file->name) : tags_->updateKindFolder(kind);
-    });
+    }
     if (const PathLook written = lookAt(path, Links::Follow); written.found()) {
         ownWrites_[path] = written.identity;
     } else {

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 #include "platform/FolderWatch.h"
+#include "windows/common/CatalogueReader.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,12 @@ namespace ae {
 // Archives and kind folders that come, go or are replaced, and reports that the system dropped, make it read
 // everything again.
 //
+// Such a full read (and F5, and another install opened) runs on a worker thread (CatalogueReader), one at a
+// time, and the window's thread only puts the catalogue that it read in place. Meanwhile the catalogue before
+// stays, and goes on taking in the changes that the watch reports (an install just opened shows none until
+// its read is in); each of them is read again in the new catalogue as it is put in place, so that a file that
+// changed while the worker read ends up as it is on the disk, whichever of the two reads saw it.
+//
 // Nothing relies on the watch for safety: every save still checks the disk again under the install's lock.
 // Whether it saw every change since the last full read is watchIsComplete().
 class LiveCatalogue : public QObject {
@@ -39,16 +46,22 @@ public:
     // How long the disk must stay quiet before what changed is read.
     static constexpr std::chrono::milliseconds kSettleTime{150};
 
-    // Reads the install's catalogue and starts watching it.
+    // Reads the install's catalogue, on this thread, and starts watching it.
     explicit LiveCatalogue(Globals globals, QObject* parent = nullptr);
 
     const std::shared_ptr<Tags>& tags() const { return tags_; }
     const Globals& globals() const { return tags_->globals(); }
 
-    // Another install: its catalogue is read and watched in place of this one's.
+    // Another install: watched at once, and shown with no entries until its catalogue, read on the worker,
+    // takes this one's place. A read of this install that still runs is dropped.
     void openInstall(Globals globals);
-    // Reads everything again now (File > Refresh).
+    // Reads everything again (File > Refresh), on the worker; another read follows one that runs.
     void rereadAll();
+    // Whether a full read runs on the worker; `readingStarted` and `readingEnded` tell when this changes.
+    bool reading() const { return reader_.running(); }
+    // Whether the catalogue shown is one that a full read made: false for an install just opened, until its
+    // read is in.
+    bool installRead() const { return shownIsRead_; }
     // Takes in what the system has reported so far, every change made before this call among it, and reads
     // it now, without waiting for the disk to settle.
     void applyPendingChanges();
@@ -85,6 +98,10 @@ signals:
     void changed(const ae::CatalogueChange& change);
     // A watched file changed on disk, after the catalogue took in the change.
     void watchedFileChanged(const QString& path);
+    // A full read began on the worker; it ended, its catalogue put in place unless it failed or was dropped
+    // (after the catalogue's `changed`). Told when no further read follows at once.
+    void readingStarted();
+    void readingEnded();
 
 private:
     // What a watched path is to the install.
@@ -120,7 +137,19 @@ private:
     bool isOwnWritesEcho(const std::string& path) const;
 
     void scheduleUpdate();
-    void readEverything();
+    // Starts a full read on the worker, or has another follow the one that runs. `shownMissedChanges`: the
+    // catalogue shown may lack changes that no report will bring (the system dropped some, an archive or a
+    // folder was replaced), so that it is not to be taken as the disk until the read is in.
+    void readEverything(bool shownMissedChanges);
+    // Puts a read of the worker in place, with the changes taken in since it began, and starts the read
+    // that is to follow it.
+    void takeRead(const std::shared_ptr<CatalogueReader::Read>& read);
+    // While a read runs: whether the catalogue shown takes in the changes reported meanwhile (it is a full
+    // read's, and no read that starts over is due); else they wait for the new catalogue.
+    bool shownFollowsChanges() const;
+    // Reads again the kind folders and the loose files named, after the watch was renewed.
+    CatalogueChange readChanged(const std::set<TagKind>& folders,
+                                const std::set<std::pair<TagKind, std::string>>& files);
     void apply(const std::function<CatalogueChange()>& update);
 
     // The loose file that `path` names directly in a kind folder, if it does.
@@ -150,6 +179,27 @@ private:
     std::set<std::string> filesReported_;
     // The loose files of our own last writes, as each stood right after it.
     std::map<std::string, FileIdentity> ownWrites_;
+
+    CatalogueReader reader_;
+    bool shownIsRead_ = true;
+    // While a read runs: the catalogue shown, with the changes that it takes in meanwhile, is what a full
+    // read would find (the read was asked for with a complete watch and nothing missed), so that a save may
+    // look its TagId up in it.
+    bool shownUpToDate_ = false;
+    bool readDropped_ = false;     // the read that runs is of an install that is no longer shown
+    bool readAgain_ = false;       // another read follows the one that runs (F5 again)
+    bool readFromScratch_ = false; // and the one that runs may have missed changes: nothing is read into it
+    // What the catalogue took in while the read runs, by kind folder and by file, for the new catalogue to
+    // read again.
+    std::set<TagKind> foldersSinceRead_;
+    std::set<std::pair<TagKind, std::string>> filesSinceRead_;
+    // The saves' temporary files that the watch reported meanwhile (Tags::noteSaveTemporary), in order.
+    struct SaveTemporaryNote {
+        TagKind kind;
+        std::string name;
+        bool standing;
+    };
+    std::vector<SaveTemporaryNote> temporariesSinceRead_;
 };
 
 } // namespace ae

@@ -64,6 +64,8 @@ AppController::AppController(Globals globals, NotificationCenter& center, UserPr
     connect(&catalogue_, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
     connect(&tables_, &LiveArtifactTables::changed, this, &AppController::tablesChanged);
     connect(&tables_, &LiveArtifactTables::readingStarted, this, &AppController::tablesReadingStarted);
+    connect(&catalogue_, &LiveCatalogue::readingStarted, this, &AppController::showReadingNote);
+    connect(&catalogue_, &LiveCatalogue::readingEnded, this, &AppController::catalogueReadingEnded);
     filter_.setSourceModel(&listModel_);
     listModel_.setDefinitions([this]() -> const DefinitionTable* {
         return tables_.tables() != nullptr ? &tables_.tables()->definitions : nullptr;
@@ -167,8 +169,7 @@ void AppController::awakeFromNib() {
     readingProgress_->setMaximumWidth(120);
     listWindow->statusBar()->addPermanentWidget(readingNote_);
     listWindow->statusBar()->addPermanentWidget(readingProgress_);
-    readingNote_->setVisible(tables_.reading());
-    readingProgress_->setVisible(tables_.reading());
+    showReadingNote();
     if (tables_.tables() != nullptr) {
         tablesChanged(); // read before the window was built
     }
@@ -317,10 +318,18 @@ bool AppController::openInstall(Globals globals) {
     }
     artiController_.reset();
     catalogue_.openInstall(std::move(globals));
-    widenForNames();
     rememberInstall();
-    emit installOpened();
+    openingInstall_ = true; // the rest once its catalogue is read
     return true;
+}
+
+void AppController::catalogueReadingEnded() {
+    showReadingNote();
+    if (std::exchange(openingInstall_, false)) {
+        showCatalogueState(); // its placeholder, which waited for the read
+        widenForNames();
+        emit installOpened();
+    }
 }
 
 bool AppController::quit() {
@@ -480,7 +489,8 @@ void AppController::showCatalogueState() {
     if (problems_ != nullptr && problems_->isVisible()) {
         problems_->showProblems(tagHeaders(), tables_.tables() != nullptr ? &installProblemList() : nullptr);
     }
-    const bool empty = listModel_.rowCount() == 0;
+    // An install just opened says that it lists nothing only once it is read.
+    const bool empty = listModel_.rowCount() == 0 && catalogue_.installRead();
     ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
     ui_->placeholderLabel->setVisible(empty);
 }
@@ -778,21 +788,30 @@ void AppController::tablesReadingStarted() {
     problemMarks_.reset();
     problemMarkChanges_.addEverything();
     listModel_.setProblemMarks({}, {});
+    showReadingNote();
+}
+
+void AppController::showReadingNote() {
     if (readingNote_ == nullptr) {
         return;
     }
     // The count is the catalogue status's beside it: the note stays short, for the status not to be cut.
-    readingNote_->setText(tr("Reading the definitions for queries..."));
-    readingNote_->setVisible(true);
-    readingProgress_->setVisible(true);
+    QString note;
+    if (catalogue_.reading()) {
+        note = catalogue_.installRead() ? tr("Reading the install again...") : tr("Reading the install...");
+        readingProgress_->setAccessibleName(tr("Reading the install"));
+    } else if (tables_.reading()) {
+        note = tr("Reading the definitions for queries...");
+        readingProgress_->setAccessibleName(tr("Reading the definitions"));
+    }
+    readingNote_->setText(note);
+    readingNote_->setVisible(!note.isEmpty());
+    readingProgress_->setVisible(!note.isEmpty());
 }
 
 void AppController::tablesChanged() {
     problemList_.reset();
-    if (readingNote_ != nullptr) {
-        readingNote_->setVisible(false);
-        readingProgress_->setVisible(false);
-    }
+    showReadingNote();
     showProblemMarks();
     if (!std::exchange(hadTables_, true)) {
         listModel_.fieldValuesChanged(TableChange{.rebuilt = true, .steps = {}, .rows = {}});

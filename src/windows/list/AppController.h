@@ -72,9 +72,10 @@ public:
     // it wrote) and whatever else the disk reported meanwhile.
     void RefreshData(const Notification& notification);
 
-    // Shows another install: closes the editor (asking about unsaved edits), reads the new install's
-    // catalogue and drops the editor controller, so that the next open makes it anew for that install. False,
-    // and nothing changed, when the editor stays open.
+    // Shows another install: closes the editor (asking about unsaved edits), has the new install's
+    // catalogue read on the worker and drops the editor controller, so that the next open makes it anew for
+    // that install. The list is empty until the read is in; `installOpened` tells when it is. False, and
+    // nothing changed, when the editor stays open.
     bool openInstall(Globals globals);
 
     // Asks the user for the game's install, saying what an install folder holds, and opens the one chosen:
@@ -114,7 +115,7 @@ public:
 signals:
     // The editor controller was made, on the first open of an artifact after the start or another install.
     void editorMade(ae::ArtiController* editor);
-    // Another install is shown, its catalogue read.
+    // Another install is shown, its catalogue read (after openInstall, once the worker's read is in).
     void installOpened();
 
 protected:
@@ -175,6 +176,9 @@ private:
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
     void tablesReadingStarted();
+    // The line and the busy bar in the status bar while the catalogue or the tables are read on a worker.
+    void showReadingNote();
+    void catalogueReadingEnded();
     // The list's problem marks, for the tables as they are now.
     void showProblemMarks();
     // The install's problems, worked out once per change of the tables and only when asked for.
@@ -207,6 +211,7 @@ private:
     SavedQueriesDialog* savedQueries_ = nullptr; // a child of the window, made when first shown
     QProgressBar* readingProgress_ = nullptr;    // in the status bar while the tables are read
     QLabel* readingNote_ = nullptr;
+    bool openingInstall_ = false;    // another install's catalogue is read: the window follows once it is in
     QStringListModel recentQueries_; // the filter's completions
     QMenu* savedQueriesMenu_ = nullptr;
     std::optional<std::vector<InstallProblem>> problemList_;

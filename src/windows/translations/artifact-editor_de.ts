@@ -914,6 +914,18 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
         <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
     </message>
+    <message>
+        <source>Reading the install again...</source>
+        <translation>Die Installation wird erneut gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install...</source>
+        <translation>Die Installation wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install</source>
+        <translation>Die Installation wird gelesen</translation>
+    </message>
 </context>
 <context>
     <name>ae::ArchiveDifferencesDialog</name>

@@ -3,6 +3,7 @@
 // that the user has not seen.
 
 #include "artifact/InstallLock.h"
+#include "query/ArtifactTables.h"
 #include "support/CatalogueComparison.h"
 #include "support/DemoRows.h"
 #include "support/EditorSession.h"
@@ -19,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -516,6 +521,88 @@ TEST(EditorDisk, AFirstSaveRemovesALeftoverThatAppearedWhileTheInstallWasOpen) {
         EXPECT_TRUE(fs::exists(young));
         EXPECT_EQ(log.contains("dropped"), dropped);
     }
+}
+
+// F5 reads the whole install on a worker while the catalogue before stays shown. What that catalogue takes
+// in meanwhile (another program's file, the editor's own save) the worker's read may have missed: it is read
+// again into the new catalogue as that is put in place. F5 again while a read runs makes one more read
+// after it, never two at once, and the session may end while one runs.
+TEST(EditorDisk, WhatChangesWhileTheWorkerReadsEverythingIsInTheCatalogueThatItBrings) {
+    EditorSession session;
+    LiveCatalogue& catalogue = session.app().liveCatalogue();
+    session.open(kEmberLantern); // an archive artifact: its first save adds a loose file
+    session.editorControl<QCheckBox>("cannotBeHolstered")->click();
+    test::writeFile(session / "local/artifacts/Stub", Bytes(10, 0x41));
+    test::waitForTheDisk();
+    QSignalSpy started(&catalogue, &LiveCatalogue::readingStarted);
+    QSignalSpy ended(&catalogue, &LiveCatalogue::readingEnded);
+    test::LogCapture log;
+
+    catalogue.rereadAll();
+    ASSERT_TRUE(catalogue.reading());
+    EXPECT_EQ(catalogue.upToDateCatalogue(), catalogue.tags().get())
+        << "asked for with a complete watch, the catalogue shown stays the disk's while the worker reads";
+    // Long enough for the worker to have read the install, whose catalogue waits in the event loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    test::writeFile(session / "local/artifacts/Late",
+                    test::looseFile(TagKind::Arti, "Late Lantern", TagId::fromText("late")));
+    catalogue.applyPendingChanges();
+    EXPECT_TRUE(listShows(session, "Late Lantern")) << "the catalogue shown follows the disk meanwhile";
+    session.editorControl<QPushButton>("saveChangesButton")->click();
+    ASSERT_TRUE(fs::exists(session / test::kEmberLanternFile));
+    ASSERT_TRUE(catalogue.reading());
+
+    ASSERT_TRUE(test::waitUntil([&] { return !catalogue.reading(); }));
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+    EXPECT_TRUE(listShows(session, "Late Lantern"));
+    const ArtifactTables fresh = ArtifactTables::of(session.app().tagHeaders());
+    ASSERT_NE(session.app().artifactTables().tables(), nullptr);
+    EXPECT_TRUE(session.app().artifactTables().tables()->definitions == fresh.definitions);
+    EXPECT_TRUE(session.app().artifactTables().tables()->usedBy == fresh.usedBy);
+    EXPECT_TRUE(log.contains("local/artifacts/Stub: skipped")) << "the read's problems are logged";
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(ended.count(), 1);
+
+    catalogue.rereadAll();
+    catalogue.rereadAll();
+    ASSERT_TRUE(test::waitUntil([&] { return !catalogue.reading(); }));
+    EXPECT_EQ(started.count(), 3) << "the second F5 reads once more, after the first";
+    EXPECT_EQ(ended.count(), 2);
+    EXPECT_TRUE(catalogueIsTheDisks(session));
+
+    catalogue.rereadAll(); // the session ends while the worker reads
+}
+
+// Another install opened while the worker reads this one: that read is dropped, problems and all, and the
+// windows never show it; the install opened shows nothing, and is not taken for the disk by a save, until
+// its own read is in.
+TEST(EditorDisk, AnotherInstallOpenedWhileTheWorkerReadsDropsThatRead) {
+    const test::InstallFixture first;
+    const test::InstallFixture second(test::archivesOnlyModel());
+    test::writeFile(first / "local/artifacts/Stub", Bytes(10, 0x41));
+    auto catalogue = std::make_unique<LiveCatalogue>(first.globals());
+    std::vector<std::string> shown;
+    QObject::connect(catalogue.get(), &LiveCatalogue::changed,
+                     [&] { shown.push_back(catalogue->globals().ROOT()); });
+    test::LogCapture log;
+
+    catalogue->rereadAll();
+    catalogue->openInstall(second.globals());
+    EXPECT_EQ(catalogue->tags()->artiHeaderLength(), 0);
+    EXPECT_FALSE(catalogue->installRead());
+    EXPECT_EQ(catalogue->upToDateCatalogue(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return !catalogue->reading(); }));
+    EXPECT_TRUE(catalogue->installRead());
+    Tags fresh(second.globals());
+    fresh.ReadTagHeaders();
+    EXPECT_TRUE(test::sameContents(*catalogue->tags(), fresh));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), second.root()), static_cast<long>(shown.size()))
+        << "a catalogue of the first install was shown after the second was opened";
+    EXPECT_FALSE(log.contains("Stub")) << "the dropped read logged its problems";
+
+    catalogue->rereadAll();
+    catalogue.reset(); // while the worker reads
 }
 
 } // namespace

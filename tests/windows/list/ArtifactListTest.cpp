@@ -204,7 +204,7 @@ TEST_F(ArtifactListTest, TheStatusBarNamesTheFilesThatTheCatalogueSkipped) {
 
     // In German, with the numbers and the paths as they are.
     const Translations german{QLocale(QLocale::German, QLocale::Germany)};
-    app->liveCatalogue().rereadAll();
+    ASSERT_TRUE(test::readInstallAgain(app->liveCatalogue()));
     EXPECT_TRUE(status->toolTip().contains(
         "local/artifacts/Stub C: übersprungen (kürzer als die 44 Bytes eines Tag-Kopfs: 10 Bytes)"))
         << status->toolTip().toStdString();
@@ -217,7 +217,7 @@ TEST_F(ArtifactListTest, OpeningAnotherInstallDropsTheEditor) {
     test::TempDir empty;
     test::LogCapture log;
 
-    app->openInstall(Globals::fromInstallRoot(empty.str()));
+    ASSERT_TRUE(test::openInstallAndWait(*app, Globals::fromInstallRoot(empty.str())));
     EXPECT_EQ(app->editor(), nullptr);
     EXPECT_TRUE(log.contains("Unregistering Notifications"));
     EXPECT_EQ(center.observerCount("KAVWindowOpened"), 1); // only this test's
@@ -227,13 +227,13 @@ TEST_F(ArtifactListTest, OpeningAnotherInstallDropsTheEditor) {
     EXPECT_TRUE(placeholder->isVisibleTo(app->window()));
     EXPECT_TRUE(placeholder->text().contains("Open Install Folder")) << placeholder->text().toStdString();
 
-    app->openInstall(install.globals());
+    ASSERT_TRUE(test::openInstallAndWait(*app, install.globals()));
     EXPECT_EQ(table()->model()->rowCount(), 32);
     EXPECT_FALSE(placeholder->isVisibleTo(app->window()));
 
     // The editor made anew reads the catalogue of the install that is open now.
     const test::InstallFixture other(test::archivesOnlyModel());
-    ASSERT_TRUE(app->openInstall(other.globals()));
+    ASSERT_TRUE(test::openInstallAndWait(*app, other.globals()));
     table()->selectRow(0);
     app->OpenTag();
     ASSERT_NE(app->editor(), nullptr);
@@ -434,7 +434,7 @@ TEST_F(ArtifactListWork, OpenRecentListsTheInstallsOpenedLastThatStillExist) {
     const test::InstallFixture second;
     auto gone = std::make_unique<test::InstallFixture>();
     ASSERT_TRUE(app->openInstall(gone->globals()));
-    ASSERT_TRUE(app->openInstall(second.globals()));
+    ASSERT_TRUE(test::openInstallAndWait(*app, second.globals())); // the read of the one before is dropped
     EXPECT_TRUE(recent->actions()[0]->text().endsWith(QString::fromStdString(second.root())))
         << "each open is listed at once";
     const QString goneFolder = QString::fromStdString(gone->root());
@@ -461,7 +461,7 @@ TEST_F(ArtifactListWork, ALongStatusNeverWidensTheWindowAndEveryProblemIsListed)
                         Bytes(10, 0x41));
     }
     app->window()->resize(420, 500);
-    app->liveCatalogue().rereadAll(); // F5
+    ASSERT_TRUE(test::readInstallAgain(app->liveCatalogue())); // F5
     EXPECT_TRUE(status()->fullText().contains("9 problems"));
     EXPECT_LE(app->window()->width(), 420);
     EXPECT_LT(app->window()->minimumSizeHint().width(), 420);

@@ -576,10 +576,10 @@ TEST(LiveArtifactTables, AReadOnTheWorkerIsHandedBackAndMatchedToTheCatalogueAsI
     QObject::connect(&tables, &LiveArtifactTables::changed, [&] { ++changes; });
     EXPECT_TRUE(tables.reading());
     EXPECT_EQ(tables.tables(), nullptr);
-    // Meanwhile another program adds an artifact, and the catalogue takes it in.
+    // Meanwhile an artifact is added, and the catalogue takes it in.
     test::writeFile(install / "local/artifacts/Late",
                     test::looseFile(TagKind::Arti, "Late", TagId::fromText("late")));
-    catalogue.rereadAll();
+    catalogue.noteOwnWrite(TagKind::Arti, (install / "local/artifacts/Late").string());
     ASSERT_TRUE(QTest::qWaitFor([&] { return tables.tables() != nullptr; }, 10000));
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(tables.reading());

@@ -220,7 +220,7 @@ TEST(UnsavedEditsRecovery, RestoredEditsAreMadeOnTheFileAsItIsNow) {
                              "vanishesAfterTimePeriod_Seconds=77"})
                   .exitCode,
               0);
-    session.app().liveCatalogue().rereadAll();
+    ASSERT_TRUE(test::readInstallAgain(session.app().liveCatalogue()));
     const Bytes changed = test::readFile(session / kMossboundTomeFile);
 
     UnsavedEditsRecovery recovery(session.app(), data.str(), [] {});
@@ -264,7 +264,7 @@ TEST(UnsavedEditsRecovery, DiscardDropsACopyAndOneWhoseArtifactIsGoneCanOnlyBeDi
     ASSERT_TRUE(folder.write(tome.fileName("earlier"), tome));
     ASSERT_TRUE(folder.write(lantern.fileName("earlier"), lantern));
     std::filesystem::remove(session / kLanternFile); // the artifact that it added is gone with it
-    session.app().liveCatalogue().rereadAll();
+    ASSERT_TRUE(test::readInstallAgain(session.app().liveCatalogue()));
     RecoveryCopy otherInstall = tome;
     otherInstall.installRoot = (data / "another install").string();
     ASSERT_TRUE(folder.write(otherInstall.fileName("earlier"), otherInstall));
