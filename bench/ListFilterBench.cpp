@@ -9,7 +9,9 @@
 // list_filter_bridge_bench with the accessibility bridge on, as a screen reader runs it (BridgeBenchMain.cpp
 // starts the display and the buses); its rows end in "WithBridge". There, before each change, the table's
 // every cell has been read through its accessible interface, as a reader that went through the list leaves
-// it: Qt keeps an interface for each cell read, and a change of the rows goes through all of them.
+// it: Qt keeps an interface for each cell read, and a change of the rows goes through all of them; and, in
+// the rows ending in "CellsInView", only the cells of the rows in view have been read, as a screen reader
+// reads the list as it is shown.
 
 #include "BenchInstall.h"
 #include "windows/common/ElidedLabel.h"
@@ -29,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -110,6 +113,20 @@ public:
         }
     }
 
+    // Asks the table's accessible interface for the cells of the rows in view, as a screen reader reads the
+    // list as it is shown.
+    void readCellsInView() const {
+        QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(table_)->tableInterface();
+        const int first = std::max(0, table_->rowAt(0));
+        int last = table_->rowAt(table_->viewport()->height() - 1);
+        last = last < 0 ? cells->rowCount() - 1 : last;
+        for (int row = first; row <= last; ++row) {
+            for (int column = 0; column < cells->columnCount(); ++column) {
+                benchmark::DoNotOptimize(cells->cellAt(row, column));
+            }
+        }
+    }
+
 private:
     NotificationCenter center_;
     std::unique_ptr<AppController> app_;
@@ -120,7 +137,10 @@ private:
 };
 
 // Times the filter's change from `from` to `to`; the change back is made outside the time.
-void measureChange(benchmark::State& state, bool putIn) {
+// Which cells a screen reader has read before each change, with the bridge on.
+enum class CellsRead { Every, InView };
+
+void measureChange(benchmark::State& state, bool putIn, CellsRead read) {
     ListWindow window(static_cast<std::size_t>(state.range(0)));
     const ListWindow::Shown all = window.shownNow();
     window.filter(kQuery, all);
@@ -132,8 +152,10 @@ void measureChange(benchmark::State& state, bool putIn) {
     const ListWindow::Shown& after = putIn ? queried : all;
     for (auto _ : state) {
         window.filter(from, before);
-        if (kWithBridge) {
+        if (kWithBridge && read == CellsRead::Every) {
             window.readEveryCell();
+        } else if (kWithBridge) {
+            window.readCellsInView();
         }
         QElapsedTimer clock;
         clock.start();
@@ -161,18 +183,25 @@ void measureLettingGoOfTheCells(benchmark::State& state) {
 
 const bool registered = [] {
     for (const bool putIn : {true, false}) {
-        const std::string name = std::string(putIn ? "BM_FilterQueryPutIn" : "BM_FilterQueryCleared") +
-                                 (kWithBridge ? "WithBridge" : "");
-        benchmark::internal::Benchmark* row =
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [putIn](benchmark::State& state) { measureChange(state, putIn); })
-                ->ArgName("extra")
-                ->Arg(10'000)
-                ->Arg(100'000)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime();
-        if (kWithBridge) {
-            row->Iterations(5); // each reads every cell first, outside the time
+        for (const CellsRead read : {CellsRead::Every, CellsRead::InView}) {
+            if (!kWithBridge && read == CellsRead::InView) {
+                continue; // without a bridge no cell is read
+            }
+            const std::string name = std::string(putIn ? "BM_FilterQueryPutIn" : "BM_FilterQueryCleared") +
+                                     (kWithBridge ? "WithBridge" : "") +
+                                     (read == CellsRead::InView ? "CellsInView" : "");
+            benchmark::internal::Benchmark* row =
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [putIn, read](benchmark::State& state) { measureChange(state, putIn, read); })
+                    ->ArgName("extra")
+                    ->Arg(10'000)
+                    ->Arg(100'000)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime();
+            if (kWithBridge) {
+                row->Iterations(5); // each reads the cells first, outside the time
+            }
         }
     }
     if (kWithBridge) {

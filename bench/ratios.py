@@ -132,6 +132,12 @@ ROWS = [
     Row("editor: the query cleared with the bridge on, every cell read, 100,000 / 10,000",
         lambda t: t("BM_FilterQueryClearedWithBridge/extra:100000/iterations:5/manual_time"),
         lambda t: t("BM_FilterQueryClearedWithBridge/extra:10000/iterations:5/manual_time"), 15),
+    Row("editor: the query put in with the bridge on, the cells in view read, 100,000 / 10,000",
+        lambda t: t("BM_FilterQueryPutInWithBridgeCellsInView/extra:100000/iterations:5/manual_time"),
+        lambda t: t("BM_FilterQueryPutInWithBridgeCellsInView/extra:10000/iterations:5/manual_time"), 15),
+    Row("editor: the query cleared with the bridge on, the cells in view read, 100,000 / 10,000",
+        lambda t: t("BM_FilterQueryClearedWithBridgeCellsInView/extra:100000/iterations:5/manual_time"),
+        lambda t: t("BM_FilterQueryClearedWithBridgeCellsInView/extra:10000/iterations:5/manual_time"), 15),
     Row("editor: Qt letting go of the interfaces of every cell, without a change of the rows, 100,000 / 10,000 "
         "(the bridge's own growth)",
         lambda t: t("BM_ScreenReaderCellsLetGoWithBridge/extra:100000/iterations:5/manual_time"),
