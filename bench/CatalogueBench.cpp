@@ -8,11 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -21,12 +23,19 @@
 namespace ae::bench {
 namespace {
 
-// The bytes of a loose file that the catalogue reads: its header up to and including the TagId.
+// The bytes of a loose file that the catalogue reads: its header up to and including the TagId, and of a
+// loose artifact file the whole 232 bytes that the definitions table is built from, in the same one read.
 constexpr std::size_t kLooseHeaderBytes = 44;
+constexpr std::size_t kLooseArtifactBytes = 232;
+
+std::size_t looseReadOf(TagKind kind) {
+    return kind == TagKind::Arti ? kLooseArtifactBytes : kLooseHeaderBytes;
+}
 
 // Reads what ReadTagHeaders reads and does nothing else: each archive opened once and each of its header
 // tables read with one pread at the table's offset; each kind folder listed with readdir, in the file
-// system's order; each loose file opened by its full path, its first 44 bytes read with one read, closed.
+// system's order; each loose file opened by its full path, its first 44 bytes (232 of an artifact file) read
+// with one read, closed.
 // It does not list the InstallRoot, "tags" or "local" (it knows the layout), sort, or keep anything.
 class RawReader {
 public:
@@ -35,7 +44,7 @@ public:
             Archive& archive = archiveFor(globals.archivePath(kind));
             archive.tables.emplace_back(globals.headerStart(kind), globals.headerLength(kind));
             tableBuffer_.resize(std::max<std::size_t>(tableBuffer_.size(), globals.headerLength(kind)));
-            kindFolders_.push_back(globals.kindFolderPath(kind));
+            kindFolders_.emplace_back(globals.kindFolderPath(kind), looseReadOf(kind));
         }
     }
 
@@ -53,8 +62,8 @@ public:
             }
             ::close(descriptor);
         }
-        for (const std::string& folder : kindFolders_) {
-            bytes += readLooseFiles(folder);
+        for (const auto& [folder, count] : kindFolders_) {
+            bytes += readLooseFiles(folder, count);
         }
         return bytes;
     }
@@ -74,7 +83,7 @@ private:
         return archives_.emplace_back(Archive{path, {}});
     }
 
-    std::size_t readLooseFiles(const std::string& folder) {
+    std::size_t readLooseFiles(const std::string& folder, std::size_t count) {
         DIR* listing = ::opendir(folder.c_str());
         if (listing == nullptr) {
             return 0;
@@ -89,7 +98,7 @@ private:
             if (descriptor < 0) {
                 continue;
             }
-            const ssize_t got = ::read(descriptor, header_, sizeof header_);
+            const ssize_t got = ::read(descriptor, header_, count);
             bytes += got > 0 ? static_cast<std::size_t>(got) : 0;
             ::close(descriptor);
         }
@@ -98,17 +107,23 @@ private:
     }
 
     std::vector<Archive> archives_;
-    std::vector<std::string> kindFolders_; // each ending in "/"
+    std::vector<std::pair<std::string, std::size_t>> kindFolders_; // each ending in "/", and its read
     std::vector<std::uint8_t> tableBuffer_;
     std::string path_;
-    std::uint8_t header_[kLooseHeaderBytes]{};
+    std::uint8_t header_[kLooseArtifactBytes]{};
 };
 
 // The bytes that both readers read from an install.
 std::size_t expectedBytes(const BenchInstall& install) {
     const Globals globals = install.globals();
-    std::size_t bytes = install.looseFiles() * kLooseHeaderBytes;
+    std::size_t bytes = 0;
     for (TagKind kind : kAllTagKinds) {
+        std::error_code error;
+        for (const auto& item : std::filesystem::directory_iterator(globals.kindFolderPath(kind), error)) {
+            if (item.path().filename().string().front() != '.') {
+                bytes += std::min<std::size_t>(static_cast<std::size_t>(item.file_size()), looseReadOf(kind));
+            }
+        }
         bytes += globals.headerLength(kind) / Globals::kHeaderBlockSize * Globals::kHeaderBlockSize;
     }
     return bytes;
