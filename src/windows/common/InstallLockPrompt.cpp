@@ -46,10 +46,6 @@ Result<const InstallLock*> AskingSaveLock::hold() {
         if (!lock_) {
             return Error{}; // the user was told why, or cancelled
         }
-        if (catchUp_) {
-            // What another program's save did before this one took the lock has been reported by now.
-            upToDate_ = catchUp_();
-        }
     }
     return &*lock_;
 }

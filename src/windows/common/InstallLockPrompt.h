@@ -4,7 +4,6 @@
 #include "artifact/SaveProtocol.h"
 #include "windows/common/UserPrompts.h"
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,33 +17,21 @@ std::optional<InstallLock> lockInstallAsking(QWidget* parent, const UserPrompts&
                                              const Globals& globals, const QString& what);
 
 // The same lock as a window's save holds it: taken, asking as above, for each check and write, and given up
-// while the user answers a question about what the check found. `catchUp`, when given, runs each time the
-// lock has been taken: it has the live catalogue take in every change that its watch reported
-// (LiveCatalogue::upToDateCatalogue), and gives the catalogue when it is then what a full read finds.
+// while the user answers a question about what the check found.
 class AskingSaveLock final : public SaveLock {
 public:
-    using CatchUp = std::function<const Tags*()>;
-
-    AskingSaveLock(QWidget* parent, const UserPrompts& prompts, const Globals& globals, QString what,
-                   CatchUp catchUp = {})
-        : parent_(parent), prompts_(prompts), globals_(globals), what_(std::move(what)),
-          catchUp_(std::move(catchUp)) {}
+    AskingSaveLock(QWidget* parent, const UserPrompts& prompts, const Globals& globals, QString what)
+        : parent_(parent), prompts_(prompts), globals_(globals), what_(std::move(what)) {}
 
     Result<const InstallLock*> hold() override;
-    void release() override {
-        lock_.reset();
-        upToDate_ = nullptr;
-    }
-    const Tags* upToDateCatalogue() const override { return upToDate_; }
+    void release() override { lock_.reset(); }
 
 private:
     QWidget* parent_;
     const UserPrompts& prompts_;
     const Globals& globals_;
     QString what_;
-    CatchUp catchUp_;
     std::optional<InstallLock> lock_;
-    const Tags* upToDate_ = nullptr; // while the lock is held
 };
 
 } // namespace ae

@@ -3,8 +3,6 @@
 #include "artifact/ArchiveCopy.h"
 #include "artifact/ArtifactData.h"
 #include "artifact/ArtifactMerge.h"
-#include "artifact/ArtifactSave.h"
-#include "artifact/SaveProtocol.h"
 #include "install/Log.h"
 #include "ui_Artifacts.h"
 #include "windows/common/ControlNames.h"
@@ -17,6 +15,7 @@
 #include "windows/dialogs/GoToFieldDialog.h"
 #include "windows/editor/BytesView.h"
 #include "windows/editor/DiskChangeText.h"
+#include "windows/editor/DocumentSave.h"
 #include "windows/editor/EditorConflictResolver.h"
 #include "windows/editor/HistoryKeys.h"
 
@@ -29,7 +28,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace ae {
@@ -61,7 +59,7 @@ Bytes archiveCopyBytes(const ArtifactForm& form, const Tags& catalogue) {
 ArtiController::ArtiController(QString nibName, LiveCatalogue& catalogue, NotificationCenter& center,
                                UserPrompts prompts)
     : WindowController(std::move(nibName), center), prompts_(std::move(prompts)), catalogue_(catalogue),
-      tagHeaders_(catalogue.tags()), ui_(std::make_unique<Ui::Artifacts>()) {}
+      tagHeaders_(catalogue.tags()), saver_(catalogue), ui_(std::make_unique<Ui::Artifacts>()) {}
 
 std::unique_ptr<QWidget> ArtiController::buildWindow() {
     auto window = std::make_unique<QMainWindow>();
@@ -304,69 +302,52 @@ bool ArtiController::saveEdits() {
     if (!settlePanelValues()) {
         return false;
     }
-    bindings_->resolveTypedReferences(); // a text that names one item by the matching rule picks it
-    document_->endTyping();
-    ArtifactForm edited = document_->edited();
-    if (std::vector<FieldError> errors = edited.validate(); !errors.empty()) {
-        for (FieldError& error : errors) {
-            if (const std::optional<FieldId> named = fieldNamed(error.field);
-                named && field(*named).kind == FieldKind::Reference) {
-                if (const std::optional<QString> why = bindings_->typedReferenceProblem(*named)) {
-                    error.problem = why->toStdString(); // the window's own text, in the user's language
-                    error.problemTemplate = nullptr;
-                }
-            }
-        }
-        marks_->markRefused();
-        tell(QMessageBox::Warning, tr("Not Saved"),
-             tr("%1 cannot be saved with these values:").arg(artifactName()),
-             describeFieldErrors(*artiWindow, errors));
-        focusFirstError(*artiWindow, errors);
-        return false;
-    }
     const Globals& globals = tagHeaders_->globals();
-    // The edits of the artifact as loaded; each question about another program's change shows that program's
-    // artifact, which then becomes what the edits are edits of (saveResolvingConflicts).
     EditorConflictResolver resolver(*artiWindow, prompts_, globals, artifactName());
-    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName(), [this] {
-        const QScopedValueRollback<bool> underLock(catchingUpUnderLock_, true);
-        return catalogue_.upToDateCatalogue();
-    });
-    const Result<SaveEnd> end = saveResolvingConflicts(PendingSave::of(edited), globals, lock, resolver);
-    if (!end) {
-        if (!end.error().message.empty()) {
+    AskingSaveLock lock(artiWindow, prompts_, globals, artifactName());
+    DocumentSave::End end = saver_.save(*document_, lock, resolver,
+                                        [this](ArtifactForm written) { showLoaded(std::move(written)); });
+    switch (end.kind) {
+    case DocumentSave::End::Kind::Saved:
+        notificationCenter().postNotificationName(kWindowClosed, this);
+        return true;
+    case DocumentSave::End::Kind::Refused:
+        showRefusal(end.errors);
+        return false;
+    case DocumentSave::End::Kind::Failed:
+        if (!end.error.message.empty()) {
             tell(QMessageBox::Critical, tr("Save Failed"),
                  tr("%1 was not saved. Your changes are still in the window.").arg(artifactName()),
-                 errorText(end.error()));
+                 errorText(end.error));
         }
         return false;
+    case DocumentSave::End::Kind::Reload:
+        showLoaded(std::move(*end.theirs));
+        return false;
+    case DocumentSave::End::Kind::ReloadAsListed:
+        diskWatcher_->reloadAsListedNow();
+        return false;
+    case DocumentSave::End::Kind::Kept:
+        return false;
     }
-    switch (end->kind) {
-    case SaveEnd::Kind::Saved:
-        break;
-    case SaveEnd::Kind::Reload:
-        if (end->theirs) {
-            showLoaded(*end->theirs);
-        } else {
-            diskWatcher_->reloadAsListedNow();
+    return false;
+}
+
+void ArtiController::showRefusal(std::vector<FieldError> errors) {
+    for (FieldError& error : errors) {
+        if (const std::optional<FieldId> named = fieldNamed(error.field);
+            named && field(*named).kind == FieldKind::Reference) {
+            if (const std::optional<QString> why = bindings_->typedReferenceProblem(*named)) {
+                error.problem = why->toStdString(); // the window's own text, in the user's language
+                error.problemTemplate = nullptr;
+            }
         }
-        return false;
-    default:
-        return false;
     }
-    // The window shows the file as written from now on: a later save expects those bytes on the disk, and
-    // the catalogue's report of this write below is not taken for another program's.
-    if (Result<ArtifactForm> written = formLoadedFrom(document_->loaded().loaded(), end->path)) {
-        showLoaded(std::move(*written));
-    }
-    // Only what this save changed is read again: the file written, under the name the catalogue has.
-    catalogue_.noteOwnWrite(TagKind::Arti, end->path);
-    if (!end->loadedFrom.empty() && end->loadedFrom != end->path) {
-        catalogue_.noteOwnWrite(TagKind::Arti, end->loadedFrom);
-    }
-    document_->markSaved();
-    notificationCenter().postNotificationName(kWindowClosed, this);
-    return true;
+    marks_->markRefused();
+    tell(QMessageBox::Warning, tr("Not Saved"),
+         tr("%1 cannot be saved with these values:").arg(artifactName()),
+         describeFieldErrors(*artiWindow, errors));
+    focusFirstError(*artiWindow, errors);
 }
 
 void ArtiController::catalogueChanged(const CatalogueChange& change) {
@@ -375,7 +356,7 @@ void ArtiController::catalogueChanged(const CatalogueChange& change) {
     }
     bindings_->catalogueChanged(change);
     // After the boxes: the document's choices follow the catalogue first.
-    if (catchingUpUnderLock_) {
+    if (saver_.catchingUpUnderLock()) {
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -7,6 +7,7 @@
 #include "windows/common/WindowController.h"
 #include "windows/editor/ArchiveCopyActions.h"
 #include "windows/editor/ArtifactDocument.h"
+#include "windows/editor/DocumentSave.h"
 #include "windows/editor/FieldBindings.h"
 #include "windows/editor/FieldMarks.h"
 #include "windows/editor/OpenArtifactWatcher.h"
@@ -110,7 +111,11 @@ private:
     void showTitleAndSource();
     // The title's unsaved mark, from the document's history: its one writer.
     void showModifiedMark();
+    // Saves the open document (DocumentSave) after asking about the panel's untaken values, with the
+    // window's lock and conflict questions, and shows how the save ended. True when it was written.
     bool saveEdits();
+    // The values that a save refused, as the window's question shows them: marked, told, the first focused.
+    void showRefusal(std::vector<FieldError> errors);
     void closePanel();
     // Before a save or a close: when the panel holds values that its OK has not taken, asks whether to apply
     // them (as OK does), discard them (closing the panel) or cancel. False when the user cancels, or when the
@@ -125,11 +130,11 @@ private:
     void catalogueChanged(const CatalogueChange& change);
 
     UserPrompts prompts_;
-    // While a save that holds the install's lock has the catalogue take in what the watch reported: the
-    // check of the open artifact's file, which may ask the user, waits until the save is done.
-    bool catchingUpUnderLock_ = false;
     LiveCatalogue& catalogue_;
     std::shared_ptr<Tags> tagHeaders_;
+    // The open document's save. While it has the catalogue take in what the watch reported under the lock,
+    // the check of the open artifact's file, which may ask the user, waits until the save is done.
+    DocumentSave saver_;
     std::unique_ptr<ArtifactDocument> document_;
     QUndoGroup histories_; // the open document's history, for Edit > Undo and Redo
     std::unique_ptr<EffectModifiers> effectModifiers_;

@@ -1,5 +1,8 @@
 #include "windows/editor/ArtifactDocument.h"
 
+#include "artifact/FieldText.h"
+#include "artifact/NameMatch.h"
+
 #include <QCoreApplication>
 #include <QUndoCommand>
 
@@ -133,6 +136,25 @@ void ArtifactDocument::endTyping() {
 void ArtifactDocument::setModifierBlock(const Bytes& block) {
     endTyping();
     edit(FieldId::effectModifiers, block, false); // an OK that gives back the same block is no edit
+}
+
+void ArtifactDocument::resolveTypedReference(FieldId reference, const Tags& catalogue) {
+    const ReferenceChoice choice = edited_.referenceBox(reference).choice();
+    if (choice.picked || trimBlanks(choice.typed).empty()) {
+        return;
+    }
+    const TagKind kind = field(reference).refersTo;
+    const NameMatch match = NameMatcher::forKind(catalogue, kind).match(trimBlanks(choice.typed));
+    if (match.isUnique()) {
+        setReference(reference, {catalogue.entry(kind, match.items.front()).tagId, {}});
+    }
+    endTyping();
+}
+
+void ArtifactDocument::resolveTypedReferences(const Tags& catalogue) {
+    for (FieldId id : kReferenceFields) {
+        resolveTypedReference(id, catalogue);
+    }
 }
 
 void ArtifactDocument::catalogueChanged(const CatalogueChange& change) {

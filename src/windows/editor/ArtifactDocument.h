@@ -3,6 +3,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/DefinitionLayout.h"
 #include "catalogue/CatalogueChange.h"
+#include "catalogue/Tags.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     void endTyping();
     // The effect modifiers panel's OK: the nine values as one step.
     void setModifierBlock(const Bytes& block);
+    // A text typed for a reference that names one item of `catalogue` by the matching rule (a TagId, a whole
+    // name in any case, a part of one name) becomes that item's choice; the typing ends either way.
+    void resolveTypedReference(FieldId reference, const Tags& catalogue);
+    void resolveTypedReferences(const Tags& catalogue);
 
     // The catalogue changed: a chosen TagId that left it becomes its box's "not in the catalogue" item. Says
     // that each reference to a kind that changed changed too, so that its box shows its items anew.

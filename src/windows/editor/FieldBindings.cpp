@@ -373,24 +373,8 @@ void FieldBindings::referenceEdited(FieldId reference) {
 }
 
 void FieldBindings::resolveTypedReference(FieldId reference) {
-    if (!document_) {
-        return;
-    }
-    const ReferenceChoice choice = document_->edited().referenceBox(reference).choice();
-    if (choice.picked || trimBlanks(choice.typed).empty()) {
-        return;
-    }
-    const TagKind kind = field(reference).refersTo;
-    const NameMatch match = NameMatcher::forKind(catalogue_, kind).match(trimBlanks(choice.typed));
-    if (match.isUnique()) {
-        document_->setReference(reference, {catalogue_.entry(kind, match.items.front()).tagId, {}});
-    }
-    document_->endTyping();
-}
-
-void FieldBindings::resolveTypedReferences() {
-    for (FieldId id : kReferenceFields) {
-        resolveTypedReference(id);
+    if (document_) {
+        document_->resolveTypedReference(reference, catalogue_);
     }
 }
 

@@ -45,11 +45,10 @@ public:
     // The items that every reference box of `kind` shares.
     const ReferenceListModel* sharedItems(TagKind kind) const;
 
-    // A text typed into a reference box that names one item by the matching rule (a TagId, a whole name in
-    // any case, a part of one name) becomes that item's choice; the box then shows the item. Runs when the
-    // user leaves a box, and for all of them before a save.
+    // A text typed into a reference box that names one item by the matching rule becomes that item's choice
+    // (ArtifactDocument::resolveTypedReference); the box then shows the item. Runs when the user leaves a
+    // box; the document's save does it for all of them.
     void resolveTypedReference(FieldId reference);
-    void resolveTypedReferences();
     // Why a box's typed text names no single item ("\"quick\" fits 12 projectiles (Quick Dart, ...); choose
     // one"); none when the box holds a choice.
     std::optional<QString> typedReferenceProblem(FieldId reference) const;
