@@ -12,8 +12,8 @@
 // it: Qt keeps an interface for each cell read, and a change of the rows goes through all of them.
 
 #include "BenchInstall.h"
+#include "session/NotificationCenter.h"
 #include "windows/common/ElidedLabel.h"
-#include "windows/common/NotificationCenter.h"
 #include "windows/list/AppController.h"
 
 #include <QAccessible>

@@ -2,6 +2,7 @@
 
 #include "install/Log.h"
 #include "query/FieldValues.h"
+#include "session/WindowNotifications.h"
 #include "ui_ArtifactList.h"
 #include "windows/common/ClearButton.h"
 #include "windows/common/EditorSettings.h"
@@ -9,7 +10,6 @@
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/common/ProblemText.h"
-#include "windows/common/WindowNotifications.h"
 #include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/dialogs/SavedQueriesDialog.h"
 #include "windows/list/ArtifactDuplication.h"
