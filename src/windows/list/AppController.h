@@ -3,8 +3,7 @@
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 #include "query/InstallProblems.h"
-#include "session/LiveArtifactTables.h"
-#include "session/LiveCatalogue.h"
+#include "session/InstallSession.h"
 #include "session/NotificationCenter.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
@@ -12,7 +11,9 @@
 #include "windows/list/ArtifactFilter.h"
 #include "windows/list/ArtifactListModel.h"
 #include "windows/list/CatalogueStatus.h"
+#include "windows/list/ListColumns.h"
 #include "windows/list/ListPlace.h"
+#include "windows/list/ListProblems.h"
 
 #include <QObject>
 #include <QStringListModel>
@@ -34,10 +35,11 @@ class ArtifactList;
 
 namespace ae {
 
-class ElidedLabel;
-class FieldColumnsMenu;
 class InstallProblemsDialog;
+class ListStatusBar;
+class RecentInstallsMenu;
 class SavedQueriesDialog;
+class SavedQueriesMenu;
 class TagsWindow;
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
@@ -101,14 +103,15 @@ public:
     // in the settings.
     void showFieldColumn(FieldId id, bool shown);
 
-    const Tags& tagHeaders() const { return *catalogue_.tags(); }
-    LiveCatalogue& liveCatalogue() { return catalogue_; }
-    LiveArtifactTables& artifactTables() { return tables_; }
+    const Tags& tagHeaders() const { return session_.tags(); }
+    InstallSession& session() { return session_; }
+    LiveCatalogue& liveCatalogue() { return session_.catalogue(); }
+    LiveArtifactTables& artifactTables() { return session_.tables(); }
     // The tags window; none before the first showing.
     TagsWindow* tagsWindow() const { return tagsWindow_; }
-    InstallProblemsDialog* problemsWindow() const { return problems_; }
+    InstallProblemsDialog* problemsWindow() const { return problemsWindow_; }
     // The saved queries' window; none before the first showing.
-    SavedQueriesDialog* savedQueriesWindow() const { return savedQueries_; }
+    SavedQueriesDialog* savedQueriesWindow() const;
     // The editor controller; none before the first open.
     ArtiController* editor() const { return artiController_.get(); }
 
@@ -130,9 +133,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // An install that this window opened goes to the top of File > Open Recent.
-    void rememberInstall();
-    void listRecentInstalls();
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
     void showProblems();
     // The catalogue row of the table's selected row, through the filter.
@@ -141,18 +141,6 @@ private:
     void rememberListState();
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
-    void fitNarrowColumns(bool firstTime);
-    // Wide enough for the header and the widest texts that the column can show; when not `exactly`, only
-    // ever wider.
-    void fitColumn(int column, bool exactly);
-    // The field columns of the last run, as the settings keep them.
-    void restoreFieldColumns();
-    void hideFieldColumns();
-    void rememberFieldColumns();
-    // Wide enough for the longest names of the install, within the screen.
-    void widenForNames();
-    // The name column never narrower than a name of some length, the table scrolling sideways instead.
-    void keepRoomForNames();
     void readCatalogueAgain();
     // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
     void selectArtifact(const TagId& tagId);
@@ -179,44 +167,31 @@ private:
     // The line and the busy bar in the status bar while the catalogue or the tables are read on a worker.
     void showReadingNote();
     void catalogueReadingEnded();
-    // The list's problem marks, for the tables as they are now.
-    void showProblemMarks();
-    // The install's problems, worked out once per change of the tables and only when asked for.
-    const std::vector<InstallProblem>& installProblemList();
-    QString problemReasonOfRow(std::size_t row);
-    void listSavedQueries();
     void setUpQueryActions();
 
     NotificationCenter& center_;
     UserPrompts prompts_;
-    LiveCatalogue catalogue_;
-    LiveArtifactTables tables_; // after the catalogue, so that it follows each change before the list does
+    InstallSession session_; // the tables follow each change of the catalogue before the list does
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
+    ListProblems problems_; // the marks and the list of the install's problems
 
     std::unique_ptr<Ui::ArtifactList> ui_;
-    QMainWindow* listWindow = nullptr; // the list window itself
-    QWidget* tableViewport_ = nullptr; // whose resizes give the names their room
-    ElidedLabel* catalogueStatus_ =
-        nullptr;             // in the status bar; made here, since a nib cannot place it there
-    CatalogueStatus status_; // of the catalogue as the list shows it
-    InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
-    TagsWindow* tagsWindow_ = nullptr;          // a child of the window, made when first shown
-    QLabel* queryNote_ = nullptr;               // under the filter
-    QString queryNoteText_;                     // what is wrong with the filter's query, or why it waits
-    QString fieldHint_;                         // how to ask for the field that the filter's text names
+    QMainWindow* listWindow = nullptr;                // the list window itself
+    QWidget* tableViewport_ = nullptr;                // whose resizes give the names their room
+    std::optional<ListColumns> columns_;              // made with the table
+    ListStatusBar* statusBar_ = nullptr;              // a child of the window
+    CatalogueStatus status_;                          // of the catalogue as the list shows it
+    InstallProblemsDialog* problemsWindow_ = nullptr; // a child of the window, made when first shown
+    TagsWindow* tagsWindow_ = nullptr;                // a child of the window, made when first shown
+    QLabel* queryNote_ = nullptr;                     // under the filter
+    QString queryNoteText_;    // what is wrong with the filter's query, or why it waits
+    QString fieldHint_;        // how to ask for the field that the filter's text names
     bool queryFailed_ = false; // the filter's query has an error: the rows shown are the last good filter's
     bool hadTables_ = false;   // the field columns have shown the values of the tables as they are now
-    FieldColumnsMenu* columnsMenu_ = nullptr;
-    SavedQueriesDialog* savedQueries_ = nullptr; // a child of the window, made when first shown
-    QProgressBar* readingProgress_ = nullptr;    // in the status bar while the tables are read
-    QLabel* readingNote_ = nullptr;
-    bool openingInstall_ = false;    // another install's catalogue is read: the window follows once it is in
-    QStringListModel recentQueries_; // the filter's completions
-    QMenu* savedQueriesMenu_ = nullptr;
-    std::optional<std::vector<InstallProblem>> problemList_;
-    std::optional<ArtifactProblemMarks> problemMarks_; // of the tables as the list shows them
-    ProblemMarkChanges problemMarkChanges_;            // since the marks were made
+    SavedQueriesMenu* savedQueries_ = nullptr;     // View > Saved Queries
+    RecentInstallsMenu* recentInstalls_ = nullptr; // File > Open Recent
+    QStringListModel recentQueries_;               // the filter's completions
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -817,10 +817,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
 <context>
     <name>ae::AppController</name>
     <message>
-        <source>Reading the definitions</source>
-        <translation>Die Definitionen werden gelesen</translation>
-    </message>
-    <message>
         <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
         <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
     </message>
@@ -835,14 +831,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Saved &amp;Queries</source>
         <translation>Gespeicherte &amp;Abfragen</translation>
-    </message>
-    <message>
-        <source>&amp;Save Current Query...</source>
-        <translation>Aktuelle Abfrage &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
@@ -890,10 +878,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
     </message>
     <message>
-        <source>Reading the definitions for queries...</source>
-        <translation>Die Definitionen werden für Abfragen gelesen...</translation>
-    </message>
-    <message>
         <source>Filter note</source>
         <translation>Hinweis zum Filter</translation>
     </message>
@@ -902,29 +886,8 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>&amp;Spalten</translation>
     </message>
     <message>
-        <source>&amp;All Saved Queries (%1)...</source>
-        <extracomment>%1 is how many queries are saved.</extracomment>
-        <translation>&amp;Alle gespeicherten Abfragen (%1)...</translation>
-    </message>
-    <message>
-        <source>At most %1 queries are saved; remove one to save another</source>
-        <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
-    </message>
-    <message>
         <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
         <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>Reading the install again...</source>
-        <translation>Die Installation wird erneut gelesen...</translation>
-    </message>
-    <message>
-        <source>Reading the install...</source>
-        <translation>Die Installation wird gelesen...</translation>
-    </message>
-    <message>
-        <source>Reading the install</source>
-        <translation>Die Installation wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1851,29 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::ListStatusBar</name>
+    <message>
+        <source>Reading the definitions</source>
+        <translation>Die Definitionen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the install again...</source>
+        <translation>Die Installation wird erneut gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install...</source>
+        <translation>Die Installation wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install</source>
+        <translation>Die Installation wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the definitions for queries...</source>
+        <translation>Die Definitionen werden für Abfragen gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>ae::NameMatch</name>
     <message>
         <source>%1, %2</source>
@@ -2208,6 +2194,13 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::RecentInstallsMenu</name>
+    <message>
+        <source>open the install</source>
+        <translation>die Installation öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ae::ReferenceBoxModel</name>
     <message>
         <source>The artifact refers to this TagId, which the catalogue does not hold</source>
@@ -2317,6 +2310,26 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>&amp;Use</source>
         <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ae::SavedQueriesMenu</name>
+    <message>
+        <source>&amp;All Saved Queries (%1)...</source>
+        <extracomment>%1 is how many queries are saved.</extracomment>
+        <translation>&amp;Alle gespeicherten Abfragen (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Query...</source>
+        <translation>Aktuelle Abfrage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>At most %1 queries are saved; remove one to save another</source>
+        <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
