@@ -12,6 +12,7 @@
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
 #include "windows/list/FieldColumnsMenu.h"
+#include "windows/list/ListFilterField.h"
 #include "windows/list/ListQuery.h"
 #include "windows/list/ListStatusBar.h"
 #include "windows/list/ListWindowWidth.h"
@@ -115,8 +116,7 @@ void AppController::awakeFromNib() {
             columns_->keepRoomForNames();
         }
     });
-    table.installEventFilter(this);             // Enter opens
-    ui_->filterField->installEventFilter(this); // Escape clears, Down goes to the list, Enter opens
+    table.installEventFilter(this); // Enter opens
     nameClearButton(*ui_->filterField);
     const auto guarded = [this](const QString& doing, auto action) {
         return [this, doing, action] {
@@ -127,7 +127,11 @@ void AppController::awakeFromNib() {
     connect(ui_->tableView, &QTableView::doubleClicked, this,
             guarded(tr("open the artifact"), &AppController::OpenTag));
 
-    connect(ui_->filterField, &QLineEdit::textChanged, this, &AppController::filterTextChanged);
+    filterField_ =
+        new ListFilterField(*ui_->filterField, *ui_->centralLayout, table, filter_, *place_, session_, this);
+    connect(filterField_, &ListFilterField::shownRowsChanged, this, &AppController::showStatusLine);
+    connect(filterField_, &ListFilterField::openRequested, this,
+            [this] { runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); }); });
     ui_->actionOpenArtifact->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(ui_->actionOpenArtifact, &QAction::triggered, this,
@@ -381,7 +385,7 @@ void AppController::showStatusLine() {
     using Shown = CatalogueStatus::Shown;
     const bool filtered = !filter_.filterText().isEmpty();
     Shown shown = filter_.showsQuery() ? Shown::Query : filtered ? Shown::Filtered : Shown::All;
-    if (queryFailed_) {
+    if (filterField_ != nullptr && filterField_->queryFailed()) {
         shown = shown == Shown::Query      ? Shown::QueryAfterError
                 : shown == Shown::Filtered ? Shown::FilteredAfterError
                                            : Shown::AllAfterError;
@@ -424,27 +428,6 @@ bool AppController::eventFilter(QObject* watched, QEvent* event) {
         runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
         return true;
     }
-    if (watched == ui_->filterField) {
-        if (key->key() == Qt::Key_Escape && !ui_->filterField->text().isEmpty()) {
-            ui_->filterField->clear();
-            return true;
-        }
-        if (key->key() == Qt::Key_Down && filter_.rowCount() > 0) {
-            // Into the list, at its first row unless one is selected already.
-            if (!ui_->tableView->selectionModel()->hasSelection()) {
-                ui_->tableView->selectRow(0);
-            }
-            ui_->tableView->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (enter && (filter_.rowCount() == 1 || ui_->tableView->selectionModel()->hasSelection())) {
-            if (!ui_->tableView->selectionModel()->hasSelection()) {
-                ui_->tableView->selectRow(0);
-            }
-            runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
-            return true;
-        }
-    }
     return WindowController::eventFilter(watched, event);
 }
 
@@ -467,31 +450,6 @@ void AppController::focusFilter() {
 }
 
 void AppController::setUpQueryActions() {
-    auto* completer = new QCompleter(&recentQueries_, ui_->filterField);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    ui_->filterField->setCompleter(completer);
-    recentQueries_.setStringList(EditorSettings::recentQueries());
-    // A query that was asked and left (Enter, or the focus elsewhere) is one of the last queries.
-    connect(ui_->filterField, &QLineEdit::editingFinished, this, [this] {
-        const QString text = ui_->filterField->text().trimmed();
-        if (filter_.showsQuery() && queryNote_->text().isEmpty() && ListQuery::isQuery(text)) {
-            EditorSettings::rememberQuery(text);
-            recentQueries_.setStringList(EditorSettings::recentQueries());
-        }
-    });
-    queryNote_ = new QLabel(listWindow);
-    queryNote_->setObjectName(QStringLiteral("queryNote"));
-    queryNote_->setAccessibleName(tr("Filter note"));
-    queryNote_->setWordWrap(true);
-    queryNote_->setTextFormat(Qt::PlainText);
-    queryNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    queryNote_->setVisible(false);
-    ui_->centralLayout->insertWidget(1, queryNote_);
-    // Short enough to show whole in the narrowest list window; the tooltip says the rest.
-    ui_->filterField->setPlaceholderText(tr("A name, a TagId or a query such as initialCharges>3"));
-    ui_->filterField->setToolTip(
-        tr("Filter by name or TagId, or a query such as initialCharges>3 (Ctrl+F; Escape clears it)"));
-
     QAction* tags = ui_->viewMenu->addAction(tr("&Tags"));
     tags->setObjectName(QStringLiteral("actionShowTags"));
     tags->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -516,72 +474,6 @@ void AppController::setUpQueryActions() {
     connect(savedQueries_, &SavedQueriesMenu::useQuery, ui_->filterField, &QLineEdit::setText);
 }
 
-void AppController::filterTextChanged(const QString& text) {
-    fieldHint_ = ListQuery::fieldHint(text);
-    if (!ListQuery::isQuery(text)) {
-        queryNoteText_.clear();
-        queryFailed_ = false;
-        changeFilter([&] { filter_.setFilterText(text); });
-        showFilterNote();
-        showStatusLine(); // the count alone changes
-        return;
-    }
-    runQuery();
-}
-
-void AppController::runQuery() {
-    const QString text = ui_->filterField->text().trimmed();
-    if (session_.tables().tables() == nullptr) {
-        queryNoteText_ = tr("The artifacts' definitions are still being read; the query runs once they are.");
-        showFilterNote();
-        return;
-    }
-    std::variant<QueryRows, QString> result = ListQuery::run(text, tagHeaders(), *session_.tables().tables());
-    if (const auto* error = std::get_if<QString>(&result)) {
-        queryNoteText_ = *error; // the rows of the last good filter stay
-        queryFailed_ = true;
-        showFilterNote();
-        showStatusLine();
-        return;
-    }
-    queryNoteText_.clear();
-    queryFailed_ = false;
-    showFilterNote();
-    changeFilter([&] { filter_.setQueryRows(std::move(std::get<QueryRows>(result).rows)); });
-    showStatusLine();
-}
-
-void AppController::changeFilter(const std::function<void()>& change) {
-    place_->note();
-    if (QAccessible::isActive()) {
-        // A screen reader's bridge keeps an interface for every cell that it was asked for, each holding a
-        // persistent index that the filter would carry through its change of layout; told first that the
-        // table's rows are all new, the bridge lets them go at once.
-        QAccessibleTableModelChangeEvent rowsAnew(ui_->tableView,
-                                                  QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&rowsAnew);
-    }
-    change();
-    place_->restore();
-}
-
-void AppController::showFilterNote() {
-    QStringList lines;
-    const QLineEdit& field = *ui_->filterField;
-    // The field takes no more: a paste past its length was cut there, which the user is to know.
-    if (field.text().size() >= field.maxLength()) {
-        lines << tr("The filter holds at most %L1 characters: a paste past that is cut.")
-                     .arg(field.maxLength());
-    }
-    lines << (queryNoteText_.isEmpty() ? fieldHint_ : queryNoteText_);
-    lines.removeAll(QString());
-    const QString note = lines.join(QLatin1Char('\n'));
-    queryNote_->setText(note);
-    queryNote_->setVisible(!note.isEmpty());
-    // A screen reader reads it with the field.
-    ui_->filterField->setAccessibleDescription(note);
-}
-
 void AppController::tablesReadingStarted() {
     hadTables_ = false; // the field columns show nothing until the definitions are read
     problems_.tablesReadingStarted();
@@ -594,8 +486,8 @@ void AppController::tablesChanged() {
     if (!std::exchange(hadTables_, true)) {
         listModel_.fieldValuesChanged(TableChange{.rebuilt = true, .steps = {}, .rows = {}});
     }
-    if (ui_->filterField != nullptr && ListQuery::isQuery(ui_->filterField->text())) {
-        runQuery();
+    if (filterField_ != nullptr) {
+        filterField_->tablesChanged();
     }
     if (problemsWindow_ != nullptr && problemsWindow_->isVisible()) {
         problemsWindow_->showProblems(tagHeaders(), &problems_.list());

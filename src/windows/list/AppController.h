@@ -36,6 +36,7 @@ class ArtifactList;
 namespace ae {
 
 class InstallProblemsDialog;
+class ListFilterField;
 class ListStatusBar;
 class RecentInstallsMenu;
 class SavedQueriesDialog;
@@ -151,16 +152,6 @@ private:
     void showStatusLine();
     void chooseInstallFolder();
     void focusFilter();
-    // The filter's text: a query when it holds an operator, else a part of a name or TagId.
-    void filterTextChanged(const QString& text);
-    // Asks the filter's query of the tables; an error keeps the rows shown and says what is wrong.
-    void runQuery();
-    // Gives the filter its new text or rows, the user's place in the list kept.
-    void changeFilter(const std::function<void()>& change);
-    // The line under the filter: that the filter is full, what is wrong with the query or that it waits
-    // for the definitions, or how to ask for a field whose name is the filter's text; hidden when there is
-    // nothing to say.
-    void showFilterNote();
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
     void tablesReadingStarted();
@@ -184,14 +175,10 @@ private:
     CatalogueStatus status_;                          // of the catalogue as the list shows it
     InstallProblemsDialog* problemsWindow_ = nullptr; // a child of the window, made when first shown
     TagsWindow* tagsWindow_ = nullptr;                // a child of the window, made when first shown
-    QLabel* queryNote_ = nullptr;                     // under the filter
-    QString queryNoteText_;    // what is wrong with the filter's query, or why it waits
-    QString fieldHint_;        // how to ask for the field that the filter's text names
-    bool queryFailed_ = false; // the filter's query has an error: the rows shown are the last good filter's
-    bool hadTables_ = false;   // the field columns have shown the values of the tables as they are now
+    ListFilterField* filterField_ = nullptr;          // the filter, its queries and the note under it
+    bool hadTables_ = false; // the field columns have shown the values of the tables as they are now
     SavedQueriesMenu* savedQueries_ = nullptr;     // View > Saved Queries
     RecentInstallsMenu* recentInstalls_ = nullptr; // File > Open Recent
-    QStringListModel recentQueries_;               // the filter's completions
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -817,10 +817,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
 <context>
     <name>ae::AppController</name>
     <message>
-        <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
-        <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
-    </message>
-    <message>
         <source>&amp;Tags</source>
         <translation>&amp;Tags</translation>
     </message>
@@ -831,10 +827,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Saved &amp;Queries</source>
         <translation>Gespeicherte &amp;Abfragen</translation>
-    </message>
-    <message>
-        <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
-        <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
     </message>
     <message>
         <source>open the artifact</source>
@@ -874,20 +866,8 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
     </message>
     <message>
-        <source>A name, a TagId or a query such as initialCharges&gt;3</source>
-        <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
-    </message>
-    <message>
-        <source>Filter note</source>
-        <translation>Hinweis zum Filter</translation>
-    </message>
-    <message>
         <source>&amp;Columns</source>
         <translation>&amp;Spalten</translation>
-    </message>
-    <message>
-        <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
-        <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1828,29 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>The catalogue found no problems; the rest follows once the artifacts&apos; definitions are read.</source>
         <translation>Der Katalog fand keine Probleme; der Rest folgt, sobald die Definitionen der Artefakte gelesen sind.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ListFilterField</name>
+    <message>
+        <source>Filter note</source>
+        <translation>Hinweis zum Filter</translation>
+    </message>
+    <message>
+        <source>A name, a TagId or a query such as initialCharges&gt;3</source>
+        <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
+    </message>
+    <message>
+        <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
+        <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
+    </message>
+    <message>
+        <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
+        <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
+    </message>
+    <message>
+        <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
+        <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
     </message>
 </context>
 <context>
