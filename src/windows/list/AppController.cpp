@@ -14,6 +14,7 @@
 #include "windows/list/FieldColumnsMenu.h"
 #include "windows/list/ListFilterField.h"
 #include "windows/list/ListQuery.h"
+#include "windows/list/ListSelection.h"
 #include "windows/list/ListStatusBar.h"
 #include "windows/list/ListWindowWidth.h"
 #include "windows/list/RecentInstallsMenu.h"
@@ -52,7 +53,11 @@ AppController::AppController(Globals globals, NotificationCenter& center, UserPr
     LiveCatalogue& catalogue = session_.catalogue();
     LiveArtifactTables& tables = session_.tables();
     center_.addObserver(this, &AppController::RefreshData, kWindowClosed);
-    connect(&catalogue, &LiveCatalogue::aboutToChange, this, &AppController::rememberListState);
+    connect(&catalogue, &LiveCatalogue::aboutToChange, this, [this] {
+        if (selection_) {
+            selection_->remember();
+        }
+    });
     connect(&catalogue, &LiveCatalogue::changed, this, &AppController::catalogueChanged);
     connect(&tables, &LiveArtifactTables::changed, this, &AppController::tablesChanged);
     connect(&tables, &LiveArtifactTables::readingStarted, this, &AppController::tablesReadingStarted);
@@ -70,9 +75,8 @@ AppController::~AppController() {
     Log::write("Deallocating Stuff");
     center_.removeObserver(this);
     artiController_.reset();
-    if (tableViewport_ != nullptr) { // nothing of the table that goes is to resize its columns
-        tableViewport_->removeEventFilter(this);
-        disconnect(ui_->tableView->horizontalHeader(), nullptr, this, nullptr);
+    if (columns_) {
+        columns_->stopFollowingTable();
     }
     place_.reset();  // it holds the table
     discardWindow(); // the table goes before the models that it shows
@@ -92,6 +96,7 @@ void AppController::awakeFromNib() {
     columns_->restoreFieldColumns(); // before the table shows the model, so that its header is made with them
     table.setModel(&filter_);
     place_.emplace(table, filter_);
+    selection_.emplace(table, filter_, listModel_, *ui_->filterField, tagHeaders());
     // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
     QHeaderView* rows = table.verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,22 +105,9 @@ void AppController::awakeFromNib() {
     // takes no sort: sorting is turned on with that column's mark already set.
     filter_.setSortRole(ArtifactListModel::SortRole);
     filter_.setSortCaseSensitivity(Qt::CaseInsensitive);
-    QHeaderView* columns = table.horizontalHeader();
-    columns->setSortIndicator(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    table.horizontalHeader()->setSortIndicator(ArtifactListModel::RowColumn, Qt::AscendingOrder);
     table.setSortingEnabled(true);
-    columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
-    columns->setStretchLastSection(false);
-    columns_->fitNarrowColumns(true);
-    ListWindowWidth::restoreColumnWidths(table, ArtifactListModel::NameColumn);
-    // The names keep room to be read, whatever the field columns beside them take.
-    tableViewport_ = table.viewport();
-    tableViewport_->installEventFilter(this);
-    connect(columns, &QHeaderView::sectionResized, this, [this](int column) {
-        if (column != ArtifactListModel::NameColumn) {
-            columns_->keepRoomForNames();
-        }
-    });
+    columns_->setUpHeader();
     table.installEventFilter(this); // Enter opens
     nameClearButton(*ui_->filterField);
     const auto guarded = [this](const QString& doing, auto action) {
@@ -196,16 +188,8 @@ void AppController::windowWillClose() {
         ListWindowWidth::columnWidths(*ui_->tableView, ArtifactListModel::NameColumn));
 }
 
-std::optional<std::int32_t> AppController::selectedRow() const {
-    const QModelIndexList selected = ui_->tableView->selectionModel()->selectedRows();
-    if (selected.isEmpty()) {
-        return std::nullopt;
-    }
-    return filter_.mapToSource(selected.first()).row();
-}
-
 void AppController::OpenTag() {
-    if (!selectedRow()) {
+    if (!selection_->selectedRow()) {
         return;
     }
     // A save here makes the list read its catalogue again, keeping the artifact selected.
@@ -214,7 +198,7 @@ void AppController::OpenTag() {
     }
     // The artifact opens as the disk holds it now: what the watcher reported is taken in first.
     session_.applyPendingChanges();
-    const std::optional<std::int32_t> row = selectedRow();
+    const std::optional<std::int32_t> row = selection_->selectedRow();
     if (!row) {
         return;
     }
@@ -231,7 +215,7 @@ void AppController::OpenTag() {
 }
 
 void AppController::duplicateArtifact() {
-    std::optional<std::int32_t> row = selectedRow();
+    std::optional<std::int32_t> row = selection_->selectedRow();
     if (!row) {
         return;
     }
@@ -251,7 +235,7 @@ void AppController::duplicateArtifact() {
         }
     }
     session_.applyPendingChanges();
-    row = selectedRow();
+    row = selection_->selectedRow();
     if (!row) {
         return;
     }
@@ -261,27 +245,8 @@ void AppController::duplicateArtifact() {
         return;
     }
     session_.catalogue().noteOwnWrite(TagKind::Arti, created->path);
-    selectArtifact(created->tagId);
+    selection_->selectArtifact(created->tagId);
     OpenTag();
-}
-
-void AppController::selectRow(std::size_t row) {
-    const QModelIndex source = listModel_.index(static_cast<int>(row), 0);
-    if (!filter_.mapFromSource(source).isValid()) {
-        ui_->filterField->clear();
-    }
-    const QModelIndex shown = filter_.mapFromSource(source);
-    ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
-                                                                 QItemSelectionModel::Rows);
-    ui_->tableView->scrollTo(shown);
-}
-
-void AppController::selectArtifact(const TagId& tagId) {
-    const std::optional<std::size_t> entry = tagHeaders().firstEntryWithTagId(TagKind::Arti, tagId);
-    if (!entry) {
-        return;
-    }
-    selectRow(*entry);
 }
 
 void AppController::RefreshData(const Notification& /*notification*/) {
@@ -319,14 +284,6 @@ bool AppController::windowShouldClose() {
     return !artiController_ || artiController_->performClose();
 }
 
-void AppController::rememberListState() {
-    selectedTagId_.reset();
-    if (const std::optional<std::int32_t> row = selectedRow()) {
-        selectedTagId_ = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row)).tagId;
-    }
-    scrolledTo_ = ui_->tableView->verticalScrollBar()->value();
-}
-
 void AppController::catalogueChanged(const CatalogueChange& change) {
     problems_.catalogueChanged(change);
     if (change.entriesMoved(TagKind::Arti)) {
@@ -335,18 +292,7 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
     if (change.rebuilt(TagKind::Arti)) {
         listModel_.catalogueRebuilt();
         columns_->fitNarrowColumns(false); // more rows may need another digit
-        // An artifact keeps its TagId wherever its row went, so the TagId finds it again.
-        if (selectedTagId_) {
-            const std::optional<std::size_t> entry =
-                tagHeaders().firstEntryWithTagId(TagKind::Arti, *selectedTagId_);
-            const QModelIndex shown =
-                entry ? filter_.mapFromSource(listModel_.index(static_cast<int>(*entry), 0)) : QModelIndex();
-            if (shown.isValid()) {
-                ui_->tableView->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect |
-                                                                             QItemSelectionModel::Rows);
-            }
-        }
-        ui_->tableView->verticalScrollBar()->setValue(scrolledTo_);
+        selection_->restoreAfterRebuild();
     } else {
         // Rows that come or go are inserted and removed where they stand; the views keep the selection,
         // the sort, the filter and the place scrolled to.
@@ -414,10 +360,6 @@ void AppController::showProblems() {
 }
 
 bool AppController::eventFilter(QObject* watched, QEvent* event) {
-    // Compared by its pointer alone: the viewport is told of events while the table is destroyed, too.
-    if (watched == tableViewport_ && event->type() == QEvent::Resize) {
-        columns_->keepRoomForNames();
-    }
     if (event->type() != QEvent::KeyPress) {
         return WindowController::eventFilter(watched, event);
     }
@@ -501,7 +443,7 @@ void AppController::openArtifactAtRow(std::size_t row) {
     if (row >= static_cast<std::size_t>(tagHeaders().artiHeaderLength())) {
         return;
     }
-    selectRow(row);
+    selection_->selectRow(row);
     runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
 }
 

@@ -14,6 +14,7 @@
 #include "windows/list/ListColumns.h"
 #include "windows/list/ListPlace.h"
 #include "windows/list/ListProblems.h"
+#include "windows/list/ListSelection.h"
 
 #include <QObject>
 #include <QStringListModel>
@@ -136,17 +137,9 @@ protected:
 private:
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
     void showProblems();
-    // The catalogue row of the table's selected row, through the filter.
-    std::optional<std::int32_t> selectedRow() const;
-    // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
-    void rememberListState();
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
     void readCatalogueAgain();
-    // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
-    void selectArtifact(const TagId& tagId);
-    // Selects and shows the artifact at catalogue row `row`, clearing the filter when it hides the row.
-    void selectRow(std::size_t row);
     void showCatalogueState();
     // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
     void showStatusLine();
@@ -169,7 +162,6 @@ private:
 
     std::unique_ptr<Ui::ArtifactList> ui_;
     QMainWindow* listWindow = nullptr;                // the list window itself
-    QWidget* tableViewport_ = nullptr;                // whose resizes give the names their room
     std::optional<ListColumns> columns_;              // made with the table
     ListStatusBar* statusBar_ = nullptr;              // a child of the window
     CatalogueStatus status_;                          // of the catalogue as the list shows it
@@ -184,8 +176,7 @@ private:
 
     std::optional<ListPlace> place_; // across changes of the filter; made with the table
 
-    std::optional<TagId> selectedTagId_; // noted before the catalogue changes
-    int scrolledTo_ = 0;
+    std::optional<ListSelection> selection_; // made with the table
 };
 
 } // namespace ae

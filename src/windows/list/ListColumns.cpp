@@ -5,6 +5,7 @@
 #include "windows/list/ArtifactListModel.h"
 #include "windows/list/ListWindowWidth.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QStringList>
@@ -29,6 +30,39 @@ QString fieldName(FieldId id) {
 
 ListColumns::ListColumns(QMainWindow& window, QTableView& table, ArtifactListModel& model, const Tags& tags)
     : window_(window), table_(table), model_(model), tags_(tags) {}
+
+void ListColumns::setUpHeader() {
+    QHeaderView* columns = table_.horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
+    columns->setStretchLastSection(false);
+    fitNarrowColumns(true);
+    ListWindowWidth::restoreColumnWidths(table_, ArtifactListModel::NameColumn);
+    // The names keep room to be read, whatever the field columns beside them take.
+    viewport_ = table_.viewport();
+    viewport_->installEventFilter(this);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column != ArtifactListModel::NameColumn) {
+            keepRoomForNames();
+        }
+    });
+}
+
+void ListColumns::stopFollowingTable() {
+    if (viewport_ != nullptr) {
+        viewport_->removeEventFilter(this);
+        disconnect(table_.horizontalHeader(), nullptr, this, nullptr);
+        viewport_ = nullptr;
+    }
+}
+
+bool ListColumns::eventFilter(QObject* watched, QEvent* event) {
+    // Compared by its pointer alone: the viewport is told of events while the table is destroyed, too.
+    if (watched == viewport_ && event->type() == QEvent::Resize) {
+        keepRoomForNames();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 // The TagId, Source, Row and field columns are as wide as the widest text that they can hold, worked out
 // from the fonts: sized to their contents, they would measure every row again after each change of one.
