@@ -8,43 +8,35 @@
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
-#include "windows/dialogs/InstallProblemsDialog.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
 #include "windows/list/FieldColumnsMenu.h"
+#include "windows/list/InstallFolderChooser.h"
 #include "windows/list/ListFilterField.h"
 #include "windows/list/ListQuery.h"
 #include "windows/list/ListSelection.h"
+#include "windows/list/ListSideWindows.h"
 #include "windows/list/ListStatusBar.h"
 #include "windows/list/ListWindowWidth.h"
 #include "windows/list/RecentInstallsMenu.h"
 #include "windows/list/SavedQueriesMenu.h"
-#include "windows/tags/TagsWindow.h"
+#include "windows/list/TableEnterKey.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCompleter>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QTableView>
 
 namespace ae {
-
-namespace {
-
-// Room above and below a row's text.
-constexpr int kRowPadding = 6;
-
-} // namespace
 
 AppController::AppController(Globals globals, NotificationCenter& center, UserPrompts prompts)
     : WindowController(QStringLiteral("ArtifactList"), center), center_(center), prompts_(std::move(prompts)),
@@ -91,24 +83,21 @@ std::unique_ptr<QWidget> AppController::buildWindow() {
 
 void AppController::awakeFromNib() {
     listWindow->setAttribute(Qt::WA_QuitOnClose, true); // the main window: closing it ends the program
+    folderChooser_ = new InstallFolderChooser(
+        *listWindow, prompts_, [this]() -> const Globals& { return tagHeaders().globals(); },
+        [this](Globals globals) { openInstall(std::move(globals)); }, this);
     QTableView& table = *ui_->tableView;
     columns_.emplace(*listWindow, table, listModel_, tagHeaders());
     columns_->restoreFieldColumns(); // before the table shows the model, so that its header is made with them
     table.setModel(&filter_);
     place_.emplace(table, filter_);
     selection_.emplace(table, filter_, listModel_, *ui_->filterField, tagHeaders());
-    // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
-    QHeaderView* rows = table.verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(listModel_.archiveFace()).height() + kRowPadding);
-    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first, and
-    // takes no sort: sorting is turned on with that column's mark already set.
+    // What a click on a column's header sorts by; the header turns sorting on (ListColumns).
     filter_.setSortRole(ArtifactListModel::SortRole);
     filter_.setSortCaseSensitivity(Qt::CaseInsensitive);
-    table.horizontalHeader()->setSortIndicator(ArtifactListModel::RowColumn, Qt::AscendingOrder);
-    table.setSortingEnabled(true);
     columns_->setUpHeader();
-    table.installEventFilter(this); // Enter opens
+    connect(new TableEnterKey(table, this), &TableEnterKey::pressed, this,
+            [this] { runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); }); });
     nameClearButton(*ui_->filterField);
     const auto guarded = [this](const QString& doing, auto action) {
         return [this, doing, action] {
@@ -135,8 +124,9 @@ void AppController::awakeFromNib() {
     ui_->actionFilter->setShortcuts(QKeySequence::Find);
     connect(ui_->actionFilter, &QAction::triggered, this, &AppController::focusFilter);
     ui_->actionOpenInstallFolder->setShortcuts(QKeySequence::Open);
-    connect(ui_->actionOpenInstallFolder, &QAction::triggered, this,
-            guarded(tr("open the install"), &AppController::chooseInstallFolder));
+    connect(ui_->actionOpenInstallFolder, &QAction::triggered, this, [this] {
+        runGuarded(listWindow, prompts_, tr("open the install"), [this] { folderChooser_->choose(); });
+    });
     ui_->actionRefresh->setShortcut(Qt::Key_F5);
     connect(ui_->actionRefresh, &QAction::triggered, this,
             guarded(tr("read the install again"), &AppController::readCatalogueAgain));
@@ -149,6 +139,9 @@ void AppController::awakeFromNib() {
 
     ui_->placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     statusBar_ = new ListStatusBar(*listWindow, session_);
+    sideWindows_ = new ListSideWindows(*listWindow, session_, problems_);
+    connect(sideWindows_, &ListSideWindows::openArtifact, this, &AppController::openArtifactAtRow);
+    connect(sideWindows_, &ListSideWindows::showArtifactsUsing, this, &AppController::showArtifactsUsing);
     connect(&statusBar_->catalogueLine(), &ElidedLabel::activated, this, &AppController::showProblems);
     if (session_.tables().tables() != nullptr) {
         tablesChanged(); // read before the window was built
@@ -180,6 +173,14 @@ void AppController::showSavedQueries() {
 
 SavedQueriesDialog* AppController::savedQueriesWindow() const {
     return savedQueries_ != nullptr ? savedQueries_->window() : nullptr;
+}
+
+TagsWindow* AppController::tagsWindow() const {
+    return sideWindows_ != nullptr ? sideWindows_->tagsWindow() : nullptr;
+}
+
+InstallProblemsDialog* AppController::problemsWindow() const {
+    return sideWindows_ != nullptr ? sideWindows_->problemsWindow() : nullptr;
 }
 
 void AppController::windowWillClose() {
@@ -221,16 +222,7 @@ void AppController::duplicateArtifact() {
     }
     if (artiController_) {
         const TagEntry& source = tagHeaders().entry(TagKind::Arti, static_cast<std::size_t>(*row));
-        const ArtifactForm* open = artiController_->loadedForm();
-        const bool editingSource =
-            open != nullptr && open->loaded().headerArray().entry.tagId == source.tagId;
-        const QString details =
-            editingSource
-                ? tr("The new artifact is made from %1 as it is saved. Your changes are lost if you don't "
-                     "save them.")
-                      .arg(displayedName(source))
-                : QString();
-        if (!artiController_->settleUnsavedEdits(details)) {
+        if (!artiController_->settleUnsavedEdits(duplicationWarning(artiController_->loadedForm(), source))) {
             return;
         }
     }
@@ -312,15 +304,8 @@ void AppController::catalogueChanged(const CatalogueChange& change) {
 void AppController::showCatalogueState() {
     const Globals& globals = tagHeaders().globals();
     listWindow->setWindowTitle(installFolderText(globals));
-    status_ = CatalogueStatus::of(tagHeaders());
-    showStatusLine();
-    statusBar_->catalogueLine().setToolTip(status_.details.isEmpty()
-                                               ? QString()
-                                               : status_.details + QLatin1String("\n\n") +
-                                                     tr("Click for the list (View > Install Problems)."));
-    if (problemsWindow_ != nullptr && problemsWindow_->isVisible()) {
-        problemsWindow_->showProblems(tagHeaders(), problems_.listIfRead());
-    }
+    statusBar_->showCatalogue(filter_, filterField_ != nullptr && filterField_->queryFailed());
+    sideWindows_->catalogueChanged();
     // An install just opened says that it lists nothing only once it is read.
     const bool empty = listModel_.rowCount() == 0 && session_.catalogue().installRead();
     ui_->placeholderLabel->setText(empty ? emptyListText(globals) : QString());
@@ -328,62 +313,15 @@ void AppController::showCatalogueState() {
 }
 
 void AppController::showStatusLine() {
-    using Shown = CatalogueStatus::Shown;
-    const bool filtered = !filter_.filterText().isEmpty();
-    Shown shown = filter_.showsQuery() ? Shown::Query : filtered ? Shown::Filtered : Shown::All;
-    if (filterField_ != nullptr && filterField_->queryFailed()) {
-        shown = shown == Shown::Query      ? Shown::QueryAfterError
-                : shown == Shown::Filtered ? Shown::FilteredAfterError
-                                           : Shown::AllAfterError;
-    }
-    statusBar_->showStatusLine(status_, shown, filter_.rowCount());
-}
-
-void AppController::chooseInstallFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(listWindow, tr("Open Install Folder"),
-                                                             installFolderText(tagHeaders().globals()));
-    if (!folder.isEmpty()) {
-        openInstall(Globals::fromInstallRoot(QFile::encodeName(folder).toStdString()));
-    }
+    statusBar_->showStatusLine(filter_, filterField_ != nullptr && filterField_->queryFailed());
 }
 
 void AppController::showProblems() {
-    if (problemsWindow_ == nullptr) {
-        problemsWindow_ = new InstallProblemsDialog(listWindow);
-        connect(problemsWindow_, &InstallProblemsDialog::openArtifact, this,
-                &AppController::openArtifactAtRow);
-    }
-    problemsWindow_->showProblems(tagHeaders(), problems_.listIfRead());
-    problemsWindow_->show();
-    problemsWindow_->raise();
-    problemsWindow_->activateWindow();
-}
-
-bool AppController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return WindowController::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (watched == ui_->tableView && enter) {
-        runGuarded(listWindow, prompts_, tr("open the artifact"), [this] { OpenTag(); });
-        return true;
-    }
-    return WindowController::eventFilter(watched, event);
+    sideWindows_->showProblems();
 }
 
 void AppController::askForInstall() {
-    const QMessageBox::StandardButton answer = prompts_.ask(
-        listWindow,
-        {tr("Open Install Folder"), tr("Where is the game's install?"),
-         tr("Artifact Editor edits the artifacts of a game's install: the folder that holds \"tags\", "
-            "with the game's archives, and \"local\", with the loose files. Choose that folder; "
-            "File > Open Install Folder... (Ctrl+O) chooses another later."),
-         QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Open});
-    if (answer == QMessageBox::Open) {
-        chooseInstallFolder();
-    }
+    folderChooser_->askForInstall();
 }
 
 void AppController::focusFilter() {
@@ -431,12 +369,7 @@ void AppController::tablesChanged() {
     if (filterField_ != nullptr) {
         filterField_->tablesChanged();
     }
-    if (problemsWindow_ != nullptr && problemsWindow_->isVisible()) {
-        problemsWindow_->showProblems(tagHeaders(), &problems_.list());
-    }
-    if (tagsWindow_ != nullptr) {
-        tagsWindow_->tablesChanged();
-    }
+    sideWindows_->tablesChanged();
 }
 
 void AppController::openArtifactAtRow(std::size_t row) {
@@ -455,14 +388,7 @@ void AppController::showArtifactsUsing(TagKind kind, const TagId& tagId) {
 }
 
 void AppController::showTags() {
-    if (tagsWindow_ == nullptr) {
-        tagsWindow_ = new TagsWindow(tagHeaders(), session_.tables(), listWindow);
-        connect(tagsWindow_, &TagsWindow::openArtifact, this, &AppController::openArtifactAtRow);
-        connect(tagsWindow_, &TagsWindow::showArtifactsUsing, this, &AppController::showArtifactsUsing);
-    }
-    tagsWindow_->show();
-    tagsWindow_->raise();
-    tagsWindow_->activateWindow();
+    sideWindows_->showTags();
 }
 
 } // namespace ae

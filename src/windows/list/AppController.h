@@ -36,8 +36,10 @@ class ArtifactList;
 
 namespace ae {
 
+class InstallFolderChooser;
 class InstallProblemsDialog;
 class ListFilterField;
+class ListSideWindows;
 class ListStatusBar;
 class RecentInstallsMenu;
 class SavedQueriesDialog;
@@ -110,8 +112,8 @@ public:
     LiveCatalogue& liveCatalogue() { return session_.catalogue(); }
     LiveArtifactTables& artifactTables() { return session_.tables(); }
     // The tags window; none before the first showing.
-    TagsWindow* tagsWindow() const { return tagsWindow_; }
-    InstallProblemsDialog* problemsWindow() const { return problemsWindow_; }
+    TagsWindow* tagsWindow() const;
+    InstallProblemsDialog* problemsWindow() const;
     // The saved queries' window; none before the first showing.
     SavedQueriesDialog* savedQueriesWindow() const;
     // The editor controller; none before the first open.
@@ -130,9 +132,6 @@ protected:
     // editor refuses.
     bool windowShouldClose() override;
     void windowWillClose() override;
-    // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
-    // to the list and Enter opens the one row shown, or the selected one.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
@@ -143,7 +142,6 @@ private:
     void showCatalogueState();
     // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
     void showStatusLine();
-    void chooseInstallFolder();
     void focusFilter();
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
@@ -161,16 +159,15 @@ private:
     ListProblems problems_; // the marks and the list of the install's problems
 
     std::unique_ptr<Ui::ArtifactList> ui_;
-    QMainWindow* listWindow = nullptr;                // the list window itself
-    std::optional<ListColumns> columns_;              // made with the table
-    ListStatusBar* statusBar_ = nullptr;              // a child of the window
-    CatalogueStatus status_;                          // of the catalogue as the list shows it
-    InstallProblemsDialog* problemsWindow_ = nullptr; // a child of the window, made when first shown
-    TagsWindow* tagsWindow_ = nullptr;                // a child of the window, made when first shown
-    ListFilterField* filterField_ = nullptr;          // the filter, its queries and the note under it
+    QMainWindow* listWindow = nullptr;       // the list window itself
+    std::optional<ListColumns> columns_;     // made with the table
+    ListStatusBar* statusBar_ = nullptr;     // a child of the window
+    ListSideWindows* sideWindows_ = nullptr; // the problem list and the tags window, children of the window
+    ListFilterField* filterField_ = nullptr; // the filter, its queries and the note under it
     bool hadTables_ = false; // the field columns have shown the values of the tables as they are now
-    SavedQueriesMenu* savedQueries_ = nullptr;     // View > Saved Queries
-    RecentInstallsMenu* recentInstalls_ = nullptr; // File > Open Recent
+    SavedQueriesMenu* savedQueries_ = nullptr;      // View > Saved Queries
+    RecentInstallsMenu* recentInstalls_ = nullptr;  // File > Open Recent
+    InstallFolderChooser* folderChooser_ = nullptr; // File > Open Install Folder...
 
     std::unique_ptr<ArtiController> artiController_;
 

@@ -20,6 +20,8 @@ namespace ae {
 
 namespace {
 
+// Room above and below a row's text.
+constexpr int kRowPadding = 6;
 constexpr int kColumnSlack = 6; // room beyond the style's margins, so that no text is cut by a pixel
 
 QString fieldName(FieldId id) {
@@ -32,7 +34,15 @@ ListColumns::ListColumns(QMainWindow& window, QTableView& table, ArtifactListMod
     : window_(window), table_(table), model_(model), tags_(tags) {}
 
 void ListColumns::setUpHeader() {
+    // Rows of one fixed height: a table that sizes rows to their contents asks for every row.
+    QHeaderView* rows = table_.verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(model_.archiveFace()).height() + kRowPadding);
     QHeaderView* columns = table_.horizontalHeader();
+    // Sorted by a click on a column's header; the catalogue's own order, the Row column, comes first, and
+    // takes no sort: sorting is turned on with that column's mark already set.
+    columns->setSortIndicator(ArtifactListModel::RowColumn, Qt::AscendingOrder);
+    table_.setSortingEnabled(true);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setSectionResizeMode(ArtifactListModel::NameColumn, QHeaderView::Stretch);
     columns->setStretchLastSection(false);

@@ -2,6 +2,7 @@
 
 #include "session/InstallSession.h"
 #include "windows/common/ElidedLabel.h"
+#include "windows/list/ArtifactFilter.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -27,10 +28,27 @@ ListStatusBar::ListStatusBar(QMainWindow& window, const InstallSession& session)
     showReadingNote();
 }
 
-void ListStatusBar::showStatusLine(const CatalogueStatus& status, CatalogueStatus::Shown what, int shown) {
-    catalogueStatus_->setFullText(status.summary(what, shown));
+void ListStatusBar::showCatalogue(const ArtifactFilter& filter, bool queryFailed) {
+    status_ = CatalogueStatus::of(session_.tags());
+    showStatusLine(filter, queryFailed);
+    catalogueStatus_->setToolTip(status_.details.isEmpty()
+                                     ? QString()
+                                     : status_.details + QLatin1String("\n\n") +
+                                           tr("Click for the list (View > Install Problems)."));
+}
+
+void ListStatusBar::showStatusLine(const ArtifactFilter& filter, bool queryFailed) {
+    using Shown = CatalogueStatus::Shown;
+    const bool filtered = !filter.filterText().isEmpty();
+    Shown shown = filter.showsQuery() ? Shown::Query : filtered ? Shown::Filtered : Shown::All;
+    if (queryFailed) {
+        shown = shown == Shown::Query      ? Shown::QueryAfterError
+                : shown == Shown::Filtered ? Shown::FilteredAfterError
+                                           : Shown::AllAfterError;
+    }
+    catalogueStatus_->setFullText(status_.summary(shown, filter.rowCount()));
     // A screen reader names the status by its count; the problems follow in its description.
-    catalogueStatus_->setAccessibleName(status.countLine(what, shown));
+    catalogueStatus_->setAccessibleName(status_.countLine(shown, filter.rowCount()));
 }
 
 void ListStatusBar::showReadingNote() {

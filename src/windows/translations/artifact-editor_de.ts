@@ -134,6 +134,10 @@
         <source>the artifact is no longer in the install</source>
         <translation>das Artefakt ist nicht mehr in der Installation</translation>
     </message>
+    <message>
+        <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
+        <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactList</name>
@@ -844,26 +848,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>read the install again</source>
         <translation>die Installation neu einlesen</translation>
-    </message>
-    <message>
-        <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
-        <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
-    </message>
-    <message>
-        <source>Click for the list (View &gt; Install Problems).</source>
-        <translation>Klicken für die Liste (Ansicht &gt; Installationsprobleme).</translation>
-    </message>
-    <message>
-        <source>Open Install Folder</source>
-        <translation>Installationsordner öffnen</translation>
-    </message>
-    <message>
-        <source>Where is the game&apos;s install?</source>
-        <translation>Wo ist die Installation des Spiels?</translation>
-    </message>
-    <message>
-        <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
-        <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
@@ -1796,6 +1780,21 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::InstallFolderChooser</name>
+    <message>
+        <source>Open Install Folder</source>
+        <translation>Installationsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Where is the game&apos;s install?</source>
+        <translation>Wo ist die Installation des Spiels?</translation>
+    </message>
+    <message>
+        <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
+        <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
+    </message>
+</context>
+<context>
     <name>ae::InstallProblemsDialog</name>
     <message>
         <source>Install Problems</source>
@@ -1874,6 +1873,10 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>Reading the definitions for queries...</source>
         <translation>Die Definitionen werden für Abfragen gelesen...</translation>
+    </message>
+    <message>
+        <source>Click for the list (View &gt; Install Problems).</source>
+        <translation>Klicken für die Liste (Ansicht &gt; Installationsprobleme).</translation>
     </message>
 </context>
 <context>
