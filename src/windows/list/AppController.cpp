@@ -6,7 +6,6 @@
 #include "windows/common/ClearButton.h"
 #include "windows/common/EditorSettings.h"
 #include "windows/common/ElidedLabel.h"
-#include "windows/common/EntryDisplay.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/list/ArtifactDuplication.h"
 #include "windows/list/CatalogueStatus.h"
@@ -14,7 +13,6 @@
 #include "windows/list/InstallFolderChooser.h"
 #include "windows/list/ListFilterField.h"
 #include "windows/list/ListQuery.h"
-#include "windows/list/ListSelection.h"
 #include "windows/list/ListSideWindows.h"
 #include "windows/list/ListStatusBar.h"
 #include "windows/list/ListWindowWidth.h"
@@ -22,18 +20,10 @@
 #include "windows/list/SavedQueriesMenu.h"
 #include "windows/list/TableEnterKey.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QCompleter>
-#include <QEvent>
-#include <QFile>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTableView>
 
 namespace ae {
