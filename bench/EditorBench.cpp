@@ -4,9 +4,9 @@
 
 #include "BenchInstall.h"
 #include "catalogue/Tags.h"
-#include "windows/common/LiveCatalogue.h"
-#include "windows/common/NotificationCenter.h"
-#include "windows/common/WindowNotifications.h"
+#include "session/LiveCatalogue.h"
+#include "session/NotificationCenter.h"
+#include "session/WindowNotifications.h"
 #include "windows/editor/ArtiController.h"
 
 #include <QCheckBox>

@@ -14,8 +14,8 @@
 // reads the list as it is shown.
 
 #include "BenchInstall.h"
+#include "session/NotificationCenter.h"
 #include "windows/common/ElidedLabel.h"
-#include "windows/common/NotificationCenter.h"
 #include "windows/list/AppController.h"
 
 #include <QAccessible>

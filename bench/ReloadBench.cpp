@@ -6,8 +6,8 @@
 // opens the same install as another one (File > Open Install Folder...), whose tables start from none.
 
 #include "BenchInstall.h"
-#include "windows/common/LiveArtifactTables.h"
-#include "windows/common/NotificationCenter.h"
+#include "session/LiveArtifactTables.h"
+#include "session/NotificationCenter.h"
 #include "windows/list/AppController.h"
 
 #include <QAction>

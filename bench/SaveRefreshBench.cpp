@@ -11,10 +11,10 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
+#include "session/LiveCatalogue.h"
+#include "session/NotificationCenter.h"
+#include "session/WindowNotifications.h"
 #include "windows/common/InstallLockPrompt.h"
-#include "windows/common/LiveCatalogue.h"
-#include "windows/common/NotificationCenter.h"
-#include "windows/common/WindowNotifications.h"
 #include "windows/list/AppController.h"
 
 #include <QCoreApplication>

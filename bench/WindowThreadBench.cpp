@@ -5,8 +5,8 @@
 // full list at once and cleared again, the definitions read.
 
 #include "BenchInstall.h"
-#include "windows/common/LiveArtifactTables.h"
-#include "windows/common/NotificationCenter.h"
+#include "session/LiveArtifactTables.h"
+#include "session/NotificationCenter.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
 

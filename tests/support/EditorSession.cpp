@@ -1,6 +1,6 @@
 #include "EditorSession.h"
 
-#include "windows/common/WindowNotifications.h"
+#include "session/WindowNotifications.h"
 
 #include <QLineEdit>
 #include <QTableView>

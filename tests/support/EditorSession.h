@@ -1,7 +1,7 @@
 #pragma once
 
+#include "session/LiveCatalogue.h"
 #include "support/FormFixture.h"
-#include "windows/common/LiveCatalogue.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/list/AppController.h"
 

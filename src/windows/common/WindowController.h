@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/NotificationCenter.h"
+#include "session/NotificationCenter.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/editor/ArtifactDocument.h"
 

@@ -2,7 +2,7 @@
 
 #include "artifact/ArtifactForm.h"
 #include "catalogue/Tags.h"
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
 #include "windows/editor/ArchiveCopyActions.h"

@@ -3,7 +3,7 @@
 #include "artifact/ArtifactForm.h"
 #include "artifact/SaveProtocol.h"
 #include "codec/Result.h"
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 #include "windows/editor/ArtifactDocument.h"
 
 #include <functional>

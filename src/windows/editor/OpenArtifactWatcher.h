@@ -1,7 +1,7 @@
 #pragma once
 
 #include "artifact/ArtifactForm.h"
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/editor/ArtifactDocument.h"
 

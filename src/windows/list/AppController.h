@@ -3,16 +3,18 @@
 #include "catalogue/Tags.h"
 #include "install/Globals.h"
 #include "query/InstallProblems.h"
-#include "windows/common/LiveArtifactTables.h"
-#include "windows/common/LiveCatalogue.h"
-#include "windows/common/NotificationCenter.h"
+#include "session/InstallSession.h"
+#include "session/NotificationCenter.h"
 #include "windows/common/UserPrompts.h"
 #include "windows/common/WindowController.h"
 #include "windows/editor/ArtiController.h"
 #include "windows/list/ArtifactFilter.h"
 #include "windows/list/ArtifactListModel.h"
 #include "windows/list/CatalogueStatus.h"
+#include "windows/list/ListColumns.h"
 #include "windows/list/ListPlace.h"
+#include "windows/list/ListProblems.h"
+#include "windows/list/ListSelection.h"
 
 #include <QObject>
 #include <QStringListModel>
@@ -34,10 +36,14 @@ class ArtifactList;
 
 namespace ae {
 
-class ElidedLabel;
-class FieldColumnsMenu;
+class InstallFolderChooser;
 class InstallProblemsDialog;
+class ListFilterField;
+class ListSideWindows;
+class ListStatusBar;
+class RecentInstallsMenu;
 class SavedQueriesDialog;
+class SavedQueriesMenu;
 class TagsWindow;
 
 // The controller of the artifact list, the program's main window: a table with a row for each artifact of
@@ -101,14 +107,15 @@ public:
     // in the settings.
     void showFieldColumn(FieldId id, bool shown);
 
-    const Tags& tagHeaders() const { return *catalogue_.tags(); }
-    LiveCatalogue& liveCatalogue() { return catalogue_; }
-    LiveArtifactTables& artifactTables() { return tables_; }
+    const Tags& tagHeaders() const { return session_.tags(); }
+    InstallSession& session() { return session_; }
+    LiveCatalogue& liveCatalogue() { return session_.catalogue(); }
+    LiveArtifactTables& artifactTables() { return session_.tables(); }
     // The tags window; none before the first showing.
-    TagsWindow* tagsWindow() const { return tagsWindow_; }
-    InstallProblemsDialog* problemsWindow() const { return problems_; }
+    TagsWindow* tagsWindow() const;
+    InstallProblemsDialog* problemsWindow() const;
     // The saved queries' window; none before the first showing.
-    SavedQueriesDialog* savedQueriesWindow() const { return savedQueries_; }
+    SavedQueriesDialog* savedQueriesWindow() const;
     // The editor controller; none before the first open.
     ArtiController* editor() const { return artiController_.get(); }
 
@@ -125,105 +132,48 @@ protected:
     // editor refuses.
     bool windowShouldClose() override;
     void windowWillClose() override;
-    // The keyboard of the list: Enter opens the selected artifact; in the filter, Escape clears it, Down goes
-    // to the list and Enter opens the one row shown, or the selected one.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // An install that this window opened goes to the top of File > Open Recent.
-    void rememberInstall();
-    void listRecentInstalls();
     // View > Install Problems, or a click on the status: every problem of the catalogue, listed.
     void showProblems();
-    // The catalogue row of the table's selected row, through the filter.
-    std::optional<std::int32_t> selectedRow() const;
-    // Notes the selected artifact and the scroll position while the catalogue still means what it meant.
-    void rememberListState();
     // Shows what changed, keeping the selected artifact selected and the list where it was scrolled to.
     void catalogueChanged(const CatalogueChange& change);
-    void fitNarrowColumns(bool firstTime);
-    // Wide enough for the header and the widest texts that the column can show; when not `exactly`, only
-    // ever wider.
-    void fitColumn(int column, bool exactly);
-    // The field columns of the last run, as the settings keep them.
-    void restoreFieldColumns();
-    void hideFieldColumns();
-    void rememberFieldColumns();
-    // Wide enough for the longest names of the install, within the screen.
-    void widenForNames();
-    // The name column never narrower than a name of some length, the table scrolling sideways instead.
-    void keepRoomForNames();
     void readCatalogueAgain();
-    // Selects the artifact with `tagId` in the list, clearing the filter when it hides the row.
-    void selectArtifact(const TagId& tagId);
-    // Selects and shows the artifact at catalogue row `row`, clearing the filter when it hides the row.
-    void selectRow(std::size_t row);
     void showCatalogueState();
     // The status bar's line: the count of artifacts, of those the filter shows, and the first problems.
     void showStatusLine();
-    void chooseInstallFolder();
     void focusFilter();
-    // The filter's text: a query when it holds an operator, else a part of a name or TagId.
-    void filterTextChanged(const QString& text);
-    // Asks the filter's query of the tables; an error keeps the rows shown and says what is wrong.
-    void runQuery();
-    // Gives the filter its new text or rows, the user's place in the list kept.
-    void changeFilter(const std::function<void()>& change);
-    // The line under the filter: that the filter is full, what is wrong with the query or that it waits
-    // for the definitions, or how to ask for a field whose name is the filter's text; hidden when there is
-    // nothing to say.
-    void showFilterNote();
     // The tables were read or followed a change: the query, the problem marks and the problem list anew.
     void tablesChanged();
     void tablesReadingStarted();
     // The line and the busy bar in the status bar while the catalogue or the tables are read on a worker.
     void showReadingNote();
     void catalogueReadingEnded();
-    // The list's problem marks, for the tables as they are now.
-    void showProblemMarks();
-    // The install's problems, worked out once per change of the tables and only when asked for.
-    const std::vector<InstallProblem>& installProblemList();
-    QString problemReasonOfRow(std::size_t row);
-    void listSavedQueries();
     void setUpQueryActions();
 
     NotificationCenter& center_;
     UserPrompts prompts_;
-    LiveCatalogue catalogue_;
-    LiveArtifactTables tables_; // after the catalogue, so that it follows each change before the list does
+    InstallSession session_; // the tables follow each change of the catalogue before the list does
     ArtifactListModel listModel_;
     ArtifactFilter filter_;
+    ListProblems problems_; // the marks and the list of the install's problems
 
     std::unique_ptr<Ui::ArtifactList> ui_;
-    QMainWindow* listWindow = nullptr; // the list window itself
-    QWidget* tableViewport_ = nullptr; // whose resizes give the names their room
-    ElidedLabel* catalogueStatus_ =
-        nullptr;             // in the status bar; made here, since a nib cannot place it there
-    CatalogueStatus status_; // of the catalogue as the list shows it
-    InstallProblemsDialog* problems_ = nullptr; // a child of the window, made when first shown
-    TagsWindow* tagsWindow_ = nullptr;          // a child of the window, made when first shown
-    QLabel* queryNote_ = nullptr;               // under the filter
-    QString queryNoteText_;                     // what is wrong with the filter's query, or why it waits
-    QString fieldHint_;                         // how to ask for the field that the filter's text names
-    bool queryFailed_ = false; // the filter's query has an error: the rows shown are the last good filter's
-    bool hadTables_ = false;   // the field columns have shown the values of the tables as they are now
-    FieldColumnsMenu* columnsMenu_ = nullptr;
-    SavedQueriesDialog* savedQueries_ = nullptr; // a child of the window, made when first shown
-    QProgressBar* readingProgress_ = nullptr;    // in the status bar while the tables are read
-    QLabel* readingNote_ = nullptr;
-    bool openingInstall_ = false;    // another install's catalogue is read: the window follows once it is in
-    QStringListModel recentQueries_; // the filter's completions
-    QMenu* savedQueriesMenu_ = nullptr;
-    std::optional<std::vector<InstallProblem>> problemList_;
-    std::optional<ArtifactProblemMarks> problemMarks_; // of the tables as the list shows them
-    ProblemMarkChanges problemMarkChanges_;            // since the marks were made
+    QMainWindow* listWindow = nullptr;       // the list window itself
+    std::optional<ListColumns> columns_;     // made with the table
+    ListStatusBar* statusBar_ = nullptr;     // a child of the window
+    ListSideWindows* sideWindows_ = nullptr; // the problem list and the tags window, children of the window
+    ListFilterField* filterField_ = nullptr; // the filter, its queries and the note under it
+    bool hadTables_ = false; // the field columns have shown the values of the tables as they are now
+    SavedQueriesMenu* savedQueries_ = nullptr;      // View > Saved Queries
+    RecentInstallsMenu* recentInstalls_ = nullptr;  // File > Open Recent
+    InstallFolderChooser* folderChooser_ = nullptr; // File > Open Install Folder...
 
     std::unique_ptr<ArtiController> artiController_;
 
     std::optional<ListPlace> place_; // across changes of the filter; made with the table
 
-    std::optional<TagId> selectedTagId_; // noted before the catalogue changes
-    int scrolledTo_ = 0;
+    std::optional<ListSelection> selection_; // made with the table
 };
 
 } // namespace ae

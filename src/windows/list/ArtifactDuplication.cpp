@@ -1,5 +1,6 @@
 #include "windows/list/ArtifactDuplication.h"
 
+#include "artifact/ArtifactForm.h"
 #include "artifact/NewArtifact.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/InstallLockPrompt.h"
@@ -74,6 +75,15 @@ std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const Use
         return notMade(QMessageBox::Critical, errorText(written.error()));
     }
     return CreatedArtifact{*written, plan->tagId};
+}
+
+QString duplicationWarning(const ArtifactForm* open, const TagEntry& source) {
+    const bool editingSource = open != nullptr && open->loaded().headerArray().entry.tagId == source.tagId;
+    return editingSource
+               ? ArtifactDuplication::tr("The new artifact is made from %1 as it is saved. Your changes "
+                                         "are lost if you don't save them.")
+                     .arg(displayedName(source))
+               : QString();
 }
 
 } // namespace ae

@@ -4,6 +4,8 @@
 #include "catalogue/Tags.h"
 #include "windows/common/UserPrompts.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,9 @@
 class QWidget;
 
 namespace ae {
+
+class ArtifactForm;
+struct TagEntry;
 
 // The loose file of a new artifact, just written.
 struct CreatedArtifact {
@@ -24,5 +29,10 @@ struct CreatedArtifact {
 // cancels or it cannot be made; the user was told why.
 std::optional<CreatedArtifact> duplicateAsNewArtifact(QWidget* parent, const UserPrompts& prompts,
                                                       const Tags& listed, std::int32_t sourceRow);
+
+// What the editor adds to its question about unsaved edits before `source` is duplicated: that the new
+// artifact is made from the source as it is saved, when the editor's form `open` is the source's; empty
+// otherwise.
+QString duplicationWarning(const ArtifactForm* open, const TagEntry& source);
 
 } // namespace ae

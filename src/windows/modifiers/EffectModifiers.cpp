@@ -1,11 +1,11 @@
 #include "windows/modifiers/EffectModifiers.h"
 
 #include "artifact/FieldText.h"
+#include "session/WindowNotifications.h"
 #include "ui_EffectModifiers.h"
 #include "windows/common/ControlNames.h"
 #include "windows/common/GuardedAction.h"
 #include "windows/common/ScreenFit.h"
-#include "windows/common/WindowNotifications.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Tags.h"
-#include "windows/common/LiveArtifactTables.h"
+#include "session/LiveArtifactTables.h"
 #include "windows/tags/TagFilter.h"
 #include "windows/tags/TagListModel.h"
 

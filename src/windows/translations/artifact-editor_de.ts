@@ -134,6 +134,10 @@
         <source>the artifact is no longer in the install</source>
         <translation>das Artefakt ist nicht mehr in der Installation</translation>
     </message>
+    <message>
+        <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
+        <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
 </context>
 <context>
     <name>ArtifactList</name>
@@ -817,14 +821,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
 <context>
     <name>ae::AppController</name>
     <message>
-        <source>Reading the definitions</source>
-        <translation>Die Definitionen werden gelesen</translation>
-    </message>
-    <message>
-        <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
-        <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
-    </message>
-    <message>
         <source>&amp;Tags</source>
         <translation>&amp;Tags</translation>
     </message>
@@ -835,18 +831,6 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
     <message>
         <source>Saved &amp;Queries</source>
         <translation>Gespeicherte &amp;Abfragen</translation>
-    </message>
-    <message>
-        <source>&amp;Save Current Query...</source>
-        <translation>Aktuelle Abfrage &amp;speichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
-        <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
     </message>
     <message>
         <source>open the artifact</source>
@@ -866,65 +850,8 @@ Als neue Datei speichern legt das Artefakt dieses Fensters in einer neuen Datei 
         <translation>die Installation neu einlesen</translation>
     </message>
     <message>
-        <source>The new artifact is made from %1 as it is saved. Your changes are lost if you don&apos;t save them.</source>
-        <translation>Das neue Artefakt wird aus %1 angelegt, wie es gespeichert ist. Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
-    </message>
-    <message>
-        <source>Click for the list (View &gt; Install Problems).</source>
-        <translation>Klicken für die Liste (Ansicht &gt; Installationsprobleme).</translation>
-    </message>
-    <message>
-        <source>Open Install Folder</source>
-        <translation>Installationsordner öffnen</translation>
-    </message>
-    <message>
-        <source>Where is the game&apos;s install?</source>
-        <translation>Wo ist die Installation des Spiels?</translation>
-    </message>
-    <message>
-        <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
-        <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
-    </message>
-    <message>
-        <source>A name, a TagId or a query such as initialCharges&gt;3</source>
-        <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
-    </message>
-    <message>
-        <source>Reading the definitions for queries...</source>
-        <translation>Die Definitionen werden für Abfragen gelesen...</translation>
-    </message>
-    <message>
-        <source>Filter note</source>
-        <translation>Hinweis zum Filter</translation>
-    </message>
-    <message>
         <source>&amp;Columns</source>
         <translation>&amp;Spalten</translation>
-    </message>
-    <message>
-        <source>&amp;All Saved Queries (%1)...</source>
-        <extracomment>%1 is how many queries are saved.</extracomment>
-        <translation>&amp;Alle gespeicherten Abfragen (%1)...</translation>
-    </message>
-    <message>
-        <source>At most %1 queries are saved; remove one to save another</source>
-        <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
-    </message>
-    <message>
-        <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
-        <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>Reading the install again...</source>
-        <translation>Die Installation wird erneut gelesen...</translation>
-    </message>
-    <message>
-        <source>Reading the install...</source>
-        <translation>Die Installation wird gelesen...</translation>
-    </message>
-    <message>
-        <source>Reading the install</source>
-        <translation>Die Installation wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1780,21 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::InstallFolderChooser</name>
+    <message>
+        <source>Open Install Folder</source>
+        <translation>Installationsordner öffnen</translation>
+    </message>
+    <message>
+        <source>Where is the game&apos;s install?</source>
+        <translation>Wo ist die Installation des Spiels?</translation>
+    </message>
+    <message>
+        <source>Artifact Editor edits the artifacts of a game&apos;s install: the folder that holds &quot;tags&quot;, with the game&apos;s archives, and &quot;local&quot;, with the loose files. Choose that folder; File &gt; Open Install Folder... (Ctrl+O) chooses another later.</source>
+        <translation>Artifact Editor bearbeitet die Artefakte einer Installation des Spiels: des Ordners, der &quot;tags&quot; mit den Archiven des Spiels und &quot;local&quot; mit den losen Dateien enthält. Wählen Sie diesen Ordner; mit Datei &gt; Installationsordner öffnen... (Strg+O) wählen Sie später einen anderen.</translation>
+    </message>
+</context>
+<context>
     <name>ae::InstallProblemsDialog</name>
     <message>
         <source>Install Problems</source>
@@ -1885,6 +1827,56 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>The catalogue found no problems; the rest follows once the artifacts&apos; definitions are read.</source>
         <translation>Der Katalog fand keine Probleme; der Rest folgt, sobald die Definitionen der Artefakte gelesen sind.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ListFilterField</name>
+    <message>
+        <source>Filter note</source>
+        <translation>Hinweis zum Filter</translation>
+    </message>
+    <message>
+        <source>A name, a TagId or a query such as initialCharges&gt;3</source>
+        <translation>Ein Name, eine TagId oder eine Abfrage wie initialCharges&gt;3</translation>
+    </message>
+    <message>
+        <source>Filter by name or TagId, or a query such as initialCharges&gt;3 (Ctrl+F; Escape clears it)</source>
+        <translation>Nach Name oder TagId filtern, oder eine Abfrage wie initialCharges&gt;3 (Strg+F; Escape leert das Feld)</translation>
+    </message>
+    <message>
+        <source>The artifacts&apos; definitions are still being read; the query runs once they are.</source>
+        <translation>Die Definitionen der Artefakte werden noch gelesen; die Abfrage läuft, sobald sie gelesen sind.</translation>
+    </message>
+    <message>
+        <source>The filter holds at most %L1 characters: a paste past that is cut.</source>
+        <translation>Der Filter fasst höchstens %L1 Zeichen: was beim Einfügen darüber hinausgeht, wird abgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>ae::ListStatusBar</name>
+    <message>
+        <source>Reading the definitions</source>
+        <translation>Die Definitionen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the install again...</source>
+        <translation>Die Installation wird erneut gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install...</source>
+        <translation>Die Installation wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the install</source>
+        <translation>Die Installation wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading the definitions for queries...</source>
+        <translation>Die Definitionen werden für Abfragen gelesen...</translation>
+    </message>
+    <message>
+        <source>Click for the list (View &gt; Install Problems).</source>
+        <translation>Klicken für die Liste (Ansicht &gt; Installationsprobleme).</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2200,13 @@ Die Archivkopie hat hier %1.</translation>
     </message>
 </context>
 <context>
+    <name>ae::RecentInstallsMenu</name>
+    <message>
+        <source>open the install</source>
+        <translation>die Installation öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ae::ReferenceBoxModel</name>
     <message>
         <source>The artifact refers to this TagId, which the catalogue does not hold</source>
@@ -2317,6 +2316,26 @@ Die Archivkopie hat hier %1.</translation>
     <message>
         <source>&amp;Use</source>
         <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ae::SavedQueriesMenu</name>
+    <message>
+        <source>&amp;All Saved Queries (%1)...</source>
+        <extracomment>%1 is how many queries are saved.</extracomment>
+        <translation>&amp;Alle gespeicherten Abfragen (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Current Query...</source>
+        <translation>Aktuelle Abfrage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>At most %1 queries are saved; remove one to save another</source>
+        <translation>Höchstens %1 Abfragen werden gespeichert; entfernen Sie eine, um eine weitere zu speichern</translation>
     </message>
     <message>
         <source>&amp;Remove</source>

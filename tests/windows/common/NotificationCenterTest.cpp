@@ -1,7 +1,7 @@
-#include "windows/common/NotificationCenter.h"
+#include "session/NotificationCenter.h"
 
 #include "codec/Bytes.h"
-#include "windows/common/WindowNotifications.h"
+#include "session/WindowNotifications.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "windows/common/WindowController.h"
 
-#include "windows/common/NotificationCenter.h"
+#include "session/NotificationCenter.h"
 
 #include <QDialog>
 #include <QLineEdit>

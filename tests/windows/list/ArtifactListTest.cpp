@@ -1,3 +1,4 @@
+#include "session/WindowNotifications.h"
 #include "support/DemoFixture.h"
 #include "support/EditorSession.h"
 #include "support/TestSupport.h"
@@ -5,7 +6,6 @@
 #include "windows/common/ElidedLabel.h"
 #include "windows/common/EntryDisplay.h"
 #include "windows/common/Translations.h"
-#include "windows/common/WindowNotifications.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
 

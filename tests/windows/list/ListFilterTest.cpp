@@ -2,9 +2,9 @@
 // saved query or Show Artifacts Using This puts it, and cleared again, keeps the sort, the selected artifact,
 // the column widths and the place scrolled to, and a screen reader sees the rows that the view shows.
 
+#include "session/NotificationCenter.h"
 #include "support/DemoFixture.h"
 #include "support/TestSupport.h"
-#include "windows/common/NotificationCenter.h"
 #include "windows/list/AppController.h"
 #include "windows/list/ArtifactListModel.h"
 

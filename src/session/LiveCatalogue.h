@@ -6,7 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
 #include "platform/FolderWatch.h"
-#include "windows/common/CatalogueReader.h"
+#include "session/CatalogueReader.h"
 
 #include <QObject>
 #include <QString>
@@ -102,6 +102,10 @@ signals:
     // (after the catalogue's `changed`). Told when no further read follows at once.
     void readingStarted();
     void readingEnded();
+
+private slots:
+    // The user came back to the program: the linked loose files may have changed meanwhile.
+    void applicationStateChanged(Qt::ApplicationState state);
 
 private:
     // What a watched path is to the install.

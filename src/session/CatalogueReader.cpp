@@ -1,4 +1,4 @@
-#include "windows/common/CatalogueReader.h"
+#include "session/CatalogueReader.h"
 
 #include "install/Log.h"
 

@@ -1,4 +1,4 @@
-#include "windows/common/LiveArtifactTables.h"
+#include "session/LiveArtifactTables.h"
 
 #include <QThread>
 

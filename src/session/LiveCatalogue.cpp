@@ -1,11 +1,10 @@
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 
 #include "catalogue/LooseFileCache.h"
 #include "install/Log.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 
 #ifdef Q_OS_WIN
 #include <QWinEventNotifier>
@@ -84,13 +83,19 @@ LiveCatalogue::LiveCatalogue(Globals globals, QObject* parent)
     watchAfresh();
     shape_ = installShape();
     tags_->ReadTagHeaders();
-    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(application, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState state) {
-                    if (state == Qt::ApplicationActive) {
-                        fromEventLoop([this] { lookAtLinkedFiles(); });
-                    }
-                });
+    // The signal is a GUI application's; it is connected by its name, so that the session needs Qt Core
+    // alone, and only where the application has it (a command-line or test program has none).
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr &&
+        application->metaObject()->indexOfSignal("applicationStateChanged(Qt::ApplicationState)") >= 0) {
+        connect(application, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this,
+                SLOT(applicationStateChanged(Qt::ApplicationState)));
+    }
+}
+
+void LiveCatalogue::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        fromEventLoop([this] { lookAtLinkedFiles(); });
     }
 }
 

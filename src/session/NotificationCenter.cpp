@@ -1,4 +1,4 @@
-#include "windows/common/NotificationCenter.h"
+#include "session/NotificationCenter.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "catalogue/CatalogueChange.h"
 #include "query/ArtifactTables.h"
-#include "windows/common/LiveCatalogue.h"
+#include "session/LiveCatalogue.h"
 
 #include <QObject>
 
