@@ -73,15 +73,15 @@ struct ListAndArtifact {
     // checked, written, the file read again by the catalogue, "KAVWindowClosed" posted, and the list's
     // redraw run.
     Result<std::string> save() {
-        AskingSaveLock lock(nullptr, prompts, app.tagHeaders().globals(), QStringLiteral("the artifact"),
-                            [this] { return app.liveCatalogue().upToDateCatalogue(); });
+        AskingSaveLock lock(nullptr, prompts, app.tagHeaders().globals(), QStringLiteral("the artifact"));
         Result<const InstallLock*> held = lock.hold();
         if (!held) {
             return Error{"the install is locked"};
         }
-        Result<SaveOutcome> outcome =
-            saveChecked(*form, SaveExpectation::asLoaded(*form), app.tagHeaders().globals(), **held,
-                        lock.upToDateCatalogue());
+        // The document's save brings the catalogue up to date once the lock is held, as here.
+        const Tags* upToDate = app.liveCatalogue().upToDateCatalogue();
+        Result<SaveOutcome> outcome = saveChecked(*form, SaveExpectation::asLoaded(*form),
+                                                  app.tagHeaders().globals(), **held, upToDate);
         if (!outcome) {
             return outcome.error();
         }
