@@ -6,6 +6,7 @@
 // opens the same install as another one (File > Open Install Folder...), whose tables start from none.
 
 #include "BenchInstall.h"
+#include "GapMeter.h"
 #include "session/LiveArtifactTables.h"
 #include "session/NotificationCenter.h"
 #include "windows/list/AppController.h"
@@ -24,33 +25,6 @@
 
 namespace ae::bench {
 namespace {
-
-// The longest time between two ticks of a timer that asks to tick every millisecond.
-class GapMeter {
-public:
-    GapMeter() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, clock_.nsecsElapsed());
-            clock_.restart();
-        });
-        clock_.start();
-        timer_.start();
-    }
-    qint64 longestNs() const { return std::max(longest_, clock_.nsecsElapsed()); }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
-};
-
-template <class Done>
-void runUntil(Done done) {
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-}
 
 enum class Reload { Refresh, OpenInstall };
 

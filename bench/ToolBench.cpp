@@ -6,6 +6,7 @@
 // part of it that `show` does not do, most of it the flushes that make the save durable.
 
 #include "BenchInstall.h"
+#include "QuietRun.h"
 #include "artifact/ArtifactForm.h"
 #include "artifact/ArtifactSave.h"
 #include "artifact/InstallLock.h"
@@ -16,17 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace ae::bench {
 namespace {
@@ -142,22 +138,7 @@ void BM_ListingAndLooks(benchmark::State& state) {
 
 // Runs artifact-tool to its end with its output thrown away; whether it exited with status 0.
 bool runTool(const std::vector<std::string>& arguments) {
-    const std::string program = AE_TOOL_PATH;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return exitStatusOf(AE_TOOL_PATH, arguments) == 0;
 }
 
 // `show --json` of an extra loose artifact, or a `set` of it that writes (another value each run), each run

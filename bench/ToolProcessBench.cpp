@@ -5,6 +5,7 @@
 // which `list` is measured against.
 
 #include "BenchInstall.h"
+#include "QuietRun.h"
 #include "install/Globals.h"
 
 #include <benchmark/benchmark.h>
@@ -12,13 +13,9 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace ae::bench {
 namespace {
@@ -28,27 +25,8 @@ constexpr std::size_t kExtra = 100'000;
 // Runs artifact-tool to its end with its output thrown away; whether it ended with status 0 (or, for
 // `check`, which ends with 1 when it finds problems, with 0 or 1).
 bool runTool(const std::vector<std::string>& arguments, bool problemsAllowed) {
-    const std::string program = AE_TOOL_PATH;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return false;
-    }
-    int ended = 0;
-    if (waitpid(child, &ended, 0) != child || !WIFEXITED(ended)) {
-        return false;
-    }
-    return WEXITSTATUS(ended) == 0 || (problemsAllowed && WEXITSTATUS(ended) == 1);
+    const std::optional<int> status = exitStatusOf(AE_TOOL_PATH, arguments);
+    return status == 0 || (problemsAllowed && status == 1);
 }
 
 enum class Command { List, ListWhere, Refs, Check };

@@ -5,6 +5,7 @@
 // full list at once and cleared again, the definitions read.
 
 #include "BenchInstall.h"
+#include "GapMeter.h"
 #include "session/LiveArtifactTables.h"
 #include "session/NotificationCenter.h"
 #include "windows/list/AppController.h"
@@ -25,34 +26,6 @@
 
 namespace ae::bench {
 namespace {
-
-// The longest time between two ticks of a timer that asks to tick every millisecond.
-class GapMeter {
-public:
-    GapMeter() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, clock_.nsecsElapsed());
-            clock_.restart();
-        });
-        clock_.start();
-        timer_.start();
-    }
-    qint64 longestNs() const { return std::max(longest_, clock_.nsecsElapsed()); }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
-};
-
-// Runs the event loop until `done` holds, looking again at each event.
-template <class Done>
-void runUntil(Done done) {
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-}
 
 // With `fieldColumns`, the list shows two field columns and is sorted by the first: the values that come
 // with the read sort every row again.
