@@ -5,7 +5,7 @@
 namespace ae {
 
 // The answer of a save that nobody watches and that has no edits to make again: another program's change
-// ends it, and nothing is written. The tests and the benchmarks save so.
+// ends it, and nothing is written. A new artifact's write saves so, and so do the tests and the benchmarks.
 class GivingUpResolver final : public ConflictResolver {
 public:
     bool asksAPerson() const override { return false; }

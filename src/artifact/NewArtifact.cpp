@@ -2,6 +2,7 @@
 
 #include "artifact/ArtifactData.h"
 #include "artifact/DefinitionLayout.h"
+#include "artifact/GivingUpResolver.h"
 #include "artifact/NameMatch.h"
 #include "artifact/SaveProtocol.h"
 #include "artifact/SaveTarget.h"
@@ -165,24 +166,6 @@ Result<NewArtifactPlan> planNewArtifact(const Tags& catalogue, std::int32_t sour
     return plan;
 }
 
-namespace {
-
-// A new artifact's TagId is chosen against the catalogue under the lock; a loose file that holds it all the
-// same (one that the catalogue could not read, or that another program put there since) ends the write.
-class TagIdTakenResolver final : public ConflictResolver {
-public:
-    bool asksAPerson() const override { return false; }
-    ConflictAnswer answer(const DiskConflict&, const PendingSave&, const ArtifactForm*) override {
-        return ConflictAnswer::GiveUp;
-    }
-    Result<std::optional<PendingSave>> applyMyChanges(const DiskConflict&, const PendingSave&,
-                                                      const ArtifactForm*) override {
-        return std::optional<PendingSave>();
-    }
-};
-
-} // namespace
-
 Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
                                      const std::shared_ptr<const Tags>& catalogue, const InstallLock& lock) {
     const auto split = plan.contents.begin() + static_cast<std::ptrdiff_t>(kTagHeaderSize);
@@ -196,7 +179,10 @@ Result<std::string> writeNewArtifact(const NewArtifactPlan& plan,
     pending.expected.asNewFile = true;
     pending.exactContents = plan.contents; // the source's bytes, with the new name and TagId, as they are
     HeldLock held(lock);
-    TagIdTakenResolver resolver;
+    // A new artifact's TagId is chosen against the catalogue under the lock; a loose file that holds it all
+    // the same (one that the catalogue could not read, or that another program put there since) ends the
+    // write.
+    GivingUpResolver resolver;
     Result<SaveEnd> end = saveResolvingConflicts(std::move(pending), catalogue->globals(), held, resolver);
     if (!end) {
         return end.error();
